@@ -1,0 +1,15 @@
+// Formeln: the unnormalised radial and angular factors of the hydrogen-like eigenfunctions.
+#pragma once
+
+// x to the power y. Whole exponents by repeated squaring (any base, Power(x, 0) = 1);
+// fractional exponents as exp(y ln x), with 0 for a base that is not positive.
+double Power(double x, double y);
+
+// r^l * exp(-r/n) * L(n-l-1, 2l+1; 2r/n), with L the associated Laguerre polynomial and r = rho
+// in length units. No normalisation and no sign convention: every picture scales to its maximum.
+// Finite for every input, also for l > n-1 (the polynomial is then taken as 1).
+double RadialFunction(int n, int l, double rho);
+
+// P(l, |m|; x) / (2|m|-1)!! without the Condon-Shortley sign, x = cos(theta) in -1..1.
+// Finite for every input, also for |m| > l (the start value is returned).
+double AngularFunction(int l, int m, double x);

@@ -1,0 +1,13 @@
+// FormulaPictures: the pictures of psi(n,l,m) for n <= 4, embedded in the program.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The picture named like "FORMEL21M1", found without regard to case ("Formel21m1" finds it).
+// A null image when there is no picture of that name.
+QImage LoadFormulaPicture(const QString& name);
+
+// "Formel" + digit(n) + digit(l) + digit(m), or "m" + digit(|m|) for negative m, where digit(k)
+// is the character with code 48 + k.
+QString FormulaPictureName(int n, int l, int m);

@@ -1,0 +1,16 @@
+// Colored: the colour map of |psi|^2 in ten steps of the maximum.
+#pragma once
+
+#include "lumora/core/AtomState.h"
+#include "platform/Canvas.h"
+
+#include <QRgb>
+
+#include <array>
+
+// ColorScaleTable: the 14 colours by index (0 black ... 9-11 maroon, 12-13 white).
+const std::array<QRgb, 14>& ColorScaleTable();
+
+// The colour map over the top `pictureHeight` rows of the canvas (the window's
+// ColoredImageHeight), axis frame included. Writes state.PixelsPerUnit.
+void PaintColored(platform::Canvas& canvas, AtomState& state, int pictureHeight);

@@ -1,0 +1,20 @@
+// DotIntensity: the dot cloud of |psi|^2 and the axis frame that the colour map shares.
+#pragma once
+
+#include "lumora/core/AtomState.h"
+#include "lumora/core/Random.h"
+#include "platform/Canvas.h"
+
+// Fills the whole canvas black (pen and brush black), the clearing of the dot and colour windows.
+void ClearBlack(platform::Canvas& canvas);
+
+// The dot picture of the current state on the whole canvas, axis frame included. Writes
+// state.PixelsPerUnit. Four random draws per pixel of the upper left quarter where |psi|^2 is
+// not 0, in the documented order, from `random`. A canvas with a shorter half-side of 0 gets
+// only the black fill.
+void PaintDotIntensity(platform::Canvas& canvas, AtomState& state, PseudoRandom& random);
+
+// Koordinatensystem: yellow axes with the tick table and red unit labels over a picture of
+// `pictureHeight` rows (the canvas height for the dots, the picture height for the colour map),
+// scale state.PixelsPerUnit.
+void PaintAxisFrame(platform::Canvas& canvas, const AtomState& state, int pictureHeight);

@@ -1,0 +1,26 @@
+// RadialPlot: R, R^2 or r^2 R^2 against r, with the radial expectation value.
+#pragma once
+
+#include "lumora/core/AtomState.h"
+#include "platform/Canvas.h"
+
+#include <QString>
+
+enum class RadialMode { R = 0, RSquared = 1, RTimesRSquared = 2 };
+
+// Where the expectation-value bar stands after a drawing in mode r^2 R^2 (hidden otherwise).
+struct ExpectationMarker {
+    bool visible = false;
+    int left = 0;
+    int top = 0;
+    int width = 2;
+    int height = 0;
+    QString hint;
+};
+
+// Fills the canvas white (pen and brush white), the clearing of the radial window.
+void ClearWhite(platform::Canvas& canvas);
+
+// The curve of one mode with its axis frame on the whole canvas. Writes state.PixelsPerUnit and
+// state.RadialSampleStep. A canvas of width 0 draws nothing.
+ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, RadialMode mode);

@@ -1,0 +1,8 @@
+// SphericalPlot: the polar diagram of |Y(l,m)|^2.
+#pragma once
+
+#include "lumora/core/AtomState.h"
+#include "platform/Canvas.h"
+
+// Axes, the theta ray and arc, and the polar curve on the whole canvas (white background).
+void PaintSpherical(platform::Canvas& canvas, const AtomState& state);

@@ -1,0 +1,10 @@
+// Surface3D: the oblique 3-D surface of |psi|^2 with a floating horizon.
+#pragma once
+
+#include "lumora/core/AtomState.h"
+#include "platform/Canvas.h"
+
+// Axes and labels, then the surface rows from the front to the back, on the whole canvas.
+// Writes state.PixelsPerUnit. Leaves the pen as the drawing ends (the window's resize fill
+// uses it).
+void Paint3D(platform::Canvas& canvas, AtomState& state);

@@ -1,0 +1,29 @@
+// Teilche2: the dialog that defines a user's nucleus by mass and charge.
+#pragma once
+
+#include <QDialog>
+
+struct AtomState;
+
+// TKernteilchenDlg, "User Defined Nucleus Particle". Created once at start; exec() shows it
+// modally and ends with QDialog::Accepted after OK (which has committed NucleusMass and
+// NucleusCharge into the state) or Rejected after Abort.
+class TKernteilchenDlg : public QDialog {
+    Q_OBJECT
+public:
+    TKernteilchenDlg(AtomState& state, QWidget* parent = nullptr);
+    double PendingNucleusMass() const;
+    double PendingNucleusCharge() const;
+
+public slots:
+    void FormCreate();
+    void ScrollBar1Change();
+    void Edit1Change();
+    void RadioGroup1Click();
+    void SpinButton1UpClick();
+    void SpinButton1DownClick();
+    void OKBtnClick();
+
+private:
+    AtomState& state_;
+};

@@ -1,0 +1,29 @@
+// AboutBox: the information box layout shared by the three programs.
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+#include <QStringList>
+
+namespace platform {
+
+struct AboutInfo {
+    QString caption = QStringLiteral("Informations");
+    QString programName;      // Arial bold 14 pt
+    QString version;          // Arial bold 10 pt, e.g. "Version 1.1"
+    QString description;      // centred, wrapped
+    QStringList credits;      // one line each
+    QPixmap icon;             // 32 x 32 at top left
+};
+
+// 305 x 250 client area, centred on the screen, dialog frame; a sunken panel with the icon at
+// top left, the name, the version, the description and the credit lines; OK closes it.
+// Child objectNames: "Panel1", "ProgramIcon", "ProductName", "Version", "Comments",
+// "Credits", "OKButton".
+class AboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutBox(const AboutInfo& info, QWidget* parent = nullptr);
+};
+
+} // namespace platform

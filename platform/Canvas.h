@@ -1,0 +1,120 @@
+// Canvas: an off-screen drawing surface with the pixel rules of the classic Windows GDI.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+#include <QString>
+
+namespace platform {
+
+enum class PenStyle { Solid, Dot, Clear };
+// Copy: dst = pen. Xor: dst ^= pen. NotXor: dst = ~(dst ^ pen). Mask: dst &= pen.
+enum class PenMode { Copy, Xor, NotXor, Mask };
+enum class BrushStyle { Solid, Clear };
+enum class CopyMode { Copy, Xor };
+
+// Drawing on a QImage (Format_RGB32) with persistent pen, brush, font and pen position.
+// Everything is aliased. Pixel rules:
+//  - LineTo paints from the pen position up to, but not including, its end point;
+//  - Rectangle and Ellipse cover x1..x2-1, y1..y2-1: outline with the pen, inside with the brush;
+//  - Arc runs counter-clockwise (as seen on the screen) from the ray through (x3,y3) to the ray
+//    through (x4,y4) on the ellipse inscribed in the rectangle;
+//  - TextOut fills the text cell with the brush colour unless the brush is clear;
+//  - in Xor and NotXor mode every figure touches each pixel once, so drawing it twice restores it.
+// Coordinates outside the image are clipped.
+class Canvas {
+public:
+    Canvas() = default;
+    Canvas(int width, int height);
+
+    // Resizing keeps the top-left part of the old picture; new pixels are white.
+    void SetSize(int width, int height);
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    const QImage& Image() const { return image_; }
+    QImage& Image() { return image_; }
+
+    // Pen.
+    void SetPenColor(QRgb color) { penColor_ = color | 0xff000000u; }
+    QRgb PenColor() const { return penColor_; }
+    void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
+    int PenWidth() const { return penWidth_; }
+    void SetPenStyle(PenStyle style) { penStyle_ = style; }
+    PenStyle GetPenStyle() const { return penStyle_; }
+    void SetPenMode(PenMode mode) { penMode_ = mode; }
+    PenMode GetPenMode() const { return penMode_; }
+
+    // Brush.
+    void SetBrushColor(QRgb color) { brushColor_ = color | 0xff000000u; }
+    QRgb BrushColor() const { return brushColor_; }
+    void SetBrushStyle(BrushStyle style) { brushStyle_ = style; }
+    BrushStyle GetBrushStyle() const { return brushStyle_; }
+
+    // Font by its documented name ("Arial", "MS Sans Serif", "System", "Symbol"), size in points
+    // at 96 dpi, bold, colour. "Symbol" shows the letters as Greek (see Fonts.h).
+    void SetFontName(const QString& name);
+    QString FontName() const { return fontName_; }
+    void SetFontSize(int points);
+    int FontSize() const { return fontPoints_; }
+    // Size in pixels for the fonts given in pixels (13 px "Arial").
+    void SetFontPixelSize(int pixels);
+    void SetFontBold(bool bold);
+    bool FontBold() const { return fontBold_; }
+    void SetFontColor(QRgb color) { fontColor_ = color | 0xff000000u; }
+    QRgb FontColor() const { return fontColor_; }
+    const QFont& Font() const { return font_; }
+
+    // Pen position.
+    void MoveTo(int x, int y) { penX_ = x; penY_ = y; }
+    int PenX() const { return penX_; }
+    int PenY() const { return penY_; }
+
+    void LineTo(int x, int y);
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // Fills x1..x2-1, y1..y2-1 with the brush colour (no outline, always copy mode).
+    void FillRect(int x1, int y1, int x2, int y2);
+    void TextOut(int x, int y, const QString& text);
+    // Width and height of the text cell TextOut fills.
+    QSize TextExtent(const QString& text) const;
+
+    // Single pixels, always in copy mode. Outside the image: ignored / returns 0.
+    void SetPixel(int x, int y, QRgb color) {
+        if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
+            reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color | 0xff000000u;
+    }
+    QRgb Pixel(int x, int y) const {
+        if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
+            return reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x];
+        return 0;
+    }
+
+    // Copies source rectangle to the destination rectangle of this canvas (scaled when the sizes
+    // differ), plainly or XOR-combined with what is there.
+    void CopyRect(const QRect& dest, const QImage& source, const QRect& sourceRect,
+                  CopyMode mode = CopyMode::Copy);
+    // Draws a picture with its top left at (x, y); pixels of the transparent colour are left out.
+    void Draw(int x, int y, const QImage& picture, QRgb transparent);
+    void Draw(int x, int y, const QImage& picture);
+
+private:
+    QImage image_;
+    QRgb penColor_ = 0xff000000u;
+    int penWidth_ = 1;
+    PenStyle penStyle_ = PenStyle::Solid;
+    PenMode penMode_ = PenMode::Copy;
+    QRgb brushColor_ = 0xffffffffu;
+    BrushStyle brushStyle_ = BrushStyle::Solid;
+    QString fontName_ = QStringLiteral("System");
+    int fontPoints_ = 10;
+    bool fontBold_ = false;
+    QRgb fontColor_ = 0xff000000u;
+    QFont font_;
+    int penX_ = 0;
+    int penY_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,27 @@
+// DefaultButton: Enter in any field of a main window presses its default button.
+#pragma once
+
+#include <QObject>
+
+class QAbstractButton;
+class QWidget;
+
+namespace platform {
+
+// Installed on a window: Return or Enter pressed in any child (except multi-line text boxes and
+// buttons, which use the key themselves) clicks `button`; the focus stays where it was, so no
+// exit event of the field runs.
+class DefaultButton : public QObject {
+    Q_OBJECT
+public:
+    DefaultButton(QWidget* window, QAbstractButton* button);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* window_;
+    QAbstractButton* button_;
+};
+
+} // namespace platform

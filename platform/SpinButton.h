@@ -1,0 +1,33 @@
+// SpinButton: the stand-alone pair of up/down arrows.
+#pragma once
+
+#include <QWidget>
+
+class QToolButton;
+
+namespace platform {
+
+// Two arrow buttons stacked vertically (up on top). A click emits UpClick or DownClick; holding
+// an arrow repeats the click (first after 400 ms, then every 100 ms). The up arrow has the
+// objectName "<name>Up", the down arrow "<name>Down", set when the button is named.
+class SpinButton : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpinButton(QWidget* parent = nullptr);
+    QToolButton* UpButton() const { return up_; }
+    QToolButton* DownButton() const { return down_; }
+
+signals:
+    void UpClick();
+    void DownClick();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QToolButton* up_;
+    QToolButton* down_;
+};
+
+} // namespace platform

@@ -1,0 +1,38 @@
+// ChildWindow: a child window of Lumora's frame; closing it only minimizes it.
+#include "lumora/ui/ChildWindow.h"
+
+#include "platform/Hints.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+
+ChildWindow::ChildWindow(QMdiArea* area, const QString& objectName) {
+    setObjectName(objectName);
+    auto* client = new QWidget;
+    client->setObjectName(objectName + QStringLiteral("Client"));
+    setWidget(client);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (area) area->addSubWindow(this);
+}
+
+QSize ChildWindow::ClientSize() const { return widget() ? widget()->size() : QSize(); }
+
+void ChildWindow::SetClientSize(int width, int height) {
+    const QSize frame = size() - ClientSize();
+    resize(width + frame.width(), height + frame.height());
+}
+
+void ChildWindow::SetOuterGeometry(int left, int top, int width, int height) {
+    setGeometry(left, top, width, height);
+}
+
+void ChildWindow::SetWindowHint(const QString& hint) {
+    hint_ = hint;
+    platform::SetHint(this, hint);
+}
+
+void ChildWindow::closeEvent(QCloseEvent* event) {
+    // The pictures live as long as the program: the close box only puts them away.
+    event->ignore();
+    showMinimized();
+}

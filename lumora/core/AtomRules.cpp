@@ -1,0 +1,150 @@
+// AtomRules: the derived values and texts of the atom state, and the rules of its controls.
+#include "lumora/core/AtomRules.h"
+
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+// Speed of light in m/s, exact by definition of the metre.
+constexpr double SpeedOfLightMs = 299792458.0;
+
+// Keeps a derived value printable: NaN becomes 0, an overflow the largest finite value.
+double FiniteOrLimit(double value) {
+    if (std::isnan(value)) return 0.0;
+    if (std::isinf(value)) return value < 0 ? std::numeric_limits<double>::lowest()
+                                            : std::numeric_limits<double>::max();
+    return value;
+}
+
+// 10^k for any whole k, split in two factors so that scale * 10^-k stays exact enough for
+// exponents near the ends of the double range.
+double ScaleByPowerOfTen(double value, long long k) {
+    const long long half = k / 2;
+    return value * std::pow(10.0, static_cast<double>(half)) *
+           std::pow(10.0, static_cast<double>(k - half));
+}
+
+std::string IntText(int value) { return platform::FormatInt(value); }
+
+} // namespace
+
+double LevelEnergyEv(const AtomState& state, int n) {
+    if (n == 0) return 0.0;
+    const double e = state.ElementaryCharge;
+    const double q =
+        e * state.OrbitCharge * state.NucleusCharge / state.Epsilon0 / state.PlanckH / n;
+    return FiniteOrLimit(-(q * q) * state.ReducedMass / 8.0 * e);
+}
+
+std::string EnergyNumberText(double energyEv) {
+    return platform::FormatFixed(FiniteOrLimit(energyEv), 4, 2);
+}
+
+std::string QuantumEnergyLabel(const AtomState& state) {
+    return "Energy: " + EnergyNumberText(LevelEnergyEv(state, state.QuantumN)) + "eV";
+}
+
+std::string ParticleEnergyLabel(const AtomState& state, const std::string& suffix) {
+    return "Energy:" + EnergyNumberText(LevelEnergyEv(state, state.QuantumN)) + suffix;
+}
+
+double ReducedMass(double orbitMass, double nucleusMass) {
+    // A pair without mass has no reduced mass; 0 keeps 0/0 out of the state.
+    const double total = orbitMass + nucleusMass;
+    if (total == 0.0) return 0.0;
+    return FiniteOrLimit(orbitMass * nucleusMass / total);
+}
+
+double LengthScaleMetres(const AtomState& state) {
+    // Without mass or charge the pair is not bound and has no length unit: 0 stands for that.
+    const double mu = state.ReducedMass;
+    const double zo = std::fabs(state.OrbitCharge);
+    const double zn = std::fabs(state.NucleusCharge);
+    if (!(mu > 0.0) || !(zo > 0.0) || !(zn > 0.0)) return 0.0;
+    const double hOverE = state.PlanckH / state.ElementaryCharge;
+    const double scale = hOverE * hOverE * (state.Epsilon0 / mu) / std::numbers::pi / zo / zn;
+    return std::isfinite(scale) ? scale : 0.0;
+}
+
+std::string LengthText(const std::string& prefix, double lengthScale) {
+    long long k = 0;
+    double mantissa = 0.0;
+    if (std::isfinite(lengthScale) && lengthScale > 0.0) {
+        k = platform::TruncToInt(std::log10(lengthScale)) - 1;
+        mantissa = ScaleByPowerOfTen(lengthScale, -k);
+    }
+    return prefix + " = " + platform::FormatFixed(mantissa, 0, 4) + "E" + platform::FormatInt(k) +
+           " m";
+}
+
+std::string TermLetter(int l) {
+    const int clamped = std::clamp(l, 0, 19);
+    static constexpr char firstFour[] = {'S', 'P', 'D', 'F'};
+    if (clamped < 4) return std::string(1, firstFour[clamped]);
+    // From G on in alphabetical order, leaving out P and S, which already stand for l = 1, 0.
+    const int code = clamped < 13 ? 67 + clamped : clamped < 15 ? 68 + clamped : 69 + clamped;
+    return std::string(1, static_cast<char>(code));
+}
+
+int AutomaticCoordSize(int n, int l) {
+    // In double: 3n^2 overflows an int for the values a half-typed field can hold.
+    const double size = 3.0 * n * n - static_cast<double>(l) * (l + 1.0);
+    return static_cast<int>(std::clamp(size, 1.0, 400.0));
+}
+
+std::string SphericalCaptionGerman(int l, int m) {
+    return "|Y(" + IntText(l) + "," + IntText(m) + ")|^2: " +
+           (m != 0 ? "|zugeordnete Kugelflächenfunktion|^2" : "|Kugelflächenfunktion|^2");
+}
+
+std::string SphericalCaptionEnglish(int l, int m) {
+    return "|Y(" + IntText(l) + "," + IntText(m) + ")|^2: " +
+           (m != 0 ? "|associated Spherical Function|^2" : "|Spherical Function|^2");
+}
+
+std::string RadialCaptionGerman(int mode) {
+    switch (std::clamp(mode, 0, 2)) {
+    case 1:
+        return "R(n,l)^2 : Radialfunktion^2";
+    case 2:
+        return "r^2*R(n,l)^2: r^2*Radialfunktion^2";
+    default:
+        return "R(n,l): Radialfunktion";
+    }
+}
+
+std::string RadialCaptionEnglish(int mode) {
+    switch (std::clamp(mode, 0, 2)) {
+    case 1:
+        return "R(n,l)^2 : Radial Function^2";
+    case 2:
+        return "r^2*R(n,l)^2: r^2*Radial Function^2";
+    default:
+        return "R(n,l): Radial Function";
+    }
+}
+
+double MassFromUnit(double number, int unitIndex, double elementaryCharge) {
+    const int unit = std::clamp(unitIndex, 0, 2);
+    // The factor (at most 1e9 eV in kg, about 1.8e-27) first, so that no finite number overflows.
+    const double kgPerUnit =
+        std::pow(10.0, 3.0 * (unit + 1)) * elementaryCharge / (SpeedOfLightMs * SpeedOfLightMs);
+    return FiniteOrLimit(number * kgPerUnit);
+}
+
+double ReadDecimalCommaOrPoint(const std::string& text) {
+    std::string pointText = text;
+    if (const auto comma = pointText.find(','); comma != std::string::npos) pointText[comma] = '.';
+    return FiniteOrLimit(platform::ReadReal(pointText).value);
+}
+
+int ReadFieldInt(const std::string& text) {
+    const long long value = platform::ReadInt(text).value;
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}

@@ -21,6 +21,11 @@ public slots:
     // Step 3 of every redraw cycle.
     void UpdateFormula();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     AtomState& state_;
+    QLabel* Image1;
+    QPlainTextEdit* Memo1;
 };

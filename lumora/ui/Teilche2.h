@@ -1,14 +1,14 @@
 // Teilche2: the dialog that defines a user's nucleus by mass and charge.
 #pragma once
 
-#include <QDialog>
+#include "lumora/ui/Teilchen.h"
 
 struct AtomState;
 
 // TKernteilchenDlg, "User Defined Nucleus Particle". Created once at start; exec() shows it
 // modally and ends with QDialog::Accepted after OK (which has committed NucleusMass and
 // NucleusCharge into the state) or Rejected after Abort.
-class TKernteilchenDlg : public QDialog {
+class TKernteilchenDlg : public ParticleDialog {
     Q_OBJECT
 public:
     TKernteilchenDlg(AtomState& state, QWidget* parent = nullptr);
@@ -26,4 +26,6 @@ public slots:
 
 private:
     AtomState& state_;
+    double pendingMassKg_ = 0;
+    double pendingCharge_ = 0;
 };

@@ -4,11 +4,71 @@
 #include <QDialog>
 
 struct AtomState;
+class QButtonGroup;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+namespace platform {
+class EditField;
+class SpinButton;
+} // namespace platform
+
+// What differs between the orbit-particle and the nucleus dialog at creation.
+struct ParticleDialogLook {
+    QString caption;
+    int clientWidth;
+    int clientHeight;
+    QString massText;
+    int scrollPosition;
+    int unitIndex;
+    QString chargeText;
+    int chargeLeft;
+};
+
+// The frame and controls both particle dialogs share: a fixed-size dialog without system menu,
+// centred on the screen each time it is shown; Escape or closing is Abort. Enter outside a
+// button presses OK after the mass field has had its exit, as a click on OK would.
+class ParticleDialog : public QDialog {
+    Q_OBJECT
+public:
+    ParticleDialog(const ParticleDialogLook& look, QWidget* parent);
+
+    // 0 keV/c^2, 1 MeV/c^2, 2 GeV/c^2.
+    int UnitIndex() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    QFrame* Bevel1;
+    QGroupBox* GroupBox1;
+    platform::EditField* Edit1;
+    QScrollBar* ScrollBar1;
+    QGroupBox* RadioGroup1;
+    QButtonGroup* RadioGroup1Items;
+    QGroupBox* GroupBox2;
+    QLineEdit* Edit2;
+    platform::SpinButton* SpinButton1;
+    QLabel* Label1;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+};
+
+// A mass number that gives a usable mass: positive, with a finite and nonzero mass in kg;
+// anything else becomes 1.
+double UsableMassNumber(double number, int unitIndex, double elementaryCharge);
+// The mass field's text after its exit: two decimals, with a text of "0.00" (a positive number
+// too small to show) replaced by "1.00" and the number by 1, so the mass stays what the field
+// shows. `number` is updated to the number the text stands for.
+QString ExitedMassText(double& number, int unitIndex, double elementaryCharge);
 
 // TBtnBottomDlg, "User Defined Orbit-Particle". Created once at start; exec() shows it modally
 // and ends with QDialog::Accepted after OK (which has committed OrbitMass and OrbitCharge into
 // the state) or Rejected after Abort.
-class TBtnBottomDlg : public QDialog {
+class TBtnBottomDlg : public ParticleDialog {
     Q_OBJECT
 public:
     TBtnBottomDlg(AtomState& state, QWidget* parent = nullptr);
@@ -26,4 +86,6 @@ public slots:
 
 private:
     AtomState& state_;
+    double pendingMassKg_ = 0;
+    double pendingCharge_ = 0;
 };

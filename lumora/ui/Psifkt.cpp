@@ -1,0 +1,94 @@
+// Psifkt: the formula window, which shows the closed formula of the current psi(n,l,m).
+#include "lumora/ui/Psifkt.h"
+
+#include "lumora/core/AtomState.h"
+#include "lumora/formulas/FormulaPictures.h"
+#include "platform/Fonts.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace {
+
+// Only single-digit quantum numbers can name a stored picture; anything else (unchecked input
+// while a field is being typed into) has none, and its name is never built.
+QImage FormulaPictureOf(int n, int l, int m) {
+    if (n < 0 || n > 9 || l < 0 || l > 9 || m < -9 || m > 9) return {};
+    return LoadFormulaPicture(FormulaPictureName(n, l, m));
+}
+
+} // namespace
+
+TForm4::TForm4(AtomState& state, QMdiArea* area)
+    : ChildWindow(area, QStringLiteral("Form4")), state_(state) {
+    const QString caption = QStringLiteral("Psi: Wave Function");
+    setWindowTitle(caption);
+    SetWindowHint(caption);
+
+    QWidget* client = Client();
+    QPalette white = client->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    client->setPalette(white);
+    client->setAutoFillBackground(true);
+
+    Image1 = new QLabel(client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setAlignment(Qt::AlignCenter);
+
+    Memo1 = new QPlainTextEdit(client);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(0, 0, 129, 57);
+    Memo1->setReadOnly(true);
+    Memo1->setFont(platform::MakeFont(QStringLiteral("Arial"), 10));
+    QPalette face = Memo1->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    face.setColor(QPalette::Text, Qt::black);
+    Memo1->setPalette(face);
+    Memo1->setPlainText(QStringLiteral("Wavefunktion \nnot stored\nas formula"));
+    Memo1->hide();
+
+    client->installEventFilter(this);
+    SetClientSize(268, 121);
+    FormCreate();
+    show();
+}
+
+void TForm4::FormCreate() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : 0;
+    const int usableHeight = state_.UsableScreenHeight;
+    move((2 * screenWidth) / 5 + usableHeight / 3 + 30, (usableHeight / 3) * 2);
+}
+
+void TForm4::FormResize() {
+    const QSize client = ClientSize();
+    Image1->setGeometry(0, 0, client.width() - 2, client.height() - 2);
+}
+
+void TForm4::UpdateFormula() {
+    const int n = state_.QuantumN;
+    if (n < 5) {
+        const QImage picture = FormulaPictureOf(n, state_.QuantumL, state_.QuantumM);
+        if (state_.RedrawFormula) SetClientSize(picture.width() + 2, picture.height() + 2);
+        Memo1->hide();
+        Memo1->repaint();
+        Image1->show();
+        Image1->setPixmap(QPixmap::fromImage(picture));
+    } else {
+        Image1->hide();
+        Image1->repaint();
+        Memo1->show();
+        SetClientSize(Memo1->width(), Memo1->height());
+        repaint();
+    }
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Client() && event->type() == QEvent::Resize) FormResize();
+    return ChildWindow::eventFilter(watched, event);
+}

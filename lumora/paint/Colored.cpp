@@ -1,13 +1,80 @@
 // Colored: the colour map of |psi|^2 in ten steps of the maximum.
 #include "lumora/paint/Colored.h"
 
+#include "lumora/core/Formeln.h"
+#include "lumora/core/PictureRules.h"
 #include "lumora/paint/DotIntensity.h"
+#include "lumora/paint/ParallelBands.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 const std::array<QRgb, 14>& ColorScaleTable() {
-    static const std::array<QRgb, 14> table{};
+    static const std::array<QRgb, 14> table{
+        qRgb(0, 0, 0),     qRgb(0, 0, 128),   qRgb(0, 0, 255),     qRgb(0, 128, 128),
+        qRgb(0, 128, 0),   qRgb(128, 128, 0), qRgb(0, 255, 0),     qRgb(255, 255, 0),
+        qRgb(255, 0, 0),   qRgb(128, 0, 0),   qRgb(128, 0, 0),     qRgb(128, 0, 0),
+        qRgb(255, 255, 255), qRgb(255, 255, 255)};
     return table;
 }
 
-void PaintColored(platform::Canvas& canvas, AtomState&, int) {
+void PaintColored(platform::Canvas& canvas, AtomState& state, int pictureHeight) {
     ClearBlack(canvas);
+    const int w = canvas.Width();
+    const int h = pictureHeight;
+    const int hh = h / 2;
+    const int hw = w / 2;
+    const double s = PlaneScale(state.CoordScale, hw, hh);
+    state.PixelsPerUnit = s;
+    if (!(s > 0.0)) return;
+
+    const auto [n, l, m] = DrawableQuantumNumbers(state);
+    const double maxR = RadialSquaredMaximum(n, l, ColoredRadialRange(l));
+    const double maxA = AngularSquaredMaximum(l, m);
+    const double maximum = maxR * maxA * 1.001;
+
+    // Indices in the order x = hw+1..0, y = hh+1..0; mirrored pixels overlap near the axes, so
+    // they are set afterwards in that order and the last one wins as it would.
+    const int columns = hw + 2;
+    const int rows = hh + 2;
+    std::vector<std::uint8_t> colorIndex(static_cast<std::size_t>(columns) * rows);
+    ForEachBand(columns, [&](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            const int x = hw + 1 - i;
+            std::uint8_t* out = colorIndex.data() + static_cast<std::size_t>(i) * rows;
+            for (int y = hh + 1; y >= 0; --y) {
+                const long long dx = x - hw;
+                const long long dy = y - hh;
+                const double r = std::sqrt(static_cast<double>(dx * dx + dy * dy)) / s;
+                const double radial = RadialFunction(n, l, r);
+                double v = radial * radial;
+                if (10 * v <= maxR) {
+                    out[hh + 1 - y] = 0;
+                    continue;
+                }
+                const double angular = AngularFunction(l, m, std::cos(PlaneTheta(x - hw, y - hh)));
+                v = v * (angular * angular);
+                out[hh + 1 - y] = static_cast<std::uint8_t>(ColorIndex(v, maximum));
+            }
+        }
+    });
+
+    // The bitmap ends at row h; rows below belong to the panel.
+    const auto setPixel = [&canvas, h](int x, int y, QRgb color) {
+        if (y < h) canvas.SetPixel(x, y, color);
+    };
+    const auto& table = ColorScaleTable();
+    const std::uint8_t* index = colorIndex.data();
+    for (int x = hw + 1; x >= 0; --x) {
+        for (int y = hh + 1; y >= 0; --y, ++index) {
+            if (*index == 0) continue;
+            const QRgb color = table[*index];
+            setPixel(x, y, color);
+            setPixel(w - x, y, color);
+            setPixel(w - x, h - y, color);
+            setPixel(x, h - y, color);
+        }
+    }
+    PaintAxisFrame(canvas, state, h);
 }

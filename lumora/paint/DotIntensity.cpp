@@ -1,15 +1,134 @@
 // DotIntensity: the dot cloud of |psi|^2 and the axis frame that the colour map shares.
 #include "lumora/paint/DotIntensity.h"
 
+#include "lumora/core/PictureRules.h"
+#include "lumora/paint/ParallelBands.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace {
+
+constexpr QRgb Black = 0xff000000u;
+constexpr QRgb White = 0xffffffffu;
+constexpr QRgb Yellow = 0xffffff00u;
+constexpr QRgb Red = 0xffff0000u;
+
+// Sets a pixel straight in the bitmap; outside it nothing happens, as with Canvas::SetPixel.
+class PixelWriter {
+public:
+    explicit PixelWriter(platform::Canvas& canvas)
+        : width_(canvas.Width()), height_(canvas.Height()) {
+        QImage& image = canvas.Image();
+        if (width_ > 0 && height_ > 0) {
+            bits_ = reinterpret_cast<QRgb*>(image.bits());
+            stride_ = image.bytesPerLine() / static_cast<int>(sizeof(QRgb));
+        }
+    }
+    void Set(int x, int y, QRgb color) {
+        if (x >= 0 && y >= 0 && x < width_ && y < height_)
+            bits_[static_cast<long long>(y) * stride_ + x] = color;
+    }
+
+private:
+    int width_;
+    int height_;
+    QRgb* bits_ = nullptr;
+    int stride_ = 0;
+};
+
+} // namespace
+
 void ClearBlack(platform::Canvas& canvas) {
-    canvas.SetPenColor(0xff000000u);
-    canvas.SetBrushColor(0xff000000u);
+    canvas.SetPenColor(Black);
+    canvas.SetBrushColor(Black);
     canvas.SetBrushStyle(platform::BrushStyle::Solid);
     canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
 }
 
-void PaintDotIntensity(platform::Canvas& canvas, AtomState&, PseudoRandom&) {
+void PaintDotIntensity(platform::Canvas& canvas, AtomState& state, PseudoRandom& random) {
     ClearBlack(canvas);
+    const int w = canvas.Width();
+    const int h = canvas.Height();
+    const int hh = h / 2;
+    const int hw = w / 2;
+    const double s = PlaneScale(state.CoordScale, hw, hh);
+    state.PixelsPerUnit = s;
+    if (!(s > 0.0)) return;
+
+    const auto [n, l, m] = DrawableQuantumNumbers(state);
+    const double maxR = RadialSquaredMaximum(n, l, DotRadialRange(n, state.CoordSize()));
+    const double maxA = AngularSquaredMaximum(l, m);
+    const double threshold = maxR * maxA * 2.001;
+
+    // The densities are pure, so they are computed in bands; the draws follow in the one order
+    // x = hw..0, y = hh..0 that fixes the pattern.
+    const int columns = hw + 1;
+    const int rows = hh + 1;
+    std::vector<double> density(static_cast<std::size_t>(columns) * rows);
+    ForEachBand(columns, [&](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            const int x = hw - i;
+            double* out = density.data() + static_cast<std::size_t>(i) * rows;
+            for (int y = hh; y >= 0; --y)
+                out[hh - y] = PlaneDensity(n, l, m, x - hw, y - hh, s);
+        }
+    });
+
+    PixelWriter pixels(canvas);
+    const double* v = density.data();
+    for (int x = hw; x >= 0; --x) {
+        for (int y = hh; y >= 0; --y, ++v) {
+            if (*v == 0.0) continue;
+            if (random.Next() * threshold / *v <= 1) pixels.Set(x, y, White);
+            if (random.Next() * threshold / *v <= 1) pixels.Set(w - x, y, White);
+            if (random.Next() * threshold / *v <= 1) pixels.Set(w - x, h - y, White);
+            if (random.Next() * threshold / *v <= 1) pixels.Set(x, h - y, White);
+        }
+    }
+    PaintAxisFrame(canvas, state, h);
 }
 
-void PaintAxisFrame(platform::Canvas&, const AtomState&, int) {}
+void PaintAxisFrame(platform::Canvas& canvas, const AtomState& state, int pictureHeight) {
+    const int w = canvas.Width();
+    const int h = pictureHeight;
+    const int hw = w / 2;
+    const int hh = h / 2;
+    const double s = state.PixelsPerUnit;
+    const int index = state.CoordSizeIndex;
+
+    canvas.SetFontName(QStringLiteral("Arial"));
+    canvas.SetFontBold(false);
+    canvas.SetPenColor(Yellow);
+    canvas.SetFontColor(Yellow);
+    canvas.SetFontSize(8);
+    canvas.MoveTo(0, h - 18);
+    canvas.LineTo(w, h - 18);
+    canvas.MoveTo(22, h);
+    canvas.LineTo(22, 0);
+
+    const int step = AxisTickStep(index);
+    const int count = TickCountBeyondZero(index, step);
+    const int labelX = AxisVerticalLabelX(index);
+    canvas.SetFontSize(AxisTickFontPoints(index));
+    for (int k = -count; k <= count; ++k) {
+        const int value = k * step;
+        const QString text = QString::number(value);
+        const int xv = hw + TruncToScreen(value * s);
+        canvas.MoveTo(xv, h - 18);
+        canvas.LineTo(xv, h - 13);
+        canvas.TextOut(xv - 3, h - 15, text);
+        const int yv = hh - TruncToScreen(value * s);
+        canvas.MoveTo(22, yv);
+        canvas.LineTo(17, yv);
+        canvas.TextOut(labelX, yv - 8, text);
+    }
+
+    canvas.SetFontSize(7);
+    canvas.SetFontColor(Red);
+    const QString unit =
+        QStringLiteral("r [") + QString::fromStdString(state.LengthUnitName) + QStringLiteral("]");
+    canvas.TextOut(w - 30, h - 32, unit);
+    canvas.TextOut(20, 0, unit);
+}

@@ -1,8 +1,78 @@
 // SphericalPlot: the polar diagram of |Y(l,m)|^2.
 #include "lumora/paint/SphericalPlot.h"
 
+#include "lumora/core/Formeln.h"
+#include "lumora/core/PictureRules.h"
 #include "lumora/paint/RadialPlot.h"
+#include "platform/Numbers.h"
 
-void PaintSpherical(platform::Canvas& canvas, const AtomState&) {
+#include <QString>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr QRgb Black = 0xff000000u;
+constexpr QRgb Silver = 0xffc0c0c0u;
+constexpr QRgb Blue = 0xff0000ffu;
+
+int Round(double value) { return static_cast<int>(platform::RoundHalfEven(value)); }
+
+} // namespace
+
+void PaintSpherical(platform::Canvas& canvas, const AtomState& state) {
     ClearWhite(canvas);
+    const int w = canvas.Width();
+    const int h = canvas.Height();
+    if (w <= 0 || h <= 0) return;
+    const int hw = w / 2;
+    const int hh = h / 2;
+
+    canvas.SetFontSize(8);
+    canvas.SetFontBold(false);
+    canvas.SetFontName(QStringLiteral("Symbol"));
+    canvas.SetFontColor(Blue);
+    canvas.TextOut(hw + 8, h / 4, QStringLiteral("J"));
+
+    canvas.SetPenColor(Silver);
+    canvas.SetFontName(QStringLiteral("System"));
+    canvas.SetFontColor(Black);
+    canvas.MoveTo(hw, h);
+    canvas.LineTo(hw, 0);
+    canvas.LineTo(hw - 5, 5);
+    canvas.MoveTo(hw, 0);
+    canvas.LineTo(hw + 5, 5);
+    canvas.TextOut(hw + 5, 0, QStringLiteral("z"));
+    canvas.MoveTo(0, hh);
+    canvas.LineTo(w, hh);
+    canvas.LineTo(w - 5, hh - 5);
+    canvas.MoveTo(w, hh);
+    canvas.LineTo(w - 5, hh + 5);
+    canvas.TextOut(w - 15, hh + 5, QStringLiteral("xy"));
+
+    canvas.SetPenColor(Blue);
+    const int xa = Round(w * (std::cos(1.0) + 1) / 2);
+    const int ya = Round(h * (1 - std::sin(1.0)) / 2);
+    canvas.MoveTo(hw, hh);
+    canvas.LineTo(xa, ya);
+    canvas.Arc(w / 4, h / 4, hw + w / 4, h / 4 + hh, xa, ya, hw, 0);
+
+    canvas.SetPenColor(Black);
+    const int g = h > w ? w / 2 - 2 : h / 2 - 2;
+    const auto [n, l, m] = DrawableQuantumNumbers(state);
+    const double maxA = SphericalSquaredMaximum(l, m);
+    if (!(maxA > 0.0)) return;
+    const int points = (l + 1) * 360 + 1;
+    for (int i = 0; i < points; ++i) {
+        const double theta = i * std::numbers::pi / 180 / (l + 1);
+        const double angular = AngularFunction(l, m, std::cos(theta));
+        const double v = angular * angular;
+        const int y = hh - Round(std::cos(theta) * v / maxA * g);
+        const int x = hw + Round(std::sin(theta) * v * g / maxA);
+        if (i == 0)
+            canvas.MoveTo(x, y);
+        else
+            canvas.LineTo(x, y);
+    }
 }

@@ -1,8 +1,128 @@
 // Surface3D: the oblique 3-D surface of |psi|^2 with a floating horizon.
 #include "lumora/paint/Surface3D.h"
 
+#include "lumora/core/PictureRules.h"
+#include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/RadialPlot.h"
 
-void Paint3D(platform::Canvas& canvas, AtomState&) {
+#include <QString>
+
+#include <vector>
+
+namespace {
+
+constexpr QRgb Black = 0xff000000u;
+constexpr QRgb Silver = 0xffc0c0c0u;
+constexpr QRgb Blue = 0xff0000ffu;
+
+// Axes |psi|^2, xy, z and r with the arc of theta, drawn underneath the surface.
+void PaintSurfaceAxes(platform::Canvas& canvas) {
+    const int w = canvas.Width();
+    const int h = canvas.Height();
+    const int hw = w / 2;
+    const int hh = h / 2;
+    const int h4 = h / 4;
+
+    canvas.SetPenColor(Silver);
+    canvas.MoveTo(hw, hh);
+    canvas.LineTo(hw, 0);
+    canvas.LineTo(hw - 5, 5);
+    canvas.MoveTo(hw, 0);
+    canvas.LineTo(hw + 5, 5);
+
+    canvas.SetFontSize(8);
+    canvas.SetFontBold(false);
+    canvas.SetFontName(QStringLiteral("Symbol"));
+    canvas.SetFontColor(Black);
+    canvas.TextOut(hw + 1, 5, QStringLiteral("|y|"));
+    canvas.SetFontColor(Blue);
+    canvas.TextOut(hw + 14, (3 * h) / 4 + 10, QStringLiteral("J"));
+    canvas.SetFontName(QStringLiteral("Arial"));
+    canvas.TextOut(w - 20, h - 20, QStringLiteral("r"));
+    canvas.SetFontColor(Black);
+    canvas.TextOut(hw + 15, 0, QStringLiteral("2"));
+
+    canvas.MoveTo(hw, hh);
+    canvas.LineTo(hw - h4 - 10, hh + h4 + 10);
+    canvas.MoveTo(hw, hh);
+    canvas.LineTo(w, hh);
+    canvas.TextOut(w - 14, hh + 1, QStringLiteral("xy"));
+    canvas.TextOut(w / 4 - 10, hh + h4 + 10, QStringLiteral("z"));
+
+    canvas.SetPenColor(Blue);
+    canvas.MoveTo(hw, hh);
+    canvas.LineTo(w - 20, h - 20);
+    canvas.Arc(0, h4 - 10, w, hh + h4 + 10, hw - h4 - 10, hh + h4 + 10, w - 20, h - 20);
+}
+
+} // namespace
+
+void Paint3D(platform::Canvas& canvas, AtomState& state) {
     ClearWhite(canvas);
+    const int w = canvas.Width();
+    const int h = canvas.Height();
+    const int hw = w / 2;
+    const int hh = h / 2;
+    const double s = PlaneScale(state.CoordScale, hw, hh);
+    state.PixelsPerUnit = s;
+    if (!(s > 0.0)) return;
+
+    PaintSurfaceAxes(canvas);
+    canvas.SetPenColor(Black);
+
+    const auto [n, l, m] = DrawableQuantumNumbers(state);
+    const double maxR = RadialSquaredMaximum(n, l, SurfaceRadialRange(l, state.CoordSize()));
+    const double maxA = AngularSquaredMaximum(l, m);
+    const double maximum = maxR * maxA * 1.001;
+    if (!(maximum > 0.0)) return;
+    const double heightScale = h / maximum / 3;
+    const int usedWidth = w >= 1400 ? 1400 : w;
+
+    // The rows that are drawn depend only on their base lines; each is a plane row j.
+    std::vector<int> planeRows;
+    int last = (hh + h) / 2 + 3;
+    for (int j = h; j >= 0; --j) {
+        const int base = (hh + j) / 2;
+        if (base + 1 >= last) continue;
+        last = base;
+        planeRows.push_back(j);
+    }
+
+    const int firstX = 5;
+    const int points = usedWidth - 5 >= firstX ? usedWidth - 5 - firstX + 1 : 0;
+    std::vector<double> density(planeRows.size() * static_cast<std::size_t>(points));
+    ForEachBand(static_cast<int>(planeRows.size()), [&](int begin, int end) {
+        for (int row = begin; row < end; ++row) {
+            const int j = planeRows[row];
+            double* out = density.data() + static_cast<std::size_t>(row) * points;
+            for (int i = 0; i < points; ++i)
+                out[i] = PlaneDensity(n, l, m, firstX + i - hw, j - hh, s);
+        }
+    });
+
+    // Floating horizon: the smallest screen row reached so far in each column -10 .. last.
+    const int lastColumn = HorizonLastColumn(usedWidth, hh);
+    std::vector<int> horizon(static_cast<std::size_t>(lastColumn) + 11, h);
+    const double* v = density.data();
+    for (const int j : planeRows) {
+        const int base = (hh + j) / 2;
+        canvas.MoveTo(hh - j / 2 - hh / 2, base - 1);
+        for (int x = firstX; x < firstX + points; ++x, ++v) {
+            if (*v == 0.0) continue;
+            const int y = TruncToScreen(base - *v * heightScale);
+            const int column = x + hh - j / 2;
+            const int screenX = column - hh / 2;
+            if (column < -10 || column > lastColumn) {
+                canvas.MoveTo(screenX, y);
+                continue;
+            }
+            int& top = horizon[static_cast<std::size_t>(column + 10)];
+            if (top > y) {
+                canvas.LineTo(screenX, y);
+                top = y;
+            } else {
+                canvas.MoveTo(screenX, y);
+            }
+        }
+    }
 }

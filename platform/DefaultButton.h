@@ -2,9 +2,10 @@
 #pragma once
 
 #include <QObject>
+#include <QAbstractButton>
+#include <QPointer>
+#include <QWidget>
 
-class QAbstractButton;
-class QWidget;
 
 namespace platform {
 
@@ -20,8 +21,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* window_;
-    QAbstractButton* button_;
+    QPointer<QWidget> window_;
+    QPointer<QAbstractButton> button_;
 };
 
 } // namespace platform

@@ -14,12 +14,18 @@ public:
     explicit EditField(QWidget* parent = nullptr);
     explicit EditField(const QString& text, QWidget* parent = nullptr);
 
+    // True after a change of the text since the last exit.
+    bool EditedSinceExit() const { return editedSinceExit_; }
+
 signals:
     void Change();
     void Exit();
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool editedSinceExit_ = false;
 };
 
 } // namespace platform

@@ -1,11 +1,12 @@
 // Hints: "short|long" hints; the short part is the tool tip, the long part goes to a hint line.
 #pragma once
 
+#include <QLabel>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QAction;
-class QLabel;
 class QWidget;
 
 namespace platform {
@@ -38,8 +39,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* window_;
-    QLabel* label_;
+    QPointer<QWidget> window_;
+    QPointer<QLabel> label_;
 };
 
 } // namespace platform

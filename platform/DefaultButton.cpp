@@ -1,0 +1,41 @@
+// DefaultButton: Enter in any field of a main window presses its default button.
+#include "platform/DefaultButton.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace platform {
+
+DefaultButton::DefaultButton(QWidget* window, QAbstractButton* button)
+    : QObject(window), window_(window), button_(button) {
+    // Key events go to the focus widget first; watching the application catches them there,
+    // before a field turns Return into editingFinished.
+    qApp->installEventFilter(this);
+}
+
+bool DefaultButton::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !window_ || !button_)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return QObject::eventFilter(watched, event);
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!window_->isAncestorOf(widget) || widget->window() != window_)
+        return QObject::eventFilter(watched, event);
+    if (qobject_cast<QAbstractButton*>(widget)) return QObject::eventFilter(watched, event);
+    // A multi-line text box uses Return for a new line.
+    for (QWidget* w = widget; w && w != window_; w = w->parentWidget()) {
+        if (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+            return QObject::eventFilter(watched, event);
+    }
+    if (!button_->isEnabled() || !button_->isVisibleTo(window_))
+        return QObject::eventFilter(watched, event);
+    button_->click();
+    return true;
+}
+
+} // namespace platform

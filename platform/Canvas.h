@@ -64,10 +64,11 @@ public:
     bool FontBold() const { return fontBold_; }
     void SetFontColor(QRgb color) { fontColor_ = color | 0xff000000u; }
     QRgb FontColor() const { return fontColor_; }
-    const QFont& Font() const { return font_; }
+    const QFont& Font() const;
 
     // Pen position.
-    void MoveTo(int x, int y) { penX_ = x; penY_ = y; }
+    // Moving the pen starts the dot pattern of a dotted pen afresh.
+    void MoveTo(int x, int y) { penX_ = x; penY_ = y; dotPhase_ = 0; }
     int PenX() const { return penX_; }
     int PenY() const { return penY_; }
 
@@ -81,7 +82,7 @@ public:
     // Width and height of the text cell TextOut fills.
     QSize TextExtent(const QString& text) const;
 
-    // Single pixels, always in copy mode. Outside the image: ignored / returns 0.
+    // Single pixels, always in copy mode; they rely on the image staying Format_RGB32. Outside the image: ignored / returns 0.
     void SetPixel(int x, int y, QRgb color) {
         if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
             reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color | 0xff000000u;
@@ -112,9 +113,22 @@ private:
     int fontPoints_ = 10;
     bool fontBold_ = false;
     QRgb fontColor_ = 0xff000000u;
-    QFont font_;
+    int fontPixels_ = 13;
+    // Built on first use, so a canvas can exist before the application object.
+    mutable QFont font_;
+    mutable bool fontStale_ = true;
     int penX_ = 0;
     int penY_ = 0;
+    // Parity of the next pixel of a dotted pen along the current polyline.
+    int dotPhase_ = 0;
+
+    void EnsureFormat();
+    void ThinLine(int x0, int y0, int x1, int y1);
+    void WideLine(int x0, int y0, int x1, int y1);
+    void Span(int y, long long xFrom, long long xTo, QRgb color, PenMode mode);
+    template <typename Visit>
+    void ForEachEllipseRow(long long x1, long long y1, long long x2, long long y2,
+                           long long penWidth, Visit visit) const;
 };
 
 } // namespace platform

@@ -16,8 +16,9 @@ constexpr double SpeedOfLightMs = 299792458.0;
 // Keeps a derived value printable: NaN becomes 0, an overflow the largest finite value.
 double FiniteOrLimit(double value) {
     if (std::isnan(value)) return 0.0;
-    if (std::isinf(value)) return value < 0 ? std::numeric_limits<double>::lowest()
-                                            : std::numeric_limits<double>::max();
+    if (std::isinf(value))
+        return value < 0 ? std::numeric_limits<double>::lowest()
+                         : std::numeric_limits<double>::max();
     return value;
 }
 
@@ -29,7 +30,9 @@ double ScaleByPowerOfTen(double value, long long k) {
            std::pow(10.0, static_cast<double>(k - half));
 }
 
-std::string IntText(int value) { return platform::FormatInt(value); }
+std::string IntText(int value) {
+    return platform::FormatInt(value);
+}
 
 } // namespace
 
@@ -103,8 +106,8 @@ std::string SphericalCaptionGerman(int l, int m) {
 }
 
 std::string SphericalCaptionEnglish(int l, int m) {
-    return "|Y(" + IntText(l) + "," + IntText(m) + ")|^2: " +
-           (m != 0 ? "|associated Spherical Function|^2" : "|Spherical Function|^2");
+    return "|Y(" + IntText(l) + "," + IntText(m) +
+           ")|^2: " + (m != 0 ? "|associated Spherical Function|^2" : "|Spherical Function|^2");
 }
 
 std::string RadialCaptionGerman(int mode) {

@@ -3,6 +3,22 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// Inputs no picture would ever pass (a half-typed quantum number, a radius far outside every
+// window) may overflow on the way; the callers get a finite value all the same.
+double Finite(double value) {
+    if (std::isnan(value)) return 0.0;
+    if (std::isinf(value))
+        return value < 0 ? std::numeric_limits<double>::lowest()
+                         : std::numeric_limits<double>::max();
+    return value;
+}
+
+} // namespace
 
 double Power(double x, double y) {
     if (std::trunc(y) == y) {
@@ -24,34 +40,37 @@ double Power(double x, double y) {
 }
 
 double RadialFunction(int n, int l, double rho) {
+    // No state has n < 1 or l < 0; their density is 0.
+    if (n < 1 || l < 0) return 0.0;
     const int k = n - l - 1;
-    const double x = n != 0 ? 2.0 * rho / n : 0.0;
+    const double x = 2.0 * rho / n;
+    const double order = 2.0 * l + 1.0;
     double l0 = 1.0;
-    double l1 = 2.0 * l + 2.0 - x;
+    double l1 = order + 1.0 - x;
     double poly = 1.0;
     if (k == 1) {
         poly = l1;
     } else if (k > 1) {
         for (int j = 1; j <= k - 1; ++j) {
-            const double next = ((2.0 * (j + l + 1) - x) * l1 - (2.0 * l + j + 1) * l0) / (j + 1);
+            const double next = ((2.0 * j + order + 1.0 - x) * l1 - (order + j) * l0) / (j + 1.0);
             l0 = l1;
             l1 = next;
         }
         poly = l1;
     }
-    const double decay = n != 0 ? std::exp(-rho / n) : 0.0;
-    return Power(rho, l) * decay * poly;
+    return Finite(Power(rho, l) * std::exp(-rho / n) * poly);
 }
 
 double AngularFunction(int l, int m, double x) {
-    const int a = m < 0 ? -m : m;
+    const double a = std::fabs(static_cast<double>(m));
     const double s = 1.0 - x * x;
     double pPrev = 0.0;
     double pCur = Power(s > 0.0 ? std::sqrt(s) : 0.0, a);
-    for (int k = a; k <= l - 1; ++k) {
-        const double pNext = ((2.0 * k + 1) * x * pCur - (k + a) * pPrev) / (k - a + 1);
+    // |m| > l: no step, the start value stands (also keeps the counter inside the int range).
+    for (int k = a < l ? static_cast<int>(a) : l; k < l; ++k) {
+        const double pNext = ((2.0 * k + 1.0) * x * pCur - (k + a) * pPrev) / (k - a + 1.0);
         pPrev = pCur;
         pCur = pNext;
     }
-    return pCur;
+    return Finite(pCur);
 }

@@ -7,7 +7,7 @@ double Power(double x, double y);
 
 // r^l * exp(-r/n) * L(n-l-1, 2l+1; 2r/n), with L the associated Laguerre polynomial and r = rho
 // in length units. No normalisation and no sign convention: every picture scales to its maximum.
-// Finite for every input, also for l > n-1 (the polynomial is then taken as 1).
+// Finite for every input: l > n-1 takes the polynomial as 1, n < 1 or l < 0 give 0.
 double RadialFunction(int n, int l, double rho);
 
 // P(l, |m|; x) / (2|m|-1)!! without the Condon-Shortley sign, x = cos(theta) in -1..1.

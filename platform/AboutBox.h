@@ -24,6 +24,12 @@ class AboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit AboutBox(const AboutInfo& info, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CentreOnScreen();
 };
 
 } // namespace platform

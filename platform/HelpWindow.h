@@ -1,0 +1,30 @@
+// HelpWindow: the non-modal viewer window of one help file.
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+class QUrl;
+
+namespace platform {
+
+// Shows one help file (HTML text, whatever its extension) in a text browser; links to other
+// local files open in the same window.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    HelpWindow(const QString& filePath, QWidget* parent = nullptr);
+    QString FilePath() const { return filePath_; }
+    QTextBrowser* Browser() const { return browser_; }
+
+    // Shows the contents page: the anchor "contents" when the file has one, else the file's top.
+    void ShowContents();
+
+private:
+    void OpenLink(const QUrl& url);
+
+    QString filePath_;
+    QTextBrowser* browser_;
+};
+
+} // namespace platform

@@ -1,0 +1,121 @@
+// Services: beep, message boxes, the error box of a failed handler and the hourglass cursor.
+#include "platform/Services.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include <atomic>
+#include <exception>
+
+namespace platform {
+
+namespace {
+
+std::atomic<int> beepCount{0};
+
+MessageHook& CurrentHook() {
+    static MessageHook hook;
+    return hook;
+}
+
+QString ErrorTitle() {
+    const QString name = QCoreApplication::applicationName();
+    return name.isEmpty() ? QStringLiteral("Error") : name;
+}
+
+} // namespace
+
+void Beep() {
+    ++beepCount;
+    QApplication::beep();
+}
+
+int BeepCount() {
+    return beepCount;
+}
+
+MessageHook SetMessageHook(MessageHook hook) {
+    MessageHook previous = std::move(CurrentHook());
+    CurrentHook() = std::move(hook);
+    return previous;
+}
+
+void InformationBox(QWidget* parent, const QString& title, const QString& text) {
+    if (const MessageHook hook = CurrentHook()) {
+        hook(MessageKind::Information, title, text);
+        return;
+    }
+    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+}
+
+bool YesNoBox(QWidget* parent, const QString& title, const QString& text) {
+    if (const MessageHook hook = CurrentHook())
+        return hook(MessageKind::Question, title, text) == MessageAnswer::Yes;
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void ErrorBox(QWidget* parent, const QString& text) {
+    if (const MessageHook hook = CurrentHook()) {
+        hook(MessageKind::Error, ErrorTitle(), text);
+        return;
+    }
+    QMessageBox::critical(parent, ErrorTitle(), text, QMessageBox::Ok);
+}
+
+bool RunGuarded(QWidget* parent, const std::function<void()>& body,
+                const std::function<void()>& restore) {
+    QString fault;
+    try {
+        if (body) body();
+        return true;
+    } catch (const std::exception& error) {
+        fault = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        fault = QStringLiteral("Unknown fault");
+    }
+    if (fault.isEmpty()) fault = QStringLiteral("Unknown fault");
+    // A second fault while putting things back must not hide the first one.
+    try {
+        if (restore) restore();
+    } catch (...) {
+    }
+    ErrorBox(parent, fault);
+    return false;
+}
+
+HourglassCursor::HourglassCursor() {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+HourglassCursor::~HourglassCursor() {
+    Release();
+}
+
+void HourglassCursor::Release() {
+    if (!active_) return;
+    active_ = false;
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void SetHourglass(bool on) {
+    if (on) {
+        if (QGuiApplication::overrideCursor())
+            QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
+        else
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        return;
+    }
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+bool HourglassShown() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+} // namespace platform

@@ -24,7 +24,10 @@ bool DefaultButton::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return QObject::eventFilter(watched, event);
     auto* widget = static_cast<QWidget*>(watched);
-    if (!window_->isAncestorOf(widget) || widget->window() != window_)
+    // Only the first delivery counts: a key that the focus widget ignores travels on to its
+    // parents, and the button would be clicked for the buttons that were left out below.
+    if (widget != QApplication::focusWidget() || widget == window_ ||
+        !window_->isAncestorOf(widget))
         return QObject::eventFilter(watched, event);
     if (qobject_cast<QAbstractButton*>(widget)) return QObject::eventFilter(watched, event);
     // A multi-line text box uses Return for a new line.

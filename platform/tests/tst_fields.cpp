@@ -1,0 +1,187 @@
+// Tests of edit fields, spin arrows and the default button, driven by real key and mouse events.
+#include "platform/DefaultButton.h"
+#include "platform/EditField.h"
+#include "platform/SpinButton.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using platform::DefaultButton;
+using platform::EditField;
+using platform::SpinButton;
+
+namespace {
+
+// A small window as the programs build them: two fields with arrows, a memo, a plain button
+// and the default button.
+struct Form {
+    QWidget window;
+    EditField* edit1 = new EditField(QStringLiteral("1"));
+    EditField* edit2 = new EditField(QStringLiteral("0"));
+    SpinButton* spin1 = new SpinButton;
+    QPlainTextEdit* memo = new QPlainTextEdit;
+    QPushButton* other = new QPushButton(QStringLiteral("Other"));
+    QPushButton* redraw = new QPushButton(QStringLiteral("Redraw"));
+
+    Form() {
+        auto* layout = new QVBoxLayout(&window);
+        for (QWidget* w : {static_cast<QWidget*>(edit1), static_cast<QWidget*>(spin1),
+                           static_cast<QWidget*>(edit2), static_cast<QWidget*>(memo),
+                           static_cast<QWidget*>(other), static_cast<QWidget*>(redraw)})
+            layout->addWidget(w);
+        spin1->setObjectName(QStringLiteral("SpinButton1"));
+        spin1->setFixedSize(16, 25);
+        new DefaultButton(&window, redraw);
+        window.show();
+        window.activateWindow();
+    }
+    bool Ready() { return QTest::qWaitForWindowActive(&window); }
+};
+
+} // namespace
+
+class TestFields : public QObject {
+    Q_OBJECT
+
+private slots:
+    void changeOnEveryKeystrokeAndOnlyOnRealChanges();
+    void tabEmitsExitButEnterClicksTheDefaultButton();
+    void enterIsLeftToMemosAndButtons();
+    void exitDependsOnWhyTheFocusLeft_data();
+    void exitDependsOnWhyTheFocusLeft();
+    void spinArrowsAreNamedAndKeepTheFocus();
+    void spinArrowsRepeatWhileHeld();
+};
+
+void TestFields::changeOnEveryKeystrokeAndOnlyOnRealChanges() {
+    Form form;
+    QVERIFY(form.Ready());
+    form.edit1->setFocus();
+    form.edit1->selectAll();
+    QSignalSpy change(form.edit1, &EditField::Change);
+
+    QTest::keyClicks(form.edit1, QStringLiteral("23"));
+    QCOMPARE(change.count(), 2);
+    QCOMPARE(form.edit1->text(), QStringLiteral("23"));
+    QTest::keyClick(form.edit1, Qt::Key_Backspace);
+    QCOMPARE(change.count(), 3);
+
+    form.edit1->setText(QStringLiteral("2"));
+    QCOMPARE(change.count(), 3);
+    form.edit1->setText(QStringLiteral("4"));
+    QCOMPARE(change.count(), 4);
+    QVERIFY(form.edit1->EditedSinceExit());
+}
+
+void TestFields::tabEmitsExitButEnterClicksTheDefaultButton() {
+    Form form;
+    QVERIFY(form.Ready());
+    form.edit1->setFocus();
+    QSignalSpy exit1(form.edit1, &EditField::Exit);
+    QSignalSpy clicked(form.redraw, &QPushButton::clicked);
+
+    QTest::keyClick(form.edit1, Qt::Key_Return);
+    QTest::keyClick(form.edit1, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(clicked.count(), 2);
+    QCOMPARE(exit1.count(), 0);
+    QCOMPARE(QApplication::focusWidget(), form.edit1);
+
+    QTest::keyClick(form.edit1, Qt::Key_Tab);
+    QCOMPARE(exit1.count(), 1);
+    QVERIFY(!form.edit1->hasFocus());
+    QCOMPARE(clicked.count(), 2);
+}
+
+void TestFields::enterIsLeftToMemosAndButtons() {
+    Form form;
+    QVERIFY(form.Ready());
+    QSignalSpy clicked(form.redraw, &QPushButton::clicked);
+
+    form.memo->setFocus();
+    QTest::keyClick(form.memo, Qt::Key_Return);
+    QCOMPARE(form.memo->toPlainText(), QStringLiteral("\n"));
+
+    form.other->setFocus();
+    QTest::keyClick(form.other, Qt::Key_Return);
+    QCOMPARE(clicked.count(), 0);
+
+    form.redraw->setEnabled(false);
+    form.edit2->setFocus();
+    QTest::keyClick(form.edit2, Qt::Key_Return);
+    QCOMPARE(clicked.count(), 0);
+}
+
+void TestFields::exitDependsOnWhyTheFocusLeft_data() {
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("exits");
+    QTest::addRow("tab") << int(Qt::TabFocusReason) << true;
+    QTest::addRow("backtab") << int(Qt::BacktabFocusReason) << true;
+    QTest::addRow("mouse") << int(Qt::MouseFocusReason) << true;
+    QTest::addRow("code") << int(Qt::OtherFocusReason) << true;
+    QTest::addRow("popup menu") << int(Qt::PopupFocusReason) << false;
+    QTest::addRow("other application") << int(Qt::ActiveWindowFocusReason) << false;
+}
+
+void TestFields::exitDependsOnWhyTheFocusLeft() {
+    QFETCH(int, reason);
+    QFETCH(bool, exits);
+    EditField field;
+    QSignalSpy exit(&field, &EditField::Exit);
+    QFocusEvent focusOut(QEvent::FocusOut, static_cast<Qt::FocusReason>(reason));
+    QApplication::sendEvent(&field, &focusOut);
+    QCOMPARE(exit.count(), exits ? 1 : 0);
+}
+
+void TestFields::spinArrowsAreNamedAndKeepTheFocus() {
+    Form form;
+    QVERIFY(form.Ready());
+    auto* up = form.window.findChild<QToolButton*>(QStringLiteral("SpinButton1Up"));
+    auto* down = form.window.findChild<QToolButton*>(QStringLiteral("SpinButton1Down"));
+    QCOMPARE(up, form.spin1->UpButton());
+    QCOMPARE(down, form.spin1->DownButton());
+    QVERIFY(up->geometry().bottom() < down->geometry().top());
+
+    form.edit1->setFocus();
+    QSignalSpy upClick(form.spin1, &SpinButton::UpClick);
+    QSignalSpy downClick(form.spin1, &SpinButton::DownClick);
+    QSignalSpy exit1(form.edit1, &EditField::Exit);
+    QTest::mouseClick(up, Qt::LeftButton);
+    QTest::mouseClick(down, Qt::LeftButton);
+    QTest::mouseClick(down, Qt::LeftButton);
+    QCOMPARE(upClick.count(), 1);
+    QCOMPARE(downClick.count(), 2);
+    QCOMPARE(exit1.count(), 0);
+    QCOMPARE(QApplication::focusWidget(), form.edit1);
+
+    form.spin1->setObjectName(QStringLiteral("SpinButton2"));
+    QCOMPARE(up->objectName(), QStringLiteral("SpinButton2Up"));
+    QCOMPARE(down->objectName(), QStringLiteral("SpinButton2Down"));
+}
+
+void TestFields::spinArrowsRepeatWhileHeld() {
+    Form form;
+    QVERIFY(form.Ready());
+    QSignalSpy upClick(form.spin1, &SpinButton::UpClick);
+    QToolButton* up = form.spin1->UpButton();
+    QTest::mousePress(up, Qt::LeftButton);
+    QTest::qWait(200);
+    QCOMPARE(upClick.count(), 0);
+    // First repeat after 400 ms, then every 100 ms.
+    QTest::qWait(500);
+    QTest::mouseRelease(up, Qt::LeftButton);
+    QVERIFY2(upClick.count() >= 3, qPrintable(QString::number(upClick.count())));
+    const int afterRelease = upClick.count();
+    QTest::qWait(250);
+    QCOMPARE(upClick.count(), afterRelease);
+}
+
+QTEST_MAIN(TestFields)
+#include "tst_fields.moc"

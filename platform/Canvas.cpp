@@ -342,7 +342,8 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2)
 
 // The ellipse in the box x1..x2-1, y1..y2-1 is the set of pixels whose centre lies inside
 // ((x - cx) / (w / 2))^2 + ((y - cy) / (h / 2))^2 <= 1, each row widened to at least its centre
-// pixel(s) so that the figure touches all four sides of the box. A pen of width t paints the
+// pixel(s) and the middle row(s) to the full width, so that the figure touches all four sides of
+// the box. A pen of width t paints the
 // pixels of that set that are not inner pixels of the ellipse shrunk by t - 1 on every side;
 // an inner pixel is one whose four neighbours all belong to the set. Calls
 // visit(y, left, right, innerLeft, innerRight) for every row inside the image; the inner interval
@@ -363,7 +364,9 @@ void Canvas::ForEachEllipseRow(long long x1, long long y1, long long x2, long lo
             const double cy = (static_cast<double>(y1) + y2) / 2;
             const double radiusX = (static_cast<double>(x2) - x1) / 2;
             const double radiusY = (static_cast<double>(y2) - y1) / 2;
-            const double v = (y + 0.5 - cy) / radiusY;
+            // The row(s) through the centre span the whole box, however flat the ellipse.
+            const double dy = y + 0.5 - cy;
+            const double v = std::abs(dy) <= 0.5 ? 0.0 : dy / radiusY;
             const double halfWidth = std::max(radiusX * std::sqrt(std::max(0.0, 1 - v * v)), 0.5);
             long long right = static_cast<long long>(std::floor(cx + halfWidth - 0.5 + 1e-9));
             right = std::min(right, x2 - 1);
@@ -553,26 +556,35 @@ void Canvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sour
     }
 }
 
+namespace {
+
+// Copies `picture` with its top left at (x, y), leaving out the pixels of colour `key` if given.
+void CopyPicture(QImage& image, long long left, long long top, const QImage& picture,
+                 const QRgb* key)
+{
+    const QImage src = AsRgb(picture);
+    const long long rowFrom = std::max(0LL, -top);
+    const long long rowTo = std::min<long long>(src.height() - 1, image.height() - 1LL - top);
+    const long long colFrom = std::max(0LL, -left);
+    const long long colTo = std::min<long long>(src.width() - 1, image.width() - 1LL - left);
+    for (long long row = rowFrom; row <= rowTo; ++row) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(static_cast<int>(row)));
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(top + row)));
+        for (long long col = colFrom; col <= colTo; ++col)
+            if (key == nullptr || (in[col] & kRgbMask) != *key)
+                out[left + col] = in[col] | kOpaque;
+    }
+}
+
+} // namespace
+
 void Canvas::Draw(int x, int y, const QImage& picture, QRgb transparent)
 {
     EnsureFormat();
     if (image_.isNull() || picture.isNull())
         return;
-    const QImage src = AsRgb(picture);
     const QRgb key = transparent & kRgbMask;
-    const int rowFrom = std::max(0, -y);
-    const int rowTo = static_cast<int>(
-        std::min<long long>(src.height() - 1, image_.height() - 1LL - y));
-    const int colFrom = std::max(0, -x);
-    const int colTo =
-        static_cast<int>(std::min<long long>(src.width() - 1, image_.width() - 1LL - x));
-    for (int row = rowFrom; row <= rowTo; ++row) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(row));
-        QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(y + row));
-        for (int col = colFrom; col <= colTo; ++col)
-            if ((in[col] & kRgbMask) != key)
-                out[x + col] = in[col] | kOpaque;
-    }
+    CopyPicture(image_, x, y, picture, &key);
 }
 
 void Canvas::Draw(int x, int y, const QImage& picture)
@@ -581,11 +593,14 @@ void Canvas::Draw(int x, int y, const QImage& picture)
     if (image_.isNull() || picture.isNull())
         return;
     if (picture.hasAlphaChannel()) {
-        QPainter painter(&image_);
-        painter.drawImage(QPoint(x, y), picture);
+        if (x < image_.width() && y < image_.height() && x > -picture.width() &&
+            y > -picture.height()) {
+            QPainter painter(&image_);
+            painter.drawImage(QPoint(x, y), picture);
+        }
         return;
     }
-    CopyRect(QRect(x, y, picture.width(), picture.height()), picture, picture.rect());
+    CopyPicture(image_, x, y, picture, nullptr);
 }
 
 } // namespace platform

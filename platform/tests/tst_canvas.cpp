@@ -1,0 +1,517 @@
+// Tests of the canvas: GDI pixel rules, pen modes, text cells, copies and clipping.
+#include "platform/Canvas.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+#include <climits>
+#include <functional>
+
+using platform::BrushStyle;
+using platform::Canvas;
+using platform::CopyMode;
+using platform::PenMode;
+using platform::PenStyle;
+
+Q_DECLARE_METATYPE(PenMode)
+Q_DECLARE_METATYPE(PenStyle)
+
+namespace {
+
+constexpr QRgb kWhite = 0xffffffffu;
+constexpr QRgb kBlack = 0xff000000u;
+constexpr QRgb kRed = 0xffff0000u;
+
+void FillNoise(Canvas& canvas, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x)
+            canvas.SetPixel(x, y, random.generate());
+}
+
+// Bounding box of the pixels that differ from `background`.
+QRect PaintedBox(const Canvas& canvas, QRgb background)
+{
+    QRect box;
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x)
+            if (canvas.Pixel(x, y) != background)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+int CountColor(const Canvas& canvas, QRgb color)
+{
+    int count = 0;
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x)
+            count += canvas.Pixel(x, y) == color;
+    return count;
+}
+
+using Figure = std::function<void(Canvas&)>;
+
+// Figures of every kind, partly beyond the edges of a 60 x 50 canvas.
+QList<QPair<QString, Figure>> Figures()
+{
+    return {
+        {"polyline",
+         [](Canvas& c) {
+             c.MoveTo(3, 4);
+             for (auto [x, y] : {std::pair{40, 9}, {70, 30}, {41, 45}, {7, 30}, {3, 4}})
+                 c.LineTo(x, y);
+         }},
+        {"dotted polyline",
+         [](Canvas& c) {
+             c.SetPenStyle(PenStyle::Dot);
+             c.MoveTo(1, 1);
+             c.LineTo(50, 17);
+             c.LineTo(20, 45);
+             c.LineTo(1, 1);
+         }},
+        {"wide line",
+         [](Canvas& c) {
+             c.SetPenWidth(3);
+             c.MoveTo(-4, 7);
+             c.LineTo(52, 40);
+         }},
+        {"rectangle", [](Canvas& c) { c.Rectangle(5, 6, 45, 33); }},
+        {"rectangle clear brush",
+         [](Canvas& c) {
+             c.SetBrushStyle(BrushStyle::Clear);
+             c.Rectangle(-5, 10, 30, 80);
+         }},
+        {"rectangle wide pen",
+         [](Canvas& c) {
+             c.SetPenWidth(3);
+             c.Rectangle(2, 3, 40, 12);
+         }},
+        {"rectangle dotted pen",
+         [](Canvas& c) {
+             c.SetPenStyle(PenStyle::Dot);
+             c.Rectangle(2, 3, 41, 18);
+         }},
+        {"rectangle clear pen",
+         [](Canvas& c) {
+             c.SetPenStyle(PenStyle::Clear);
+             c.Rectangle(12, 3, 24, 48);
+         }},
+        {"ellipse", [](Canvas& c) { c.Ellipse(4, 2, 57, 41); }},
+        {"ellipse beyond edges", [](Canvas& c) { c.Ellipse(-20, -10, 90, 30); }},
+        {"ellipse wide pen",
+         [](Canvas& c) {
+             c.SetPenWidth(4);
+             c.Ellipse(1, 1, 50, 48);
+         }},
+        {"ellipse dotted pen",
+         [](Canvas& c) {
+             c.SetPenStyle(PenStyle::Dot);
+             c.SetBrushStyle(BrushStyle::Clear);
+             c.Ellipse(3, 3, 42, 30);
+         }},
+        {"thin ellipse", [](Canvas& c) { c.Ellipse(10, 0, 12, 50); }},
+        {"arc", [](Canvas& c) { c.Arc(0, 0, 60, 40, 0, 40, 60, 0); }},
+        {"full arc", [](Canvas& c) { c.Arc(5, 5, 35, 45, 50, 25, 50, 25); }},
+    };
+}
+
+} // namespace
+
+class TestCanvas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newAndResizedCanvasIsWhite();
+    void lineLeavesOutItsEndPoint_data();
+    void lineLeavesOutItsEndPoint();
+    void polylinePaintsEachJointOnce();
+    void dottedPenContinuesAlongPolyline();
+    void figuresTouchEachPixelOnce_data();
+    void figuresTouchEachPixelOnce();
+    void boundingBoxes_data();
+    void boundingBoxes();
+    void brushFillsInsideUnlessClear();
+    void arcRunsCounterClockwise();
+    void maskModeAndsThePen();
+    void textCellIsOpaqueUnlessBrushIsClear();
+    void symbolTextShowsGreek();
+    void copyRectPlainScaledAndXor();
+    void drawSkipsTransparentColor();
+    void clipsEverythingAtTheEdges();
+};
+
+void TestCanvas::newAndResizedCanvasIsWhite()
+{
+    Canvas canvas(20, 10);
+    QCOMPARE(canvas.Image().format(), QImage::Format_RGB32);
+    QCOMPARE(CountColor(canvas, kWhite), 200);
+    canvas.SetPixel(3, 4, kRed);
+    canvas.SetPixel(19, 9, kRed);
+    canvas.SetSize(30, 12);
+    QCOMPARE(canvas.Pixel(3, 4), kRed);
+    QCOMPARE(canvas.Pixel(19, 9), kRed);
+    QCOMPARE(CountColor(canvas, kWhite), 30 * 12 - 2);
+    canvas.SetSize(10, 5);
+    QCOMPARE(canvas.Pixel(3, 4), kRed);
+    canvas.SetSize(-3, 4);
+    QCOMPARE(canvas.Width(), 0);
+}
+
+void TestCanvas::lineLeavesOutItsEndPoint_data()
+{
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::newRow("east") << 9 << 0;
+    QTest::newRow("west") << -9 << 0;
+    QTest::newRow("south") << 0 << 9;
+    QTest::newRow("north") << 0 << -9;
+    QTest::newRow("south-east") << 7 << 7;
+    QTest::newRow("north-west") << -7 << -7;
+    QTest::newRow("north-east shallow") << 9 << -4;
+    QTest::newRow("south-west steep") << -3 << 8;
+    QTest::newRow("one step") << 1 << 0;
+    QTest::newRow("no length") << 0 << 0;
+}
+
+void TestCanvas::lineLeavesOutItsEndPoint()
+{
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    Canvas canvas(21, 21);
+    canvas.MoveTo(10, 10);
+    canvas.LineTo(10 + dx, 10 + dy);
+    QCOMPARE(canvas.PenX(), 10 + dx);
+    QCOMPARE(canvas.PenY(), 10 + dy);
+    QCOMPARE(canvas.Pixel(10 + dx, 10 + dy), kWhite);
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    QCOMPARE(CountColor(canvas, kBlack), steps);
+    if (steps > 0) {
+        // One pixel per step along the major axis, from the start up to the end's neighbour.
+        QCOMPARE(canvas.Pixel(10, 10), kBlack);
+        const QRect box = PaintedBox(canvas, kWhite);
+        QCOMPARE(std::abs(dx) >= std::abs(dy) ? box.width() : box.height(), steps);
+        QVERIFY(!box.contains(10 + dx, 10 + dy) || std::abs(dx) != std::abs(dy));
+    }
+}
+
+void TestCanvas::polylinePaintsEachJointOnce()
+{
+    Canvas canvas(30, 30);
+    canvas.SetPenMode(PenMode::Xor);
+    canvas.SetPenColor(0xffffff);
+    canvas.MoveTo(5, 5);
+    canvas.LineTo(20, 5);
+    canvas.LineTo(20, 20);
+    canvas.LineTo(5, 20);
+    canvas.LineTo(5, 5);
+    // A joint painted twice would be white again.
+    for (auto [x, y] : {std::pair{5, 5}, {20, 5}, {20, 20}, {5, 20}})
+        QCOMPARE(canvas.Pixel(x, y), kBlack);
+    QCOMPARE(CountColor(canvas, kBlack), 4 * 15);
+}
+
+void TestCanvas::dottedPenContinuesAlongPolyline()
+{
+    Canvas canvas(10, 10);
+    canvas.SetPenStyle(PenStyle::Dot);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(3, 0);
+    canvas.LineTo(3, 3);
+    const QList<QPair<QPoint, QRgb>> expected = {
+        {{0, 0}, kBlack}, {{1, 0}, kWhite}, {{2, 0}, kBlack},
+        {{3, 0}, kWhite}, {{3, 1}, kBlack}, {{3, 2}, kWhite}};
+    for (const auto& [point, color] : expected)
+        QCOMPARE(canvas.Pixel(point.x(), point.y()), color);
+    canvas.MoveTo(0, 5);
+    canvas.LineTo(2, 5);
+    QCOMPARE(canvas.Pixel(0, 5), kBlack); // a move starts the pattern afresh
+}
+
+void TestCanvas::figuresTouchEachPixelOnce_data()
+{
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<PenMode>("mode");
+    const auto figures = Figures();
+    for (int i = 0; i < figures.size(); ++i) {
+        QTest::addRow("%s xor", qPrintable(figures[i].first)) << i << PenMode::Xor;
+        QTest::addRow("%s not-xor", qPrintable(figures[i].first)) << i << PenMode::NotXor;
+    }
+}
+
+// On black with pen and brush of one colour, XOR once equals copy exactly when no pixel is hit
+// twice; drawing twice in either XOR mode restores a noisy background.
+void TestCanvas::figuresTouchEachPixelOnce()
+{
+    QFETCH(int, figure);
+    QFETCH(PenMode, mode);
+    const Figure draw = Figures()[figure].second;
+    const QRgb color = 0x3a7c15;
+
+    auto prepared = [&](PenMode penMode, QRgb background) {
+        Canvas canvas(60, 50);
+        canvas.SetBrushColor(background);
+        canvas.FillRect(0, 0, 60, 50);
+        canvas.SetPenColor(color);
+        canvas.SetBrushColor(color);
+        canvas.SetPenMode(penMode);
+        return canvas;
+    };
+    Canvas copied = prepared(PenMode::Copy, kBlack);
+    draw(copied);
+    Canvas xored = prepared(PenMode::Xor, kBlack);
+    draw(xored);
+    QVERIFY(CountColor(copied, color | kBlack) > 0);
+    QCOMPARE(xored.Image(), copied.Image());
+
+    Canvas noisy = prepared(mode, kBlack);
+    FillNoise(noisy, 7 + figure);
+    const QImage before = noisy.Image().copy();
+    draw(noisy);
+    QVERIFY(noisy.Image() != before);
+    draw(noisy);
+    QCOMPARE(noisy.Image(), before);
+}
+
+void TestCanvas::boundingBoxes_data()
+{
+    QTest::addColumn<bool>("ellipse");
+    QTest::addColumn<PenStyle>("pen");
+    QTest::addColumn<QRect>("box");
+    const QList<QRect> boxes = {QRect(QPoint(3, 4), QPoint(30, 20)), QRect(5, 5, 1, 1),
+                                QRect(5, 5, 2, 2), QRect(2, 1, 3, 7), QRect(10, 0, 2, 39),
+                                QRect(0, 10, 39, 2), QRect(1, 2, 38, 37)};
+    for (const QRect& box : boxes)
+        for (bool ellipse : {false, true})
+            for (PenStyle pen : {PenStyle::Solid, PenStyle::Clear, PenStyle::Dot})
+                QTest::addRow("%s %s %dx%d", ellipse ? "ellipse" : "rectangle",
+                              pen == PenStyle::Solid ? "solid" : pen == PenStyle::Clear ? "clear"
+                                                                                        : "dot",
+                              box.width(), box.height())
+                    << ellipse << pen << box;
+}
+
+// Both figures cover x1..x2-1, y1..y2-1 exactly, whatever the pen.
+void TestCanvas::boundingBoxes()
+{
+    QFETCH(bool, ellipse);
+    QFETCH(PenStyle, pen);
+    QFETCH(QRect, box);
+    Canvas canvas(40, 40);
+    canvas.SetPenStyle(pen);
+    canvas.SetBrushColor(kRed);
+    const int x2 = box.x() + box.width(), y2 = box.y() + box.height();
+    if (ellipse)
+        canvas.Ellipse(box.x(), box.y(), x2, y2);
+    else
+        canvas.Rectangle(x2, y2, box.x(), box.y()); // corners in either order
+    QCOMPARE(PaintedBox(canvas, kWhite), box);
+}
+
+void TestCanvas::brushFillsInsideUnlessClear()
+{
+    Canvas canvas(20, 20);
+    canvas.SetPenColor(kRed);
+    canvas.SetBrushColor(0x0000ff);
+    canvas.Rectangle(2, 2, 10, 10);
+    QCOMPARE(canvas.Pixel(2, 2), kRed);
+    QCOMPARE(canvas.Pixel(9, 9), kRed);
+    QCOMPARE(canvas.Pixel(5, 5), 0xff0000ffu);
+    QCOMPARE(CountColor(canvas, 0xff0000ffu), 6 * 6);
+
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.SetPenColor(kBlack);
+    canvas.Rectangle(1, 1, 11, 11);
+    QCOMPARE(canvas.Pixel(5, 5), 0xff0000ffu);
+    QCOMPARE(canvas.Pixel(2, 2), kRed);
+    QCOMPARE(canvas.Pixel(10, 10), kBlack);
+
+    canvas.Ellipse(12, 12, 20, 20);
+    QCOMPARE(canvas.Pixel(16, 16), kWhite);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.Ellipse(12, 12, 20, 20);
+    QCOMPARE(canvas.Pixel(16, 16), 0xff0000ffu);
+}
+
+// From the ray to the right to the ray upwards is the upper-right quarter; the reverse rays
+// give the other three quarters.
+void TestCanvas::arcRunsCounterClockwise()
+{
+    const QRect upperRight(20, 0, 20, 20);
+    Canvas quarter(41, 41);
+    quarter.Arc(0, 0, 40, 40, 40, 20, 20, 0);
+    QCOMPARE(PaintedBox(quarter, kWhite), upperRight);
+
+    Canvas rest(41, 41);
+    rest.Arc(0, 0, 40, 40, 20, 0, 40, 20);
+    QCOMPARE(PaintedBox(rest, kWhite), QRect(0, 0, 40, 40));
+    for (int y = 0; y < 19; ++y)
+        for (int x = 21; x < 40; ++x)
+            QCOMPARE(rest.Pixel(x, y), kWhite);
+
+    Canvas full(41, 41);
+    full.Ellipse(0, 0, 40, 40);
+    Canvas both(41, 41);
+    both.Arc(0, 0, 40, 40, 40, 20, 20, 0);
+    both.Arc(0, 0, 40, 40, 20, 0, 40, 20);
+    QCOMPARE(PaintedBox(both, kWhite), PaintedBox(full, kWhite));
+    QCOMPARE(CountColor(both, kBlack), CountColor(full, kBlack));
+}
+
+void TestCanvas::maskModeAndsThePen()
+{
+    Canvas canvas(16, 16);
+    FillNoise(canvas, 3);
+    const QImage before = canvas.Image().copy();
+    canvas.SetPenMode(PenMode::Mask);
+    canvas.SetPenColor(0x00ff0f);
+    canvas.SetBrushColor(0x00ff0f);
+    canvas.Rectangle(0, 0, 16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            QCOMPARE(canvas.Pixel(x, y), before.pixel(x, y) & 0xff00ff0fu);
+}
+
+void TestCanvas::textCellIsOpaqueUnlessBrushIsClear()
+{
+    Canvas canvas(80, 30);
+    canvas.SetFontName("Arial");
+    canvas.SetFontSize(8);
+    canvas.SetFontColor(0x0000ff);
+    canvas.SetBrushColor(kRed);
+    const QSize cell = canvas.TextExtent("Hi 12");
+    QCOMPARE(cell.height(), QFontMetrics(canvas.Font()).height());
+    QVERIFY(cell.width() > 10);
+    canvas.TextOut(4, 6, "Hi 12");
+    const QRect cellRect(QPoint(4, 6), cell);
+    QCOMPARE(PaintedBox(canvas, kWhite), cellRect);
+    int glyphPixels = 0;
+    for (int y = cellRect.top(); y <= cellRect.bottom(); ++y)
+        for (int x = cellRect.left(); x <= cellRect.right(); ++x) {
+            const QRgb pixel = canvas.Pixel(x, y);
+            QVERIFY2(pixel == kRed || pixel == 0xff0000ffu, "antialiased text");
+            glyphPixels += pixel == 0xff0000ffu;
+        }
+    QVERIFY(glyphPixels > 20);
+
+    Canvas clear(80, 30);
+    clear.SetFontName("Arial");
+    clear.SetFontSize(8);
+    clear.SetBrushStyle(BrushStyle::Clear);
+    clear.TextOut(4, 6, "Hi 12");
+    QCOMPARE(CountColor(clear, kBlack) + CountColor(clear, kWhite), 80 * 30);
+    QCOMPARE(CountColor(clear, kBlack), glyphPixels);
+}
+
+void TestCanvas::symbolTextShowsGreek()
+{
+    auto render = [](const QString& font, const QString& text) {
+        Canvas canvas(60, 20);
+        canvas.SetFontName(font);
+        canvas.SetFontSize(8);
+        canvas.TextOut(2, 2, text);
+        return canvas.Image();
+    };
+    QCOMPARE(render("Symbol", "|y|"), render("Arial", QString::fromUtf8("|ψ|")));
+    QCOMPARE(render("Symbol", "J"), render("Arial", QString::fromUtf8("θ")));
+    QVERIFY(render("Symbol", "J") != render("Arial", "J"));
+}
+
+void TestCanvas::copyRectPlainScaledAndXor()
+{
+    Canvas source(8, 8);
+    FillNoise(source, 11);
+    Canvas canvas(20, 20);
+    canvas.CopyRect(QRect(2, 3, 4, 4), source.Image(), QRect(1, 1, 4, 4));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            QCOMPARE(canvas.Pixel(2 + x, 3 + y), source.Pixel(1 + x, 1 + y));
+    QCOMPARE(PaintedBox(canvas, kWhite), QRect(2, 3, 4, 4));
+
+    Canvas scaled(20, 20);
+    scaled.CopyRect(QRect(0, 0, 16, 16), source.Image(), QRect(0, 0, 8, 8));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            QCOMPARE(scaled.Pixel(x, y), source.Pixel(x / 2, y / 2));
+
+    FillNoise(canvas, 12);
+    const QImage before = canvas.Image().copy();
+    canvas.CopyRect(QRect(-3, 5, 8, 8), source.Image(), source.Image().rect(), CopyMode::Xor);
+    QCOMPARE(canvas.Pixel(0, 5), before.pixel(0, 5) ^ (source.Pixel(3, 0) & 0xffffff));
+    canvas.CopyRect(QRect(-3, 5, 8, 8), source.Image(), source.Image().rect(), CopyMode::Xor);
+    QCOMPARE(canvas.Image(), before);
+
+    // Copying a canvas onto itself reads the pixels as they were before.
+    Canvas self(6, 1);
+    for (int x = 0; x < 6; ++x)
+        self.SetPixel(x, 0, 0x010101u * x);
+    self.CopyRect(QRect(1, 0, 5, 1), self.Image(), QRect(0, 0, 5, 1));
+    for (int x = 1; x < 6; ++x)
+        QCOMPARE(self.Pixel(x, 0), kBlack | (0x010101u * (x - 1)));
+}
+
+void TestCanvas::drawSkipsTransparentColor()
+{
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(0xff00ff00u);
+    picture.setPixel(1, 0, kRed);
+    picture.setPixel(2, 1, 0xff0000ffu);
+    Canvas canvas(10, 10);
+    canvas.Draw(8, 4, picture, 0x00ff00);
+    QCOMPARE(canvas.Pixel(9, 4), kRed);
+    QCOMPARE(CountColor(canvas, kWhite), 99);
+    canvas.Draw(-1, 0, picture);
+    QCOMPARE(canvas.Pixel(0, 0), kRed);
+    QCOMPARE(canvas.Pixel(0, 1), 0xff00ff00u);
+    QCOMPARE(canvas.Pixel(1, 1), 0xff0000ffu);
+
+    QImage mono(4, 1, QImage::Format_Mono);
+    mono.setColorTable({kWhite, kBlack});
+    mono.fill(0);
+    mono.setPixel(2, 0, 1);
+    Canvas fromMono(4, 1);
+    fromMono.Draw(0, 0, mono, 0xffffff);
+    QCOMPARE(CountColor(fromMono, kWhite), 4 - 1);
+}
+
+// Nothing is written outside the image, and far-away coordinates cost no more than the visible
+// part of the figure.
+void TestCanvas::clipsEverythingAtTheEdges()
+{
+    Canvas canvas(30, 20);
+    canvas.MoveTo(INT_MIN, 5);
+    canvas.LineTo(INT_MAX, 5);
+    QCOMPARE(CountColor(canvas, kBlack), 30);
+    canvas.MoveTo(-1000000000, -999999990);
+    canvas.LineTo(1000000000, 1000000010);
+    for (int x = 0; x < 10; ++x)
+        QCOMPARE(canvas.Pixel(x, x + 10), kBlack);
+    QCOMPARE(CountColor(canvas, kBlack), 30 + 10);
+
+    Canvas figures(30, 20);
+    figures.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    figures.SetPenStyle(PenStyle::Dot);
+    figures.Ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
+    figures.Arc(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, 0, 5, 5);
+    figures.SetPenStyle(PenStyle::Solid);
+    figures.SetPenWidth(5);
+    figures.MoveTo(-100000000, 3);
+    figures.LineTo(100000000, 7);
+    figures.TextOut(-20, -5, "clipped text");
+    figures.TextOut(INT_MAX - 5, INT_MAX - 5, "far away");
+    figures.CopyRect(QRect(25, 15, 100, 100), canvas.Image(), QRect(-50, -50, 200, 200));
+    figures.Draw(INT_MIN, 0, canvas.Image(), kWhite);
+    figures.Draw(INT_MAX, INT_MAX, canvas.Image());
+    figures.SetPixel(-1, 0, kRed);
+    figures.SetPixel(30, 0, kRed);
+    QCOMPARE(figures.Pixel(-1, 0), 0u);
+    QCOMPARE(figures.Width(), 30);
+
+    Canvas empty;
+    empty.LineTo(5, 5);
+    empty.Ellipse(0, 0, 5, 5);
+    empty.TextOut(0, 0, "x");
+    QVERIFY(empty.Image().isNull());
+}
+
+QTEST_MAIN(TestCanvas)
+#include "tst_canvas.moc"

@@ -79,9 +79,11 @@ void AboutBox::showEvent(QShowEvent* event) {
 void AboutBox::CentreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
+    // move() places the frame, so the frame is centred; before the first show it is the client.
     const QRect area = screen->geometry();
-    move(area.x() + (area.width() - kClientWidth) / 2,
-         area.y() + (area.height() - kClientHeight) / 2);
+    const QSize outer = frameGeometry().size();
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
 }
 
 } // namespace platform

@@ -53,9 +53,15 @@ TForm4::TForm4(AtomState& state, QMdiArea* area)
     Memo1->hide();
 
     client->installEventFilter(this);
-    SetClientSize(268, 121);
+    FitClientTo(268, 121);
     FormCreate();
     show();
+}
+
+void TForm4::FitClientTo(int width, int height) {
+    // The frame's margins hold also before the first layout, when the client's size does not.
+    const QMargins frame = contentsMargins();
+    resize(width + frame.left() + frame.right(), height + frame.top() + frame.bottom());
 }
 
 void TForm4::FormCreate() {
@@ -74,7 +80,7 @@ void TForm4::UpdateFormula() {
     const int n = state_.QuantumN;
     if (n < 5) {
         const QImage picture = FormulaPictureOf(n, state_.QuantumL, state_.QuantumM);
-        if (state_.RedrawFormula) SetClientSize(picture.width() + 2, picture.height() + 2);
+        if (state_.RedrawFormula) FitClientTo(picture.width() + 2, picture.height() + 2);
         Memo1->hide();
         Memo1->repaint();
         Image1->show();
@@ -83,7 +89,7 @@ void TForm4::UpdateFormula() {
         Image1->hide();
         Image1->repaint();
         Memo1->show();
-        SetClientSize(Memo1->width(), Memo1->height());
+        FitClientTo(Memo1->width(), Memo1->height());
         repaint();
     }
 }

@@ -25,6 +25,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FitClientTo(int width, int height);
+
     AtomState& state_;
     QLabel* Image1;
     QPlainTextEdit* Memo1;

@@ -33,8 +33,12 @@ TKernteilchenDlg::TKernteilchenDlg(AtomState& state, QWidget* parent)
     connect(OKBtn, &QPushButton::clicked, this, &TKernteilchenDlg::OKBtnClick);
 }
 
-double TKernteilchenDlg::PendingNucleusMass() const { return pendingMassKg_; }
-double TKernteilchenDlg::PendingNucleusCharge() const { return pendingCharge_; }
+double TKernteilchenDlg::PendingNucleusMass() const {
+    return pendingMassKg_;
+}
+double TKernteilchenDlg::PendingNucleusCharge() const {
+    return pendingCharge_;
+}
 
 void TKernteilchenDlg::FormCreate() {
     pendingCharge_ = 1;

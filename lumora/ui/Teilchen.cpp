@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <cmath>
 
@@ -27,8 +28,8 @@ namespace {
 
 const char* const kUnitNames[] = {"keV/c^2", "MeV/c^2", "GeV/c^2"};
 
-template <typename W> W* Place(W* widget, const char* name, int left, int top, int width,
-                               int height) {
+template <typename W>
+W* Place(W* widget, const char* name, int left, int top, int width, int height) {
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(left, top, width, height);
     return widget;
@@ -59,8 +60,8 @@ ParticleDialog::ParticleDialog(const ParticleDialogLook& look, QWidget* parent)
     // The scroll bar takes the focus like any control, so the mass field's exit runs first.
     ScrollBar1->setFocusPolicy(Qt::StrongFocus);
 
-    RadioGroup1 = Place(new QGroupBox(QStringLiteral("Unit"), this), "RadioGroup1", 144, 36, 105,
-                        57);
+    RadioGroup1 =
+        Place(new QGroupBox(QStringLiteral("Unit"), this), "RadioGroup1", 144, 36, 105, 57);
     RadioGroup1Items = new QButtonGroup(RadioGroup1);
     for (int i = 0; i < 3; ++i) {
         auto* item = new QRadioButton(QString::fromLatin1(kUnitNames[i]), RadioGroup1);
@@ -70,8 +71,7 @@ ParticleDialog::ParticleDialog(const ParticleDialogLook& look, QWidget* parent)
     }
     RadioGroup1Items->button(look.unitIndex)->setChecked(true);
 
-    GroupBox2 =
-        Place(new QGroupBox(QStringLiteral("Charge"), this), "GroupBox2", 32, 120, 225, 57);
+    GroupBox2 = Place(new QGroupBox(QStringLiteral("Charge"), this), "GroupBox2", 32, 120, 225, 57);
     Label1 = new QLabel(QStringLiteral("Elementary Charges"), GroupBox2);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(fieldFont);
@@ -94,10 +94,14 @@ int ParticleDialog::UnitIndex() const {
 }
 
 void ParticleDialog::showEvent(QShowEvent* event) {
+    // The whole window, frame included, stands in the middle of the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
         const QRect area = screen->geometry();
-        move(area.left() + (area.width() - width()) / 2,
-             area.top() + (area.height() - height()) / 2);
+        const int outerWidth = width() + frame.left() + frame.right();
+        const int outerHeight = height() + frame.top() + frame.bottom();
+        move(area.left() + (area.width() - outerWidth) / 2,
+             area.top() + (area.height() - outerHeight) / 2);
     }
     QDialog::showEvent(event);
 }
@@ -147,8 +151,12 @@ TBtnBottomDlg::TBtnBottomDlg(AtomState& state, QWidget* parent)
     connect(OKBtn, &QPushButton::clicked, this, &TBtnBottomDlg::OKBtnClick);
 }
 
-double TBtnBottomDlg::PendingOrbitMass() const { return pendingMassKg_; }
-double TBtnBottomDlg::PendingOrbitCharge() const { return pendingCharge_; }
+double TBtnBottomDlg::PendingOrbitMass() const {
+    return pendingMassKg_;
+}
+double TBtnBottomDlg::PendingOrbitCharge() const {
+    return pendingCharge_;
+}
 
 void TBtnBottomDlg::FormCreate() {
     pendingCharge_ = -1;

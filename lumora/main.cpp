@@ -1,7 +1,16 @@
 // The wave-mechanics program: creates the application and its windows in their order.
+#include "lumora/ui/MainForm.h"
+
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Lumora"));
+    TMainForm mainForm;
+    mainForm.CreateWindows();
+    // Without a window manager "maximized" means nothing, so the normal size is the screen too.
+    mainForm.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    mainForm.showMaximized();
+    return app.exec();
 }

@@ -1,0 +1,120 @@
+// Farbend: the colored window, |psi|^2 as a colour map with its ten-step colour scale.
+#include "lumora/ui/Farbend.h"
+
+#include "lumora/core/AtomState.h"
+#include "lumora/paint/Colored.h"
+#include "lumora/paint/DotIntensity.h"
+#include "platform/Fonts.h"
+#include "platform/Hints.h"
+#include "platform/PictureBox.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+struct ScaleBox {
+    int x;
+    int width;
+    const char* caption;
+    QColor box;
+    QColor text;
+    const char* hint;
+};
+
+const ScaleBox kScale[] = {
+    {90, 24, "0-10", QColor(0, 0, 0), Qt::white, "0-10% des Maximalwertes"},
+    {114, 16, "20", QColor(0, 0, 128), Qt::white, "11-20% des Maximalwertes"},
+    {130, 16, "30", QColor(0, 0, 255), Qt::white, "21-30% des Maximalwertes"},
+    {146, 16, "40", QColor(0, 128, 128), Qt::white, "31-40% des Maximalwertes"},
+    {162, 16, "50", QColor(0, 128, 0), Qt::black, "41-50% des Maximalwertes"},
+    {178, 16, "60", QColor(128, 128, 0), Qt::black, "51-60% des Maximalwertes"},
+    {194, 16, "70", QColor(0, 255, 0), Qt::black, "61-70% des Maximalwertes"},
+    {210, 16, "80", QColor(255, 255, 0), Qt::black, "71-80% des Maximalwertes"},
+    {226, 16, "90", QColor(255, 0, 0), Qt::black, "81-90% des Maximalwertes"},
+    {242, 18, "100", QColor(128, 0, 0), Qt::black, "91-100% des Maximalwertes"},
+};
+} // namespace
+
+TForm3::TForm3(AtomState& state, QMdiArea* area)
+    : PictureWindow(state, area, QStringLiteral("Form3"), 3) {
+    setWindowTitle(QStringLiteral("Colored Representation of |Psi|^2"));
+    SetWindowHint(QStringLiteral("Colored Representation"));
+    BuildColorScale();
+    FormCreate();
+}
+
+void TForm3::BuildColorScale() {
+    panel1_ = new QFrame(Client());
+    panel1_->setObjectName(QStringLiteral("Panel1"));
+    panel1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel1_->setLineWidth(1);
+    panel1_->setAutoFillBackground(true);
+    QPalette panelPalette = panel1_->palette();
+    panelPalette.setColor(QPalette::Window, QColor(192, 192, 192));
+    panel1_->setPalette(panelPalette);
+
+    auto* title = new QLabel(QStringLiteral("Scale of Colors(%):"), panel1_);
+    title->setObjectName(QStringLiteral("Label11"));
+    title->setFont(platform::MakePixelFont(QStringLiteral("Arial"), 11, true));
+    title->setGeometry(9, 0, 103, 14);
+    QPalette titlePalette = title->palette();
+    titlePalette.setColor(QPalette::WindowText, Qt::black);
+    title->setPalette(titlePalette);
+
+    int number = 1;
+    for (const ScaleBox& entry : kScale) {
+        auto* label = new QLabel(QString::fromLatin1(entry.caption), panel1_);
+        label->setObjectName(QStringLiteral("Label%1").arg(number++));
+        label->setFont(platform::MakePixelFont(QStringLiteral("Arial"), 11));
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(entry.x, 4, entry.width, 20);
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, entry.box);
+        palette.setColor(QPalette::WindowText, entry.text);
+        label->setPalette(palette);
+        platform::SetHint(label, QString::fromUtf8(entry.hint), true);
+    }
+}
+
+void TForm3::FormCreate() {
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    const int usable = state_.UsableScreenHeight;
+    SetOuterGeometry(screenWidth / 3, 0, screenWidth / 3 - 5, (usable / 3) * 2 - 5);
+    canvas_.SetFontName(QStringLiteral("Arial"));
+    canvas_.SetFontSize(8);
+    state_.ColoredImageHeight = std::max(0, ClientSize().height() - PanelHeight);
+}
+
+void TForm3::LayoutClient() {
+    const QSize client = ClientSize();
+    const int pictureHeight = std::max(0, client.height() - PanelHeight);
+    Image1()->setGeometry(0, 0, client.width(), pictureHeight);
+    panel1_->setGeometry(0, client.height() - PanelHeight, client.width(), PanelHeight);
+}
+
+void TForm3::FormResize() {
+    state_.ColoredImageHeight = std::max(0, ClientSize().height() - PanelHeight);
+    canvas_.SetSize(ClientSize().width(), state_.ColoredImageHeight);
+    FormLeer();
+    Image1()->update();
+    state_.RedrawColored = true;
+    UpdateMaximizedView();
+}
+
+void TForm3::FormLeer() {
+    ClearBlack(canvas_);
+    Image1()->update();
+}
+
+void TForm3::FormPaint() {
+    if (!MayDraw()) return;
+    RunDrawHook();
+    FormLeer();
+    PaintColored(canvas_, state_, state_.ColoredImageHeight);
+    Image1()->Refresh();
+}

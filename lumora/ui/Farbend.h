@@ -1,0 +1,29 @@
+// Farbend: the colored window, |psi|^2 as a colour map with its ten-step colour scale.
+#pragma once
+
+#include "lumora/ui/PictureWindow.h"
+
+class QFrame;
+
+// TForm3, window number 3, redraw flag RedrawColored. The picture covers the client area above
+// Panel1, the 27 px colour scale at the bottom.
+class TForm3 : public PictureWindow {
+    Q_OBJECT
+public:
+    TForm3(AtomState& state, QMdiArea* area);
+    static constexpr int PanelHeight = 27;
+    QFrame* Panel1() const { return panel1_; }
+
+public slots:
+    void FormCreate();
+    void FormResize() override;
+    void FormLeer();
+    void FormPaint();
+
+protected:
+    void LayoutClient() override;
+
+private:
+    void BuildColorScale();
+    QFrame* panel1_;
+};

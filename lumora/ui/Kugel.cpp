@@ -1,0 +1,52 @@
+// Kugel: the spherical-function window, |Y(l,m)|^2 as a polar diagram.
+#include "lumora/ui/Kugel.h"
+
+#include "lumora/core/AtomRules.h"
+#include "lumora/core/AtomState.h"
+#include "lumora/paint/RadialPlot.h"
+#include "lumora/paint/SphericalPlot.h"
+#include "platform/PictureBox.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+TForm6::TForm6(AtomState& state, QMdiArea* area)
+    : PictureWindow(state, area, QStringLiteral("Form6"), 6) {
+    setWindowTitle(QStringLiteral("Spherical Function"));
+    SetWindowHint(QStringLiteral("Spherical Function"));
+    FormCreate();
+}
+
+void TForm6::FormCreate() {
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    const int usable = state_.UsableScreenHeight;
+    const int height = usable / 3 - 20;
+    SetOuterGeometry((screenWidth * 2) / 5 + 10, (usable / 3) * 2, height, height);
+}
+
+void TForm6::FormResize() {
+    canvas_.SetSize(ClientSize().width(), ClientSize().height());
+    Image1()->update();
+    UpdateMaximizedView();
+    state_.RedrawSpherical = true;
+}
+
+void TForm6::FormLeer() {
+    ClearWhite(canvas_);
+    Image1()->update();
+}
+
+void TForm6::FormLeer2() { FormLeer(); }
+
+void TForm6::FormPaint() {
+    // Caption and hint follow the state even when the picture is not drawn.
+    const QString caption = QString::fromStdString(
+        SphericalCaptionEnglish(state_.QuantumL, state_.QuantumM));
+    setWindowTitle(caption);
+    SetWindowHint(QLatin1Char('|') + caption);
+    if (!MayDraw()) return;
+    RunDrawHook();
+    FormLeer();
+    PaintSpherical(canvas_, state_);
+    Image1()->Refresh();
+}

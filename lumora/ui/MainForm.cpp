@@ -1,0 +1,983 @@
+// MainForm: Lumora's frame window with the state controls, the redraw cycle and the window layout.
+#include "lumora/ui/MainForm.h"
+
+#include "lumora/core/AtomRules.h"
+#include "lumora/ui/About.h"
+#include "lumora/ui/D3dar.h"
+#include "lumora/ui/Farbend.h"
+#include "lumora/ui/Kugel.h"
+#include "lumora/ui/Pktdi.h"
+#include "lumora/ui/Psifkt.h"
+#include "lumora/ui/Radial.h"
+#include "lumora/ui/Teilche2.h"
+#include "lumora/ui/Teilchen.h"
+#include "platform/DefaultButton.h"
+#include "platform/EditField.h"
+#include "platform/Fonts.h"
+#include "platform/HelpViewer.h"
+#include "platform/Hints.h"
+#include "platform/Numbers.h"
+#include "platform/Printing.h"
+#include "platform/Services.h"
+#include "platform/SpinButton.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolBar>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kTopPanelHeight = 89;
+constexpr int kStatusBarHeight = 24;
+const QColor kSilver(192, 192, 192);
+
+QString Num(long long value) { return QString::number(value); }
+
+int ReadField(const platform::EditField* field) {
+    return ReadFieldInt(field->text().toStdString());
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+void SetBackground(QWidget* widget, const QColor& color) {
+    // Explicit, or the widget takes the role of its parent (Button inside a tool bar).
+    widget->setBackgroundRole(QPalette::Window);
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Base, color);
+    widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y,
+                  const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+platform::EditField* MakeField(QWidget* parent, const QString& name, const QString& text,
+                               const QRect& geometry, const QFont& font) {
+    auto* field = new platform::EditField(text, parent);
+    field->setObjectName(name);
+    field->setFont(font);
+    field->setGeometry(geometry);
+    return field;
+}
+
+// A borderless read-only field on the silver panel that looks like a label.
+void MakeLabelLike(platform::EditField* field) {
+    field->setFrame(false);
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::NoFocus);
+    field->setTextMargins(0, 0, 0, 0);
+    SetBackground(field, kSilver);
+}
+
+QFrame* MakeSeparator(QWidget* parent, const QString& name, int x) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setGeometry(x, 0, 1, kTopPanelHeight);
+    SetBackground(line, Qt::black);
+    return line;
+}
+
+// A tool bar that holds one panel edge to edge, fixed in place.
+QToolBar* MakePanelBar(QMainWindow* window, const QString& name, QWidget* panel) {
+    auto* bar = new QToolBar(window);
+    bar->setObjectName(name);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    bar->toggleViewAction()->setVisible(false);
+    bar->layout()->setContentsMargins(0, 0, 0, 0);
+    bar->layout()->setSpacing(0);
+    panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    bar->addWidget(panel);
+    return bar;
+}
+
+QAction* MakeAction(QWidget* owner, QMenu* menu, const QString& name, const QString& caption,
+                    const QString& hint = QString()) {
+    auto* action = new QAction(caption, owner);
+    action->setObjectName(name);
+    if (!hint.isEmpty()) platform::SetHint(action, hint);
+    if (menu) menu->addAction(action);
+    return action;
+}
+
+QMenu* MakeMenu(QWidget* owner, QMenu* parentMenu, QMenuBar* bar, const QString& name,
+                const QString& caption, const QString& hint = QString()) {
+    auto* menu = new QMenu(caption, owner);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    if (!hint.isEmpty()) platform::SetHint(menu->menuAction(), hint);
+    if (parentMenu) parentMenu->addMenu(menu);
+    if (bar) bar->addMenu(menu);
+    return menu;
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Lumora -> Proton - Elektron"));
+    setWindowIcon(LumoraAtomPicture(32));
+    setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    resize(641, 289);
+
+    mdiArea_ = new QMdiArea(this);
+    mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+    setCentralWidget(mdiArea_);
+
+    BuildMenu();
+    BuildPanel1();
+    BuildPanel2();
+    FormCreate();
+    ConnectHandlers();
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(300);
+    connect(timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+    timer1_->start();
+}
+
+TMainForm::~TMainForm() { FormDestroy(); }
+
+int TMainForm::ComputeUsableScreenHeight() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->availableGeometry().height() : 0;
+    return screenHeight - kTopPanelHeight - kStatusBarHeight - 20;
+}
+
+void TMainForm::BuildPanel1() {
+    panel1_ = new QFrame;
+    panel1_->setObjectName(QStringLiteral("Panel1"));
+    panel1_->setFixedHeight(kTopPanelHeight);
+    panel1_->setMinimumWidth(0);
+    SetBackground(panel1_, kSilver);
+
+    const QFont labelFont = platform::MakeFont(QStringLiteral("Arial"), 10, true);
+    const QFont systemBold = platform::MakeFont(QStringLiteral("System"), 10, true);
+    const QFont bold8 = platform::MakeFont(QStringLiteral("Arial"), 8, true);
+    const QFont bold20 = platform::MakeFont(QStringLiteral("Arial"), 20, true);
+
+    // Separators first, so that everything else lies on top of them.
+    MakeSeparator(panel1_, QStringLiteral("Shape1"), 276);
+    MakeSeparator(panel1_, QStringLiteral("Shape2"), 192);
+    MakeSeparator(panel1_, QStringLiteral("Shape3"), 494);
+    MakeSeparator(panel1_, QStringLiteral("Shape4"), 352);
+
+    struct QuantumStrip {
+        const char* labelName;
+        const char* labelText;
+        int labelX;
+        const char* hint;
+        int fieldX;
+        int spinX;
+    };
+    const QuantumStrip strips[] = {
+        {"Label3", "n:", 4, "Hauptquantenzahl", 18, 48},
+        {"Label4", "l:", 68, "Drehimpulsquantenzahl", 80, 108},
+        {"Label5", "m:", 126, "Magnetische Quantenzahl", 144, 172},
+    };
+    platform::EditField* fields[3];
+    platform::SpinButton* spins[3];
+    for (int i = 0; i < 3; ++i) {
+        const QuantumStrip& strip = strips[i];
+        QLabel* label = MakeLabel(panel1_, QString::fromLatin1(strip.labelName),
+                                  QString::fromLatin1(strip.labelText), strip.labelX, 22,
+                                  labelFont);
+        platform::SetHint(label, QString::fromUtf8(strip.hint), true);
+        fields[i] = MakeField(panel1_, QStringLiteral("Edit%1").arg(i + 1),
+                              i == 0 ? QStringLiteral("1") : QStringLiteral("0"),
+                              QRect(strip.fieldX, 20, 41, 25), systemBold);
+        // The arrows cover the right end of the field; keep the text clear of them.
+        fields[i]->setTextMargins(0, 0, 11, 0);
+        spins[i] = new platform::SpinButton(panel1_);
+        spins[i]->setObjectName(QStringLiteral("SpinButton%1").arg(i + 1));
+        spins[i]->setGeometry(strip.spinX, 20, 16, 25);
+        spins[i]->raise();
+    }
+    edit1_ = fields[0];
+    edit2_ = fields[1];
+    edit3_ = fields[2];
+    spinButton1_ = spins[0];
+    spinButton2_ = spins[1];
+    spinButton3_ = spins[2];
+
+    label9_ = MakeLabel(panel1_, QStringLiteral("Label9"), QStringLiteral("Energy: -13.6eV"), 4,
+                        58, labelFont);
+    label9_->setFixedWidth(186);
+
+    MakeLabel(panel1_, QStringLiteral("Label2"), QStringLiteral("spektroscop."), 197, 4, bold8);
+    MakeLabel(panel1_, QStringLiteral("Label6"), QStringLiteral("Term"), 218, 16, bold8);
+    label14_ = MakeLabel(panel1_, QStringLiteral("Label14"), QStringLiteral("1"), 220, 34, bold20);
+    label14_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label14Right_ = label14_->geometry().right();
+    platform::SetHint(label14_, QStringLiteral("Hauptquantenzahl n"));
+    label13_ = MakeLabel(panel1_, QStringLiteral("Label13"), QStringLiteral("S"), 240, 34, bold20);
+    label13_->setFixedWidth(label13_->fontMetrics().horizontalAdvance(QStringLiteral("W")) + 2);
+    platform::SetHint(label13_, QStringLiteral("Spektroskopische Bezeichnung"), true);
+
+    radioGroup1_ = new QGroupBox(QStringLiteral("Radial"), panel1_);
+    radioGroup1_->setObjectName(QStringLiteral("RadioGroup1"));
+    radioGroup1_->setFont(platform::MakeFont(QStringLiteral("Arial"), 10, true));
+    radioGroup1_->setGeometry(285, 1, 63, 84);
+    platform::SetHint(radioGroup1_, QStringLiteral("Setting for the radialfunction"));
+    radioButtons_ = new QButtonGroup(this);
+    radioButtons_->setObjectName(QStringLiteral("RadioGroup1Buttons"));
+    const QString items[] = {QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("r  R")};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QRadioButton(items[i], radioGroup1_);
+        button->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
+        button->setGeometry(4, 18 + 21 * i, 57, 20);
+        radioButtons_->addButton(button, i);
+    }
+    radioButtons_->button(1)->setChecked(true);
+
+    // Superscripts that make the items read R, R^2 and r^2 R^2.
+    const QPoint superscripts[] = {{320, 36}, {314, 56}, {332, 56}};
+    for (int i = 0; i < 3; ++i) {
+        platform::EditField* sup = MakeField(panel1_, QStringLiteral("Edit%1").arg(7 + i),
+                                             QStringLiteral("2"),
+                                             QRect(superscripts[i], QSize(7, 12)), bold8);
+        MakeLabelLike(sup);
+        sup->setAttribute(Qt::WA_TransparentForMouseEvents);
+        sup->raise();
+    }
+
+    auto* groupBox1 = new QGroupBox(QStringLiteral("System of Co-ordina."), panel1_);
+    groupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    groupBox1->setFont(platform::MakeFont(QStringLiteral("Arial"), 9, true));
+    groupBox1->setGeometry(359, 1, 128, 84);
+
+    edit5_ = MakeField(panel1_, QStringLiteral("Edit5"), QStringLiteral("size [a0]:"),
+                       QRect(364, 16, 73, 20), bold8);
+    MakeLabelLike(edit5_);
+    platform::SetHint(edit5_, QStringLiteral("Größe der Koordinatensysteme in [a0]"), true);
+    edit4_ = MakeField(panel1_, QStringLiteral("Edit4"), QStringLiteral("3"),
+                       QRect(440, 15, 41, 22), bold8);
+    platform::SetHint(edit4_, QStringLiteral("Größe Koordinatensysteme in [a0]"));
+    scrollBar1_ = new QScrollBar(Qt::Horizontal, panel1_);
+    scrollBar1_->setObjectName(QStringLiteral("ScrollBar1"));
+    scrollBar1_->setGeometry(362, 38, 120, 16);
+    scrollBar1_->setRange(1, 400);
+    scrollBar1_->setPageStep(10);
+    scrollBar1_->setSingleStep(1);
+    scrollBar1_->setValue(3);
+    edit6_ = MakeField(panel1_, QStringLiteral("Edit6"), QStringLiteral("a0 = 5.2947E-11 m"),
+                       QRect(362, 54, 121, 17), bold8);
+    MakeLabelLike(edit6_);
+    checkBox1_ = new QCheckBox(QStringLiteral("automatic"), panel1_);
+    checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
+    checkBox1_->setFont(platform::MakeFont(QStringLiteral("Arial"), 10, true));
+    checkBox1_->setLayoutDirection(Qt::RightToLeft);
+    checkBox1_->setGeometry(374, 67, 100, 17);
+    checkBox1_->setChecked(true);
+    platform::SetHint(checkBox1_, QStringLiteral("Size changes with quantum numbers"));
+    for (QWidget* w : {static_cast<QWidget*>(edit5_), static_cast<QWidget*>(edit4_),
+                       static_cast<QWidget*>(scrollBar1_), static_cast<QWidget*>(edit6_),
+                       static_cast<QWidget*>(checkBox1_)})
+        w->raise();
+
+    button1_ = new QPushButton(panel1_);
+    button1_->setObjectName(QStringLiteral("Button1"));
+    button1_->setFont(bold8);
+    button1_->setGeometry(514, 10, 95, 69);
+    button1_->setIcon(QIcon(LumoraAtomPicture(56)));
+    button1_->setIconSize(QSize(56, 56));
+    button1_->setFocusPolicy(Qt::TabFocus);
+    platform::SetHint(button1_, QStringLiteral("Draw an resize all windows anew"));
+    defaultButton_ = new platform::DefaultButton(this, button1_);
+
+    addToolBar(Qt::TopToolBarArea, MakePanelBar(this, QStringLiteral("Panel1Bar"), panel1_));
+}
+
+void TMainForm::BuildPanel2() {
+    panel2_ = new QFrame;
+    panel2_->setObjectName(QStringLiteral("Panel2"));
+    panel2_->setFixedHeight(kStatusBarHeight);
+    panel2_->setMinimumWidth(0);
+    panel2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel2_->setLineWidth(1);
+    SetBackground(panel2_, kSilver);
+    label7_ = MakeLabel(panel2_, QStringLiteral("Label7"), QString(), 2, 4, font());
+    label7_->setFixedSize(305, 16);
+    label1_ = MakeLabel(panel2_, QStringLiteral("Label1"), QStringLiteral("State:"), 310, 4,
+                        platform::MakeFont(QStringLiteral("Arial"), 10, true));
+    label1_->setFixedSize(420, 16);
+    addToolBar(Qt::BottomToolBarArea, MakePanelBar(this, QStringLiteral("Panel2Bar"), panel2_));
+}
+
+void TMainForm::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu* file1 = MakeMenu(this, nullptr, bar, QStringLiteral("File1"), QStringLiteral("&File"),
+                            QStringLiteral("Dateibefehle"));
+    connect(MakeAction(this, file1, QStringLiteral("Druckereinrichten1"),
+                       QStringLiteral("Setup &Printer...")),
+            &QAction::triggered, this, &TMainForm::Druckereinrichten1Click);
+    connect(MakeAction(this, file1, QStringLiteral("Drucken1"), QStringLiteral("&Print")),
+            &QAction::triggered, this, &TMainForm::Drucken1Click);
+    file1->addSeparator();
+    QAction* exitItem = MakeAction(this, file1, QStringLiteral("FileExitItem"),
+                                   QStringLiteral("&Close"), QStringLiteral("Anwendung beenden"));
+    exitItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(exitItem, &QAction::triggered, this, &TMainForm::FileExitItemClick);
+
+    QMenu* teilchen1 = MakeMenu(this, nullptr, bar, QStringLiteral("Teilchen1"),
+                                QStringLiteral("&Particle"));
+    QMenu* kern1 = MakeMenu(this, teilchen1, nullptr, QStringLiteral("Kern1"),
+                            QStringLiteral("Nucleus..."));
+    proton1_ = MakeAction(this, kern1, QStringLiteral("Proton1"), QStringLiteral("Proton"));
+    benutzerdefiniert2_ = MakeAction(this, kern1, QStringLiteral("Benutzerdefiniert2"),
+                                     QStringLiteral("User defined..."));
+    teilchen1->addSeparator();
+    QMenu* imOrbit1 = MakeMenu(this, teilchen1, nullptr, QStringLiteral("ImOrbit1"),
+                               QStringLiteral("Orbit..."));
+    elektron1_ = MakeAction(this, imOrbit1, QStringLiteral("Elektron1"),
+                            QStringLiteral("&Elektron"));
+    myon1_ = MakeAction(this, imOrbit1, QStringLiteral("Myon1"), QStringLiteral("&Myon"));
+    benutzerdefiniert1_ = MakeAction(this, imOrbit1, QStringLiteral("Benutzerdefiniert1"),
+                                     QStringLiteral("&User defined..."));
+    for (QAction* a : {proton1_, benutzerdefiniert2_, elektron1_, myon1_, benutzerdefiniert1_})
+        a->setCheckable(true);
+    ApplyParticleChecks();
+    connect(proton1_, &QAction::triggered, this, &TMainForm::Proton1Click);
+    connect(benutzerdefiniert2_, &QAction::triggered, this, &TMainForm::Benutzerdefiniert2Click);
+    connect(elektron1_, &QAction::triggered, this, &TMainForm::Elektron1Click);
+    connect(myon1_, &QAction::triggered, this, &TMainForm::Myon1Click);
+    connect(benutzerdefiniert1_, &QAction::triggered, this, &TMainForm::Benutzerdefiniert1Click);
+
+    window1_ = MakeMenu(this, nullptr, bar, QStringLiteral("Window1"), QStringLiteral("&Window"),
+                        QStringLiteral("Befehle zum Anordnen von Fenstern"));
+    connect(MakeAction(this, window1_, QStringLiteral("NormalEinstellung1"),
+                       QStringLiteral("&All visible")),
+            &QAction::triggered, this, &TMainForm::NormalEinstellung1Click);
+    window1_->addSeparator();
+    windowCascadeItem_ = MakeAction(this, window1_, QStringLiteral("WindowCascadeItem"),
+                                    QStringLiteral("&Cascade"),
+                                    QStringLiteral("Fenster überlappend anordnen"));
+    windowTileItem_ = MakeAction(this, window1_, QStringLiteral("WindowTileItem"),
+                                 QStringLiteral("&Tile"),
+                                 QStringLiteral("Fenster nicht überlappend anordnen"));
+    windowArrangeItem_ = MakeAction(
+        this, window1_, QStringLiteral("WindowArrangeItem"), QStringLiteral("&Arrange Icons"),
+        QStringLiteral("Fenstersymbole am unteren Rand des Hauptfensters anordnen"));
+    windowArrangeItem_->setVisible(false);
+    windowMinimizeItem_ = MakeAction(this, window1_, QStringLiteral("WindowMinimizeItem"),
+                                     QStringLiteral("&Minimize All"),
+                                     QStringLiteral("Alle Fenster verkleinern"));
+    connect(windowCascadeItem_, &QAction::triggered, this, &TMainForm::WindowCascadeItemClick);
+    connect(windowTileItem_, &QAction::triggered, this, &TMainForm::WindowTileItemClick);
+    connect(windowArrangeItem_, &QAction::triggered, this, &TMainForm::WindowArrangeItemClick);
+    connect(windowMinimizeItem_, &QAction::triggered, this, &TMainForm::WindowMinimizeItemClick);
+    connect(window1_, &QMenu::aboutToShow, this, &TMainForm::RebuildWindowList);
+
+    QMenu* help1 = MakeMenu(this, nullptr, bar, QStringLiteral("Help1"), QStringLiteral("&?"),
+                            QStringLiteral("Hilfethemen"));
+    QAction* programmbedienung1 = MakeAction(this, help1, QStringLiteral("Programmbedienung1"),
+                                             QStringLiteral("&Hilfe"));
+    QAction* quantenmechanik1 = MakeAction(this, help1, QStringLiteral("Quantenmechanik1"),
+                                           QStringLiteral("&Repetitorium"));
+    programmbedienung1->setShortcut(QKeySequence(Qt::Key_F1));
+    quantenmechanik1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    connect(programmbedienung1, &QAction::triggered, this, &TMainForm::Programmbedienung1Click);
+    connect(quantenmechanik1, &QAction::triggered, this, &TMainForm::Quantenmechanik1Click);
+    // Hidden entries take no shortcut of their own, so the window carries their keys.
+    programmbedienung1->setVisible(false);
+    quantenmechanik1->setVisible(false);
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    helpKey->setObjectName(QStringLiteral("Programmbedienung1Shortcut"));
+    helpKey->setContext(Qt::WindowShortcut);
+    connect(helpKey, &QShortcut::activated, this, &TMainForm::Programmbedienung1Click);
+    auto* revisionKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), this);
+    revisionKey->setObjectName(QStringLiteral("Quantenmechanik1Shortcut"));
+    revisionKey->setContext(Qt::WindowShortcut);
+    connect(revisionKey, &QShortcut::activated, this, &TMainForm::Quantenmechanik1Click);
+    connect(MakeAction(this, help1, QStringLiteral("HelpAboutItem"), QStringLiteral("&Info")),
+            &QAction::triggered, this, &TMainForm::HelpAboutItemClick);
+}
+
+void TMainForm::ConnectHandlers() {
+    connect(edit1_, &platform::EditField::Change, this, &TMainForm::Edit1Change2);
+    connect(edit1_, &platform::EditField::Exit, this, &TMainForm::Edit1Change);
+    connect(edit2_, &platform::EditField::Change, this, &TMainForm::Edit2Change2);
+    connect(edit2_, &platform::EditField::Exit, this, &TMainForm::Edit2Change);
+    connect(edit3_, &platform::EditField::Change, this, &TMainForm::Edit3Change2);
+    connect(edit3_, &platform::EditField::Exit, this, &TMainForm::Edit3Change);
+    connect(spinButton1_, &platform::SpinButton::UpClick, this, &TMainForm::SpinButton1UpClick);
+    connect(spinButton1_, &platform::SpinButton::DownClick, this,
+            &TMainForm::SpinButton1DownClick);
+    connect(spinButton2_, &platform::SpinButton::UpClick, this, &TMainForm::SpinButton2UpClick);
+    connect(spinButton2_, &platform::SpinButton::DownClick, this,
+            &TMainForm::SpinButton2DownClick);
+    connect(spinButton3_, &platform::SpinButton::UpClick, this, &TMainForm::SpinButton3UpClick);
+    connect(spinButton3_, &platform::SpinButton::DownClick, this,
+            &TMainForm::SpinButton3DownClick);
+    // valueChanged: moving the position, the minimum or the maximum runs the handler exactly
+    // when the position changed.
+    connect(scrollBar1_, &QScrollBar::valueChanged, this, &TMainForm::ScrollBar1Change);
+    connect(edit4_, &platform::EditField::Change, this, &TMainForm::Edit4Change);
+    connect(edit5_, &platform::EditField::Change, this, &TMainForm::Edit4Change);
+    connect(edit6_, &platform::EditField::Change, this, &TMainForm::Edit4Change);
+    connect(checkBox1_, &QCheckBox::toggled, this, &TMainForm::CheckBox1Click);
+    connect(radioButtons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) RadioGroup1Click();
+    });
+    connect(button1_, &QPushButton::clicked, this, &TMainForm::Button1Click);
+}
+
+void TMainForm::FormCreate() {
+    if (!hintLine_) hintLine_ = new platform::HintLine(this, label7_);
+    activationConnection_ = connect(mdiArea_, &QMdiArea::subWindowActivated, this,
+                                    &TMainForm::UpdateMenuItems, Qt::UniqueConnection);
+    state_ = AtomState{};
+    state_.UsableScreenHeight = ComputeUsableScreenHeight();
+}
+
+void TMainForm::FormDestroy() {
+    if (activationConnection_) disconnect(activationConnection_);
+    activationConnection_ = {};
+}
+
+void TMainForm::CreateWindows() {
+    form2_ = new TForm2(state_, mdiArea_);
+    form4_ = new TForm4(state_, mdiArea_);
+    form5_ = new TForm5(state_, mdiArea_);
+    form6_ = new TForm6(state_, mdiArea_);
+    form1_ = new TForm1(state_, mdiArea_);
+    nucleusDialog_ = new TKernteilchenDlg(state_, this);
+    orbitDialog_ = new TBtnBottomDlg(state_, this);
+    aboutBox_ = new TAboutBox(this);
+    form3_ = new TForm3(state_, mdiArea_);
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) window->show();
+    UpdateMenuItems();
+}
+
+int TMainForm::RadialModeIndex() const { return radioButtons_->checkedId(); }
+
+void TMainForm::SetRadialModeIndex(int index) {
+    if (QAbstractButton* button = radioButtons_->button(index)) button->setChecked(true);
+}
+
+void TMainForm::UpdateMenuItems() {
+    const bool any = !mdiArea_->subWindowList().isEmpty();
+    for (QAction* a : {windowCascadeItem_, windowTileItem_, windowArrangeItem_, windowMinimizeItem_})
+        a->setEnabled(any);
+}
+
+void TMainForm::RebuildWindowList() {
+    qDeleteAll(windowListActions_);
+    windowListActions_.clear();
+    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty()) return;
+    windowListActions_.append(window1_->addSeparator());
+    int number = 1;
+    for (QMdiSubWindow* window : windows) {
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(number).arg(window->windowTitle()),
+                                   window1_);
+        action->setObjectName(QStringLiteral("WindowListItem%1").arg(number));
+        action->setCheckable(true);
+        action->setChecked(window == mdiArea_->activeSubWindow());
+        connect(action, &QAction::triggered, this, [this, window] {
+            if (window->isMinimized()) window->showNormal();
+            mdiArea_->setActiveSubWindow(window);
+        });
+        window1_->addAction(action);
+        windowListActions_.append(action);
+        ++number;
+    }
+}
+
+// ---- Status line ----
+
+void TMainForm::SetStatus(const QString& text) {
+    label1_->setText(text);
+    // The cycle does not return to the event loop, so the label is painted now.
+    label1_->repaint();
+}
+
+void TMainForm::SetStatusColor(const QColor& color) {
+    QPalette palette = label1_->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label1_->setPalette(palette);
+}
+
+void TMainForm::SetTermNumber(int n) {
+    // Right-aligned: the number grows to the left.
+    label14_->setText(Num(n));
+    label14_->adjustSize();
+    QRect geometry = label14_->geometry();
+    geometry.moveRight(label14Right_);
+    label14_->setGeometry(geometry);
+}
+
+// ---- Quantum numbers ----
+
+void TMainForm::Edit1Change2() {
+    state_.QuantumN = ReadField(edit1_);
+    if (state_.QuantumN != 0) {
+        SetTermNumber(state_.QuantumN);
+        label9_->setText(Text(QuantumEnergyLabel(state_)));
+    }
+    Leer();
+    if (form5_) form5_->FormLeer2();
+    ApplyAutomaticCoordSize();
+}
+
+void TMainForm::Edit1Change() {
+    int v = ReadField(edit1_);
+    if (v > 20) {
+        edit1_->setText(QStringLiteral("20"));
+        platform::Beep();
+        v = 20;
+    }
+    if (v < 1) {
+        edit1_->setText(QStringLiteral("1"));
+        platform::Beep();
+        v = 1;
+    }
+    state_.QuantumN = v;
+    if (state_.QuantumN - 1 < state_.QuantumL) {
+        state_.QuantumL = state_.QuantumN - 1;
+        edit2_->setText(Num(state_.QuantumL));
+    }
+    SetTermNumber(state_.QuantumN);
+    label9_->setText(Text(QuantumEnergyLabel(state_)));
+    Leer();
+    if (form5_) form5_->FormLeer2();
+    ApplyAutomaticCoordSize();
+    state_.RedrawFormula = true;
+    state_.RedrawRadial = true;
+    state_.RedrawSpherical = true;
+}
+
+void TMainForm::ApplyL() {
+    label13_->setText(Text(TermLetter(state_.QuantumL)));
+    if (state_.QuantumM > state_.QuantumL) state_.QuantumM = state_.QuantumL;
+    if (state_.QuantumM < -state_.QuantumL) state_.QuantumM = -state_.QuantumL;
+    edit3_->setText(Num(state_.QuantumM));
+    Leer();
+    if (form5_) form5_->FormLeer2();
+    if (form6_) form6_->FormLeer2();
+    ApplyAutomaticCoordSize();
+}
+
+void TMainForm::Edit2Change2() {
+    state_.QuantumL = ReadField(edit2_);
+    ApplyL();
+}
+
+void TMainForm::Edit2Change() {
+    int v = ReadField(edit2_);
+    const int top = state_.QuantumN - 1;
+    if (v > top) {
+        edit2_->setText(Num(top));
+        platform::Beep();
+        v = top;
+    }
+    if (v < 0) {
+        edit2_->setText(QStringLiteral("0"));
+        platform::Beep();
+        v = 0;
+    }
+    state_.QuantumL = v;
+    ApplyL();
+    state_.RedrawFormula = true;
+    state_.RedrawRadial = true;
+    state_.RedrawSpherical = true;
+}
+
+void TMainForm::ApplyM() {
+    if (form6_) {
+        const QString caption = Text(SphericalCaptionGerman(state_.QuantumL, state_.QuantumM));
+        form6_->setWindowTitle(caption);
+        form6_->SetWindowHint(QLatin1Char('|') + caption);
+    }
+    Leer();
+    state_.RedrawFormula = true;
+    state_.RedrawRadial = true;
+    state_.RedrawSpherical = true;
+    if (form6_) form6_->FormLeer();
+}
+
+void TMainForm::Edit3Change2() {
+    state_.QuantumM = ReadField(edit3_);
+    ApplyM();
+}
+
+void TMainForm::Edit3Change() {
+    int v = ReadField(edit3_);
+    const int l = state_.QuantumL;
+    if (v > l) {
+        edit3_->setText(Num(l));
+        platform::Beep();
+        v = l;
+    }
+    if (v < -l) {
+        edit3_->setText(Num(-l));
+        platform::Beep();
+        v = -l;
+    }
+    state_.QuantumM = v;
+    ApplyM();
+}
+
+void TMainForm::SpinButton1UpClick() {
+    long long n = static_cast<long long>(state_.QuantumN) + 1;
+    if (n > 20) {
+        n = 20;
+        platform::Beep();
+    }
+    state_.QuantumN = static_cast<int>(n);
+    edit1_->setText(Num(n));
+    Edit1Change();
+}
+
+void TMainForm::SpinButton1DownClick() {
+    long long n = static_cast<long long>(state_.QuantumN) - 1;
+    if (n < 1) {
+        n = 1;
+        platform::Beep();
+    }
+    state_.QuantumN = static_cast<int>(n);
+    edit1_->setText(Num(n));
+    Edit1Change();
+}
+
+void TMainForm::SpinButton2UpClick() {
+    long long l = static_cast<long long>(state_.QuantumL) + 1;
+    if (l > state_.QuantumN - 1LL) {
+        l = state_.QuantumN - 1LL;
+        platform::Beep();
+    }
+    state_.QuantumL = static_cast<int>(l);
+    edit2_->setText(Num(l));
+    Edit2Change();
+}
+
+void TMainForm::SpinButton2DownClick() {
+    long long l = static_cast<long long>(state_.QuantumL) - 1;
+    if (l < 0) {
+        l = 0;
+        platform::Beep();
+    }
+    state_.QuantumL = static_cast<int>(l);
+    edit2_->setText(Num(l));
+    Edit2Change();
+}
+
+void TMainForm::SpinButton3UpClick() {
+    long long m = static_cast<long long>(state_.QuantumM) + 1;
+    if (m > state_.QuantumL) {
+        m = state_.QuantumL;
+        platform::Beep();
+    }
+    state_.QuantumM = static_cast<int>(m);
+    edit3_->setText(Num(m));
+    Edit3Change();
+}
+
+void TMainForm::SpinButton3DownClick() {
+    long long m = static_cast<long long>(state_.QuantumM) - 1;
+    if (m < -static_cast<long long>(state_.QuantumL)) {
+        m = -static_cast<long long>(state_.QuantumL);
+        platform::Beep();
+    }
+    state_.QuantumM = static_cast<int>(m);
+    edit3_->setText(Num(m));
+    Edit3Change();
+}
+
+// ---- Coordinate size ----
+
+void TMainForm::ScrollBar1Change() {
+    const int position = scrollBar1_->value();
+    state_.CoordScale = 4.0 / position;
+    if (!state_.CoordSizeByProgram) checkBox1_->setChecked(false);
+    state_.CoordSizeIndex = position - 1;
+    edit4_->setText(Num(position));
+    Leer();
+    if (form5_) form5_->FormLeer2();
+    state_.CoordSizeByProgram = false;
+}
+
+void TMainForm::Edit4Change() {
+    std::string text = edit4_->text().toStdString();
+    platform::RealReading reading = platform::ReadReal(text);
+    if (reading.errorPos != 0) {
+        text = text.substr(0, static_cast<std::size_t>(reading.errorPos - 1));
+        edit4_->setText(QString::fromStdString(text));
+        reading = platform::ReadReal(text);
+    }
+    double value = reading.value;
+    if (!(value >= 1)) value = 1;
+    if (value > 400) value = 400;
+    const long long position = platform::RoundHalfEven(value);
+    edit4_->setText(Num(position));
+    scrollBar1_->setValue(static_cast<int>(position));
+}
+
+void TMainForm::CheckBox1Click() {
+    state_.CoordSizeByProgram = false;
+    if (checkBox1_->isChecked()) ApplyAutomaticCoordSize();
+}
+
+void TMainForm::ApplyAutomaticCoordSize() {
+    if (!checkBox1_->isChecked()) return;
+    state_.CoordSizeByProgram = true;
+    scrollBar1_->setValue(AutomaticCoordSize(state_.QuantumN, state_.QuantumL));
+    // An unchanged position runs no handler; nothing may stay pending for the user's next move.
+    state_.CoordSizeByProgram = false;
+}
+
+// ---- Particles ----
+
+void TMainForm::ApplyParticleChecks() {
+    elektron1_->setChecked(orbitChoice_ == 0);
+    myon1_->setChecked(orbitChoice_ == 1);
+    benutzerdefiniert1_->setChecked(orbitChoice_ == 2);
+    proton1_->setChecked(nucleusChoice_ == 0);
+    benutzerdefiniert2_->setChecked(nucleusChoice_ == 1);
+}
+
+void TMainForm::Elektron1Click() {
+    orbitChoice_ = 0;
+    ApplyParticleChecks();
+    state_.OrbitCharge = -1;
+    state_.OrbitMass = state_.ElectronMass;
+    state_.OrbitParticleName = "Elektron";
+    FinishParticle(nucleusChoice_ == 0 ? QStringLiteral("a0") : QStringLiteral("r0"),
+                   QStringLiteral("eV  "));
+}
+
+void TMainForm::Myon1Click() {
+    orbitChoice_ = 1;
+    ApplyParticleChecks();
+    state_.OrbitCharge = -1;
+    state_.OrbitMass = state_.MuonMass;
+    state_.OrbitParticleName = "Myon";
+    FinishParticle(QStringLiteral("r0"), QStringLiteral("eV  "));
+}
+
+void TMainForm::Benutzerdefiniert1Click() {
+    const double oldMass = state_.OrbitMass;
+    const double oldCharge = state_.OrbitCharge;
+    // The menu toggled the check already; it shows the committed choice until OK.
+    ApplyParticleChecks();
+    if (!orbitDialog_ || orbitDialog_->exec() != QDialog::Accepted) return;
+    if (!(state_.OrbitMass > 0) || !std::isfinite(state_.OrbitMass) || state_.OrbitCharge == 0) {
+        state_.OrbitMass = oldMass;
+        state_.OrbitCharge = oldCharge;
+        return;
+    }
+    orbitChoice_ = 2;
+    ApplyParticleChecks();
+    state_.OrbitParticleName = "User Def.";
+    FinishParticle(QStringLiteral("r0"), QStringLiteral("eV   "));
+}
+
+void TMainForm::Proton1Click() {
+    nucleusChoice_ = 0;
+    ApplyParticleChecks();
+    state_.NucleusMass = state_.ProtonMass;
+    state_.NucleusCharge = 1;
+    state_.NucleusName = "Proton";
+    FinishParticle(orbitChoice_ == 0 ? QStringLiteral("a0") : QStringLiteral("r0"),
+                   QStringLiteral("eV  "));
+}
+
+void TMainForm::Benutzerdefiniert2Click() {
+    const double oldMass = state_.NucleusMass;
+    const double oldCharge = state_.NucleusCharge;
+    ApplyParticleChecks();
+    if (!nucleusDialog_ || nucleusDialog_->exec() != QDialog::Accepted) return;
+    if (!(state_.NucleusMass > 0) || !std::isfinite(state_.NucleusMass) ||
+        state_.NucleusCharge == 0) {
+        state_.NucleusMass = oldMass;
+        state_.NucleusCharge = oldCharge;
+        return;
+    }
+    nucleusChoice_ = 1;
+    ApplyParticleChecks();
+    state_.NucleusName = "User Def.";
+    FinishParticle(QStringLiteral("r0"), QStringLiteral("eV   "));
+}
+
+void TMainForm::FinishParticle(const QString& prefix, const QString& suffix) {
+    state_.ReducedMass = ReducedMass(state_.OrbitMass, state_.NucleusMass);
+    state_.LengthScale = LengthScaleMetres(state_);
+    edit6_->setText(Text(LengthText(prefix.toStdString(), state_.LengthScale)));
+    edit6_->repaint();
+    state_.LengthUnitName = prefix.toStdString();
+    setWindowTitle(QStringLiteral("Lumora ->") + Text(state_.NucleusName) + QStringLiteral(" - ") +
+                   Text(state_.OrbitParticleName));
+    const QString hint = QStringLiteral("Größe der Koordinatensysteme in ") + prefix;
+    platform::SetHint(edit6_, hint);
+    platform::SetHint(edit5_, hint, true);
+    edit5_->setText(QStringLiteral("Größe [") + prefix + QStringLiteral("]:"));
+    label9_->setText(Text(ParticleEnergyLabel(state_, suffix.toStdString())));
+    label9_->repaint();
+    Button1Click();
+}
+
+// ---- Redraw ----
+
+void TMainForm::Leer() {
+    if (form1_) form1_->FormLeer();
+    if (form2_) form2_->FormLeer();
+    if (form3_) form3_->FormLeer();
+}
+
+void TMainForm::Button1Click() {
+    state_.SetAllRedrawFlags();
+    ZeichneFenster();
+}
+
+void TMainForm::Timer1Timer() {
+    if (state_.RedrawEnabled && state_.AnyRedrawFlag()) ZeichneFenster();
+}
+
+void TMainForm::ZeichneFenster() {
+    state_.RedrawEnabled = false;
+    SetStatusColor(Qt::red);
+    SetStatus(QStringLiteral("State: calculating.. "));
+    const auto restore = [this] {
+        platform::SetHourglass(false);
+        SetStatusColor(Qt::black);
+    };
+    const bool completed = platform::RunGuarded(
+        this,
+        [this] {
+            if (form4_) form4_->UpdateFormula();
+            platform::SetHourglass(true);
+            SetStatus(QStringLiteral("State: Calculating Dot Intensity "));
+            if (state_.RedrawDotIntensity && form1_) form1_->FormPaint();
+            SetStatus(QStringLiteral("State: Calculating Colored Representation") +
+                      QString(24, QLatin1Char(' ')));
+            if (state_.RedrawColored && form3_) form3_->FormPaint();
+            SetStatus(QStringLiteral("State: Calculating 3-D Wave Function") +
+                      QString(21, QLatin1Char(' ')));
+            if (state_.Redraw3D && form2_) form2_->FormPaint();
+            SetStatus(QStringLiteral("State: Calculating Spherical Function") +
+                      QString(7, QLatin1Char(' ')));
+            if (state_.RedrawSpherical && form6_) form6_->FormPaint();
+            const int mode = RadialModeIndex();
+            SetStatus(QStringLiteral("State: Calculating Radial Function") +
+                      QString(mode == 1 ? 9 : 20, QLatin1Char(' ')));
+            if (state_.RedrawRadial && form5_) {
+                if (mode == 1)
+                    form5_->FormPaint();
+                else if (mode == 2)
+                    form5_->FormPaint2();
+                else
+                    form5_->FormPaint3();
+            }
+        },
+        restore);
+    if (!completed) return;
+    restore();
+    SetStatus(QStringLiteral("State: ready"));
+    unsetCursor();
+    state_.ClearAllRedrawFlags();
+    state_.RedrawEnabled = true;
+}
+
+void TMainForm::RadioGroup1Click() {
+    if (!form5_) return;
+    form5_->FormLeer2();
+    const QString caption = Text(RadialCaptionGerman(RadialModeIndex()));
+    form5_->setWindowTitle(caption);
+    form5_->SetWindowHint(caption);
+    state_.RedrawRadial = true;
+}
+
+// ---- Window commands ----
+
+void TMainForm::NormalEinstellung1Click() {
+    state_.UsableScreenHeight = ComputeUsableScreenHeight();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int w = screen ? screen->availableGeometry().width() : 0;
+    const int h = state_.UsableScreenHeight;
+    state_.RedrawFormula = true;
+    state_.RedrawRadial = true;
+    state_.RedrawSpherical = true;
+    const auto place = [](ChildWindow* window, int left, int top, int width, int height) {
+        if (!window) return;
+        window->showNormal();
+        window->SetOuterGeometry(left, top, width, height);
+    };
+    place(form1_, 0, 0, w / 3 - 5, (h / 3) * 2 - 5);
+    place(form2_, (2 * w) / 3, 0, w / 3 - 5, (h / 3) * 2 - 5);
+    place(form5_, 0, (h / 3) * 2, (2 * w) / 5, h / 3);
+    place(form6_, (2 * w) / 5 + 10, (h / 3) * 2, h / 3, h / 3);
+    place(form3_, w / 3, 0, w / 3 - 5, (h / 3) * 2 - 5);
+    if (form4_) {
+        form4_->showNormal();
+        form4_->move((2 * w) / 3, (h / 3) * 2);
+    }
+}
+
+void TMainForm::WindowCascadeItemClick() { mdiArea_->cascadeSubWindows(); }
+
+void TMainForm::WindowTileItemClick() { mdiArea_->tileSubWindows(); }
+
+void TMainForm::WindowArrangeItemClick() {
+    // Minimized windows in a row along the bottom edge of the frame's client area.
+    int x = 0;
+    const int bottom = mdiArea_->viewport()->height();
+    for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!window->isMinimized()) continue;
+        window->move(x, bottom - window->height());
+        x += window->width();
+    }
+}
+
+void TMainForm::WindowMinimizeItemClick() {
+    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) (*it)->showMinimized();
+}
+
+void TMainForm::Druckereinrichten1Click() { platform::PrinterSetupDialog(this); }
+
+void TMainForm::Drucken1Click() { platform::PrintWindow(this); }
+
+void TMainForm::FileExitItemClick() { close(); }
+
+void TMainForm::Programmbedienung1Click() {
+    platform::ShowHelpContents(this, QStringLiteral("Lumora.HLP"));
+}
+
+void TMainForm::Quantenmechanik1Click() {
+    platform::ShowHelpContents(this, QStringLiteral("Vasmeri.HLP"));
+}
+
+void TMainForm::HelpAboutItemClick() {
+    if (aboutBox_) aboutBox_->exec();
+}

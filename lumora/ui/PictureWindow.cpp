@@ -1,0 +1,65 @@
+// PictureWindow: the common frame of Lumora's five picture windows.
+#include "lumora/ui/PictureWindow.h"
+
+#include "lumora/core/AtomState.h"
+#include "platform/PictureBox.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace {
+PictureWindow::DrawHook& Hook() {
+    static PictureWindow::DrawHook hook;
+    return hook;
+}
+} // namespace
+
+PictureWindow::PictureWindow(AtomState& state, QMdiArea* area, const QString& objectName,
+                             int windowNumber)
+    : ChildWindow(area, objectName), state_(state), windowNumber_(windowNumber) {
+    image1_ = new platform::PictureBox(&canvas_, Client());
+    image1_->setObjectName(QStringLiteral("Image1"));
+    connect(image1_, &platform::PictureBox::Click, this, [this] { FormResize(); });
+    Client()->installEventFilter(this);
+}
+
+bool PictureWindow::MayDraw() const {
+    if (isMinimized()) return false;
+    return state_.MaximizedView == 0 || state_.MaximizedView == windowNumber_;
+}
+
+PictureWindow::DrawHook PictureWindow::SetDrawHook(DrawHook hook) {
+    DrawHook previous = std::move(Hook());
+    Hook() = std::move(hook);
+    return previous;
+}
+
+void PictureWindow::RunDrawHook() const {
+    if (Hook()) Hook()(windowNumber_);
+}
+
+void PictureWindow::UpdateMaximizedView() {
+    if (state_.MaximizedView == windowNumber_ && !isMaximized()) state_.MaximizedView = 0;
+    if (isMaximized()) state_.MaximizedView = windowNumber_;
+}
+
+void PictureWindow::LayoutClient() { image1_->setGeometry(Client()->rect()); }
+
+bool PictureWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Client()) {
+        if (event->type() == QEvent::Resize) {
+            LayoutClient();
+            FormResize();
+        } else if (event->type() == QEvent::MouseButtonRelease &&
+                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            FormResize();
+        }
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
+
+void PictureWindow::changeEvent(QEvent* event) {
+    ChildWindow::changeEvent(event);
+    // The state may change after the last resize of a maximize or restore.
+    if (event->type() == QEvent::WindowStateChange) UpdateMaximizedView();
+}

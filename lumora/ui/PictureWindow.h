@@ -1,0 +1,54 @@
+// PictureWindow: the common frame of Lumora's five picture windows.
+#pragma once
+
+#include "lumora/ui/ChildWindow.h"
+#include "platform/Canvas.h"
+
+#include <functional>
+
+struct AtomState;
+
+namespace platform {
+class PictureBox;
+}
+
+// Holds the off-screen picture and the picture control Image1 that shows it. A resize of the
+// client area, a click on the picture and the window's own click run FormResize(); the
+// maximized state is kept in AtomState::MaximizedView under the window's number.
+class PictureWindow : public ChildWindow {
+    Q_OBJECT
+public:
+    PictureWindow(AtomState& state, QMdiArea* area, const QString& objectName, int windowNumber);
+
+    int WindowNumber() const { return windowNumber_; }
+    platform::Canvas& Picture() { return canvas_; }
+    const platform::Canvas& Picture() const { return canvas_; }
+    platform::PictureBox* Image1() const { return image1_; }
+
+    // False while the window is minimized or another picture window is maximized.
+    bool MayDraw() const;
+
+    // Runs before every drawing that passed the guard; a test can make a drawing fail here.
+    using DrawHook = std::function<void(int windowNumber)>;
+    static DrawHook SetDrawHook(DrawHook hook);
+
+public slots:
+    virtual void FormResize() = 0;
+
+protected:
+    // MaximizedView := k while maximized; back to 0 when this window was the maximized one.
+    void UpdateMaximizedView();
+    // Places Image1 (and whatever else the client holds) in the client area.
+    virtual void LayoutClient();
+    void RunDrawHook() const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    AtomState& state_;
+    platform::Canvas canvas_;
+
+private:
+    platform::PictureBox* image1_;
+    int windowNumber_;
+};

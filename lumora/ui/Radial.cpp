@@ -1,0 +1,80 @@
+// Radial: the radial-function window, R, R^2 or r^2 R^2 against r.
+#include "lumora/ui/Radial.h"
+
+#include "lumora/core/AtomRules.h"
+#include "lumora/core/AtomState.h"
+#include "lumora/paint/RadialPlot.h"
+#include "platform/Hints.h"
+#include "platform/PictureBox.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+TForm5::TForm5(AtomState& state, QMdiArea* area)
+    : PictureWindow(state, area, QStringLiteral("Form5"), 5) {
+    setWindowTitle(QStringLiteral("Radial Function"));
+    SetWindowHint(QStringLiteral("Radial Function"));
+    shape1_ = new QWidget(Image1());
+    shape1_->setObjectName(QStringLiteral("Shape1"));
+    shape1_->setAutoFillBackground(true);
+    QPalette palette = shape1_->palette();
+    palette.setColor(QPalette::Window, QColor(0, 0, 255));
+    shape1_->setPalette(palette);
+    shape1_->hide();
+    FormCreate();
+}
+
+void TForm5::FormCreate() {
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    const int usable = state_.UsableScreenHeight;
+    SetOuterGeometry(0, (usable / 3) * 2, (screenWidth * 2) / 5, usable / 3 - 20);
+    canvas_.SetFontName(QStringLiteral("Arial"));
+    canvas_.SetFontSize(8);
+    canvas_.SetFontBold(true);
+}
+
+void TForm5::FormResize() {
+    // The old curve stays until the next drawing.
+    canvas_.SetSize(ClientSize().width(), ClientSize().height());
+    Image1()->update();
+    UpdateMaximizedView();
+    state_.RedrawRadial = true;
+}
+
+void TForm5::FormLeer() {
+    ClearWhite(canvas_);
+    Image1()->Refresh();
+}
+
+void TForm5::FormLeer2() {
+    ClearWhite(canvas_);
+    Image1()->update();
+}
+
+void TForm5::FormPaint() { DrawMode(static_cast<int>(RadialMode::RSquared)); }
+
+void TForm5::FormPaint2() { DrawMode(static_cast<int>(RadialMode::RTimesRSquared)); }
+
+void TForm5::FormPaint3() { DrawMode(static_cast<int>(RadialMode::R)); }
+
+void TForm5::DrawMode(int mode) {
+    const QString caption = QString::fromStdString(RadialCaptionEnglish(mode));
+    setWindowTitle(caption);
+    if (mode == static_cast<int>(RadialMode::RSquared)) SetWindowHint(caption);
+    shape1_->hide();
+    if (!MayDraw()) return;
+    RunDrawHook();
+    if (mode == static_cast<int>(RadialMode::RSquared))
+        FormLeer();
+    else
+        FormLeer2();
+    const ExpectationMarker marker = PaintRadial(canvas_, state_, static_cast<RadialMode>(mode));
+    if (marker.visible) {
+        shape1_->setGeometry(marker.left, marker.top, marker.width, marker.height);
+        platform::SetHint(shape1_, marker.hint, true);
+        shape1_->show();
+        shape1_->raise();
+        shape1_->repaint();
+    }
+    Image1()->Refresh();
+}

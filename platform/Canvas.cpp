@@ -19,8 +19,7 @@ namespace {
 constexpr QRgb kOpaque = 0xff000000u;
 constexpr QRgb kRgbMask = 0x00ffffffu;
 
-inline QRgb Combine(QRgb dst, QRgb src, PenMode mode)
-{
+inline QRgb Combine(QRgb dst, QRgb src, PenMode mode) {
     switch (mode) {
     case PenMode::Copy:
         return src | kOpaque;
@@ -34,8 +33,7 @@ inline QRgb Combine(QRgb dst, QRgb src, PenMode mode)
     return dst;
 }
 
-QPainter::CompositionMode CompositionFor(PenMode mode)
-{
+QPainter::CompositionMode CompositionFor(PenMode mode) {
     switch (mode) {
     case PenMode::Xor:
         return QPainter::RasterOp_SourceXorDestination;
@@ -50,14 +48,12 @@ QPainter::CompositionMode CompositionFor(PenMode mode)
 }
 
 // Angle of (dx, dy) counter-clockwise as seen on the screen (y grows downwards), in [0, 2 pi).
-double ScreenAngleRad(double dx, double dy)
-{
+double ScreenAngleRad(double dx, double dy) {
     const double angle = std::atan2(-dy, dx);
     return angle < 0 ? angle + 2 * std::numbers::pi : angle;
 }
 
-QImage AsRgb(const QImage& picture)
-{
+QImage AsRgb(const QImage& picture) {
     if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32)
         return picture;
     return picture.convertToFormat(QImage::Format_RGB32);
@@ -65,13 +61,11 @@ QImage AsRgb(const QImage& picture)
 
 } // namespace
 
-Canvas::Canvas(int width, int height)
-{
+Canvas::Canvas(int width, int height) {
     SetSize(width, height);
 }
 
-void Canvas::SetSize(int width, int height)
-{
+void Canvas::SetSize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == image_.width() && height == image_.height() &&
@@ -89,40 +83,34 @@ void Canvas::SetSize(int width, int height)
     image_ = resized;
 }
 
-void Canvas::EnsureFormat()
-{
+void Canvas::EnsureFormat() {
     if (!image_.isNull() && image_.format() != QImage::Format_RGB32)
         image_ = image_.convertToFormat(QImage::Format_RGB32);
 }
 
-void Canvas::SetFontName(const QString& name)
-{
+void Canvas::SetFontName(const QString& name) {
     fontName_ = name;
     fontStale_ = true;
 }
 
-void Canvas::SetFontSize(int points)
-{
+void Canvas::SetFontSize(int points) {
     fontPoints_ = points;
     fontPixels_ = PointsToPixels(points);
     fontStale_ = true;
 }
 
-void Canvas::SetFontPixelSize(int pixels)
-{
+void Canvas::SetFontPixelSize(int pixels) {
     fontPixels_ = pixels;
     fontPoints_ = static_cast<int>(std::lround(pixels * 72.0 / 96.0));
     fontStale_ = true;
 }
 
-void Canvas::SetFontBold(bool bold)
-{
+void Canvas::SetFontBold(bool bold) {
     fontBold_ = bold;
     fontStale_ = true;
 }
 
-const QFont& Canvas::Font() const
-{
+const QFont& Canvas::Font() const {
     if (fontStale_) {
         font_ = MakePixelFont(fontName_, fontPixels_, fontBold_);
         fontStale_ = false;
@@ -130,14 +118,11 @@ const QFont& Canvas::Font() const
     return font_;
 }
 
-void Canvas::Span(int y, long long xFrom, long long xTo, QRgb color, PenMode mode)
-{
-    if (y < 0 || y >= image_.height())
-        return;
+void Canvas::Span(int y, long long xFrom, long long xTo, QRgb color, PenMode mode) {
+    if (y < 0 || y >= image_.height()) return;
     xFrom = std::max(xFrom, 0LL);
     xTo = std::min(xTo, static_cast<long long>(image_.width()) - 1);
-    if (xFrom > xTo)
-        return;
+    if (xFrom > xTo) return;
     QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
     if (mode == PenMode::Copy) {
         std::fill(line + xFrom, line + xTo + 1, color | kOpaque);
@@ -147,8 +132,7 @@ void Canvas::Span(int y, long long xFrom, long long xTo, QRgb color, PenMode mod
         line[x] = Combine(line[x], color, mode);
 }
 
-void Canvas::LineTo(int x, int y)
-{
+void Canvas::LineTo(int x, int y) {
     EnsureFormat();
     if (penStyle_ != PenStyle::Clear && !image_.isNull()) {
         // Styled pens exist only one pixel wide; a wider pen always draws solid.
@@ -164,15 +148,13 @@ void Canvas::LineTo(int x, int y)
 // Bresenham from (x0, y0) towards (x1, y1), the end point left out. Pixel i along the major axis
 // has the minor offset round(i * minor / major), halves away from the start, so only the part
 // inside the image is walked, however far the end points lie outside it.
-void Canvas::ThinLine(int x0, int y0, int x1, int y1)
-{
+void Canvas::ThinLine(int x0, int y0, int x1, int y1) {
     const long long dx = static_cast<long long>(x1) - x0;
     const long long dy = static_cast<long long>(y1) - y0;
     const long long adx = dx < 0 ? -dx : dx;
     const long long ady = dy < 0 ? -dy : dy;
     const long long steps = std::max(adx, ady);
-    if (steps == 0)
-        return;
+    if (steps == 0) return;
     const bool xMajor = adx >= ady;
     const long long minorDelta = xMajor ? ady : adx;
     const int majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
@@ -193,8 +175,7 @@ void Canvas::ThinLine(int x0, int y0, int x1, int y1)
     }
     const int phase = dotPhase_;
     dotPhase_ = static_cast<int>((dotPhase_ + steps) & 1);
-    if (first > last)
-        return;
+    if (first > last) return;
 
     const __int128 twoSteps = static_cast<__int128>(2) * steps;
     const __int128 start = static_cast<__int128>(2) * first * minorDelta + steps;
@@ -216,11 +197,9 @@ void Canvas::ThinLine(int x0, int y0, int x1, int y1)
             remainder -= twoStepsLl;
             ++quotient;
         }
-        if (minor < 0 || minor > minorLimit)
-            continue;
+        if (minor < 0 || minor > minorLimit) continue;
         // One pixel on, one off, counted from the pen's last move.
-        if (dotted && ((phase + i) & 1) != 0)
-            continue;
+        if (dotted && ((phase + i) & 1) != 0) continue;
         const long long px = xMajor ? major : minor;
         const long long py = xMajor ? minor : major;
         QRgb* pixel = reinterpret_cast<QRgb*>(bits + py * stride) + px;
@@ -228,8 +207,7 @@ void Canvas::ThinLine(int x0, int y0, int x1, int y1)
     }
 }
 
-void Canvas::WideLine(int x0, int y0, int x1, int y1)
-{
+void Canvas::WideLine(int x0, int y0, int x1, int y1) {
     // Clip to the image grown by the pen width (Liang-Barsky), so QPainter never sees huge
     // coordinates; the visible part of the stroke stays the same.
     const double margin = penWidth_ + 2.0;
@@ -241,8 +219,7 @@ void Canvas::WideLine(int x0, int y0, int x1, int y1)
     const double q[4] = {x0 - xMin, xMax - x0, y0 - yMin, yMax - y0};
     for (int k = 0; k < 4; ++k) {
         if (p[k] == 0) {
-            if (q[k] < 0)
-                return;
+            if (q[k] < 0) return;
             continue;
         }
         const double t = q[k] / p[k];
@@ -250,30 +227,25 @@ void Canvas::WideLine(int x0, int y0, int x1, int y1)
             t0 = std::max(t0, t);
         else
             t1 = std::min(t1, t);
-        if (t0 > t1)
-            return;
+        if (t0 > t1) return;
     }
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(CompositionFor(penMode_));
-    painter.setPen(QPen(QColor::fromRgb(penColor_), penWidth_, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    painter.setPen(
+        QPen(QColor::fromRgb(penColor_), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawLine(QPointF(x0 + t0 * dx, y0 + t0 * dy), QPointF(x0 + t1 * dx, y0 + t1 * dy));
 }
 
 // A wide outline lies inside the bounding rectangle (as an inside-frame pen), so the figure never
 // grows beyond x1..x2-1, y1..y2-1 and every pixel belongs to either the outline or the inside.
-void Canvas::Rectangle(int x1, int y1, int x2, int y2)
-{
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     EnsureFormat();
-    if (x1 > x2)
-        std::swap(x1, x2);
-    if (y1 > y2)
-        std::swap(y1, y2);
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
     const long long left = x1, top = y1, right = x2, bottom = y2;
     const long long width = right - left, height = bottom - top;
-    if (width <= 0 || height <= 0 || image_.isNull())
-        return;
+    if (width <= 0 || height <= 0 || image_.isNull()) return;
     const bool fill = brushStyle_ == BrushStyle::Solid;
     const int rowFrom = static_cast<int>(std::max(top, 0LL));
     const int rowTo = static_cast<int>(std::min(bottom - 1, image_.height() - 1LL));
@@ -285,9 +257,9 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
     }
     const bool dotted = penStyle_ == PenStyle::Dot && penWidth_ == 1;
     const long long band = dotted ? 1 : penWidth_;
-    const long long topBandEnd = std::min(top + band, bottom);         // rows top..topBandEnd-1
+    const long long topBandEnd = std::min(top + band, bottom); // rows top..topBandEnd-1
     const long long bottomBandStart = std::max(bottom - band, topBandEnd);
-    const long long leftBandEnd = std::min(left + band, right);        // columns left..end-1
+    const long long leftBandEnd = std::min(left + band, right); // columns left..end-1
     const long long rightBandStart = std::max(right - band, leftBandEnd);
 
     // Index of an outline pixel along the border, clockwise from the top-left corner.
@@ -311,8 +283,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
         from = std::max(from, 0LL);
         to = std::min(to, image_.width() - 1LL);
         for (long long x = from; x <= to; ++x)
-            if (dotOn(x, y))
-                Span(y, x, x, penColor_, penMode_);
+            if (dotOn(x, y)) Span(y, x, x, penColor_, penMode_);
     };
     for (int y = rowFrom; y <= rowTo; ++y) {
         if (y < topBandEnd || y >= bottomBandStart) {
@@ -320,20 +291,15 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
             continue;
         }
         outline(y, left, leftBandEnd - 1);
-        if (rightBandStart < right)
-            outline(y, rightBandStart, right - 1);
-        if (fill)
-            Span(y, leftBandEnd, rightBandStart - 1, brushColor_, penMode_);
+        if (rightBandStart < right) outline(y, rightBandStart, right - 1);
+        if (fill) Span(y, leftBandEnd, rightBandStart - 1, brushColor_, penMode_);
     }
 }
 
-void Canvas::FillRect(int x1, int y1, int x2, int y2)
-{
+void Canvas::FillRect(int x1, int y1, int x2, int y2) {
     EnsureFormat();
-    if (x1 > x2)
-        std::swap(x1, x2);
-    if (y1 > y2)
-        std::swap(y1, y2);
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
     const int rowFrom = std::max(y1, 0);
     const int rowTo = std::min(y2 - 1, image_.height() - 1);
     for (int y = rowFrom; y <= rowTo; ++y)
@@ -350,16 +316,13 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2)
 // is empty when innerLeft > innerRight.
 template <typename Visit>
 void Canvas::ForEachEllipseRow(long long x1, long long y1, long long x2, long long y2,
-                               long long penWidth, Visit visit) const
-{
+                               long long penWidth, Visit visit) const {
     struct Box {
         long long x1, y1, x2, y2;
         bool Empty() const { return x2 <= x1 || y2 <= y1; }
         // Pixel span of row y, or an empty span for rows outside the box.
-        std::pair<long long, long long> Row(long long y) const
-        {
-            if (Empty() || y < y1 || y >= y2)
-                return {1, 0};
+        std::pair<long long, long long> Row(long long y) const {
+            if (Empty() || y < y1 || y >= y2) return {1, 0};
             const double cx = (static_cast<double>(x1) + x2) / 2;
             const double cy = (static_cast<double>(y1) + y2) / 2;
             const double radiusX = (static_cast<double>(x2) - x1) / 2;
@@ -391,30 +354,26 @@ void Canvas::ForEachEllipseRow(long long x1, long long y1, long long x2, long lo
     }
 }
 
-void Canvas::Ellipse(int x1, int y1, int x2, int y2)
-{
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     EnsureFormat();
-    if (x1 > x2)
-        std::swap(x1, x2);
-    if (y1 > y2)
-        std::swap(y1, y2);
-    if (x2 == x1 || y2 == y1 || image_.isNull())
-        return;
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    if (x2 == x1 || y2 == y1 || image_.isNull()) return;
     const bool fill = brushStyle_ == BrushStyle::Solid;
     if (penStyle_ == PenStyle::Clear) {
         if (fill)
-            ForEachEllipseRow(x1, y1, x2, y2, 1, [&](int y, long long l, long long r, long long,
-                                                     long long) {
-                Span(y, l, r, brushColor_, penMode_);
-            });
+            ForEachEllipseRow(x1, y1, x2, y2, 1,
+                              [&](int y, long long l, long long r, long long, long long) {
+                                  Span(y, l, r, brushColor_, penMode_);
+                              });
         return;
     }
     if (penStyle_ == PenStyle::Dot && penWidth_ == 1) {
         if (fill)
-            ForEachEllipseRow(x1, y1, x2, y2, 1, [&](int y, long long, long long, long long il,
-                                                     long long ir) {
-                Span(y, il, ir, brushColor_, penMode_);
-            });
+            ForEachEllipseRow(x1, y1, x2, y2, 1,
+                              [&](int y, long long, long long, long long il, long long ir) {
+                                  Span(y, il, ir, brushColor_, penMode_);
+                              });
         const long long cx = (static_cast<long long>(x1) + x2) / 2;
         const long long cy = (static_cast<long long>(y1) + y2) / 2;
         Arc(x1, y1, x2, y2, static_cast<int>(cx + 1), static_cast<int>(cy),
@@ -429,27 +388,21 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
                           }
                           Span(y, l, il - 1, penColor_, penMode_);
                           Span(y, ir + 1, r, penColor_, penMode_);
-                          if (fill)
-                              Span(y, il, ir, brushColor_, penMode_);
+                          if (fill) Span(y, il, ir, brushColor_, penMode_);
                       });
 }
 
-void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
-{
+void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     EnsureFormat();
-    if (x1 > x2)
-        std::swap(x1, x2);
-    if (y1 > y2)
-        std::swap(y1, y2);
-    if (x2 == x1 || y2 == y1 || penStyle_ == PenStyle::Clear || image_.isNull())
-        return;
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    if (x2 == x1 || y2 == y1 || penStyle_ == PenStyle::Clear || image_.isNull()) return;
     const double cx = (static_cast<double>(x1) + x2) / 2;
     const double cy = (static_cast<double>(y1) + y2) / 2;
     const double twoPi = 2 * std::numbers::pi;
     const double startRad = ScreenAngleRad(x3 - cx, y3 - cy);
     double sweepRad = ScreenAngleRad(x4 - cx, y4 - cy) - startRad;
-    if (sweepRad <= 0)
-        sweepRad += twoPi; // equal rays give the whole ellipse
+    if (sweepRad <= 0) sweepRad += twoPi; // equal rays give the whole ellipse
 
     struct Point {
         double offsetRad;
@@ -462,10 +415,8 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
         to = std::min(to, lastColumn);
         for (long long x = from; x <= to; ++x) {
             double offset = ScreenAngleRad(x + 0.5 - cx, y + 0.5 - cy) - startRad;
-            if (offset < 0)
-                offset += twoPi;
-            if (offset <= sweepRad)
-                points.push_back({offset, static_cast<int>(x), y});
+            if (offset < 0) offset += twoPi;
+            if (offset <= sweepRad) points.push_back({offset, static_cast<int>(x), y});
         }
     };
     const bool dotted = penStyle_ == PenStyle::Dot && penWidth_ == 1;
@@ -484,25 +435,21 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
         });
     for (std::size_t i = 0; i < points.size(); ++i) {
         // A dotted arc paints every other pixel in the order of the sweep.
-        if (dotted && (i & 1) != 0)
-            continue;
+        if (dotted && (i & 1) != 0) continue;
         QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(points[i].y));
         line[points[i].x] = Combine(line[points[i].x], penColor_, penMode_);
     }
 }
 
-QSize Canvas::TextExtent(const QString& text) const
-{
+QSize Canvas::TextExtent(const QString& text) const {
     const QString shown = IsSymbolFont(fontName_) ? SymbolToUnicode(text) : text;
     const QFontMetrics metrics(Font());
     return QSize(metrics.horizontalAdvance(shown), metrics.height());
 }
 
-void Canvas::TextOut(int x, int y, const QString& text)
-{
+void Canvas::TextOut(int x, int y, const QString& text) {
     EnsureFormat();
-    if (image_.isNull() || text.isEmpty())
-        return;
+    if (image_.isNull() || text.isEmpty()) return;
     const QString shown = IsSymbolFont(fontName_) ? SymbolToUnicode(text) : text;
     const QFontMetrics metrics(Font());
     const long long cellWidth = metrics.horizontalAdvance(shown);
@@ -523,8 +470,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
 }
 
 void Canvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sourceRect,
-                      CopyMode mode)
-{
+                      CopyMode mode) {
     EnsureFormat();
     if (dest.width() <= 0 || dest.height() <= 0 || sourceRect.width() <= 0 ||
         sourceRect.height() <= 0 || image_.isNull() || source.isNull())
@@ -541,17 +487,15 @@ void Canvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sour
     for (int y = rowFrom; y <= rowTo; ++y) {
         // Nearest source pixel to the centre of each destination pixel.
         const long long sy = sourceRect.top() + ((2LL * (y - dest.top()) + 1) * srcH) / (2 * destH);
-        if (sy < 0 || sy >= src.height())
-            continue;
+        if (sy < 0 || sy >= src.height()) continue;
         const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(static_cast<int>(sy)));
         QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(y));
         for (int x = colFrom; x <= colTo; ++x) {
             const long long sx =
                 sourceRect.left() + ((2LL * (x - dest.left()) + 1) * srcW) / (2 * destW);
-            if (sx < 0 || sx >= src.width())
-                continue;
-            out[x] = mode == CopyMode::Xor ? (out[x] ^ (in[sx] & kRgbMask)) | kOpaque
-                                           : in[sx] | kOpaque;
+            if (sx < 0 || sx >= src.width()) continue;
+            out[x] =
+                mode == CopyMode::Xor ? (out[x] ^ (in[sx] & kRgbMask)) | kOpaque : in[sx] | kOpaque;
         }
     }
 }
@@ -560,8 +504,7 @@ namespace {
 
 // Copies `picture` with its top left at (x, y), leaving out the pixels of colour `key` if given.
 void CopyPicture(QImage& image, long long left, long long top, const QImage& picture,
-                 const QRgb* key)
-{
+                 const QRgb* key) {
     const QImage src = AsRgb(picture);
     const long long rowFrom = std::max(0LL, -top);
     const long long rowTo = std::min<long long>(src.height() - 1, image.height() - 1LL - top);
@@ -571,27 +514,22 @@ void CopyPicture(QImage& image, long long left, long long top, const QImage& pic
         const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(static_cast<int>(row)));
         QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(top + row)));
         for (long long col = colFrom; col <= colTo; ++col)
-            if (key == nullptr || (in[col] & kRgbMask) != *key)
-                out[left + col] = in[col] | kOpaque;
+            if (key == nullptr || (in[col] & kRgbMask) != *key) out[left + col] = in[col] | kOpaque;
     }
 }
 
 } // namespace
 
-void Canvas::Draw(int x, int y, const QImage& picture, QRgb transparent)
-{
+void Canvas::Draw(int x, int y, const QImage& picture, QRgb transparent) {
     EnsureFormat();
-    if (image_.isNull() || picture.isNull())
-        return;
+    if (image_.isNull() || picture.isNull()) return;
     const QRgb key = transparent & kRgbMask;
     CopyPicture(image_, x, y, picture, &key);
 }
 
-void Canvas::Draw(int x, int y, const QImage& picture)
-{
+void Canvas::Draw(int x, int y, const QImage& picture) {
     EnsureFormat();
-    if (image_.isNull() || picture.isNull())
-        return;
+    if (image_.isNull() || picture.isNull()) return;
     if (picture.hasAlphaChannel()) {
         if (x < image_.width() && y < image_.height() && x > -picture.width() &&
             y > -picture.height()) {

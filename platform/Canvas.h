@@ -68,7 +68,11 @@ public:
 
     // Pen position.
     // Moving the pen starts the dot pattern of a dotted pen afresh.
-    void MoveTo(int x, int y) { penX_ = x; penY_ = y; dotPhase_ = 0; }
+    void MoveTo(int x, int y) {
+        penX_ = x;
+        penY_ = y;
+        dotPhase_ = 0;
+    }
     int PenX() const { return penX_; }
     int PenY() const { return penY_; }
 
@@ -82,7 +86,8 @@ public:
     // Width and height of the text cell TextOut fills.
     QSize TextExtent(const QString& text) const;
 
-    // Single pixels, always in copy mode; they rely on the image staying Format_RGB32. Outside the image: ignored / returns 0.
+    // Single pixels, always in copy mode; they rely on the image staying Format_RGB32. Outside the
+    // image: ignored / returns 0.
     void SetPixel(int x, int y, QRgb color) {
         if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
             reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color | 0xff000000u;

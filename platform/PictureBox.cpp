@@ -8,24 +8,20 @@
 
 namespace platform {
 
-PictureBox::PictureBox(Canvas* canvas, QWidget* parent) : QWidget(parent), canvas_(canvas)
-{
+PictureBox::PictureBox(Canvas* canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::SetCanvas(Canvas* canvas)
-{
+void PictureBox::SetCanvas(Canvas* canvas) {
     canvas_ = canvas;
     update();
 }
 
-void PictureBox::Refresh()
-{
+void PictureBox::Refresh() {
     repaint();
 }
 
-void PictureBox::paintEvent(QPaintEvent* event)
-{
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
     const QColor background = palette().color(backgroundRole());
@@ -39,13 +35,12 @@ void PictureBox::paintEvent(QPaintEvent* event)
     if (image.width() < width())
         painter.fillRect(QRect(image.width(), 0, width() - image.width(), height()), background);
     if (image.height() < height())
-        painter.fillRect(QRect(0, image.height(), qMin(image.width(), width()),
-                               height() - image.height()),
-                         background);
+        painter.fillRect(
+            QRect(0, image.height(), qMin(image.width(), width()), height() - image.height()),
+            background);
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* event)
-{
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit Click();

@@ -21,8 +21,7 @@ constexpr QRgb kWhite = 0xffffffffu;
 constexpr QRgb kBlack = 0xff000000u;
 constexpr QRgb kRed = 0xffff0000u;
 
-void FillNoise(Canvas& canvas, quint32 seed)
-{
+void FillNoise(Canvas& canvas, quint32 seed) {
     QRandomGenerator random(seed);
     for (int y = 0; y < canvas.Height(); ++y)
         for (int x = 0; x < canvas.Width(); ++x)
@@ -30,18 +29,15 @@ void FillNoise(Canvas& canvas, quint32 seed)
 }
 
 // Bounding box of the pixels that differ from `background`.
-QRect PaintedBox(const Canvas& canvas, QRgb background)
-{
+QRect PaintedBox(const Canvas& canvas, QRgb background) {
     QRect box;
     for (int y = 0; y < canvas.Height(); ++y)
         for (int x = 0; x < canvas.Width(); ++x)
-            if (canvas.Pixel(x, y) != background)
-                box |= QRect(x, y, 1, 1);
+            if (canvas.Pixel(x, y) != background) box |= QRect(x, y, 1, 1);
     return box;
 }
 
-int CountColor(const Canvas& canvas, QRgb color)
-{
+int CountColor(const Canvas& canvas, QRgb color) {
     int count = 0;
     for (int y = 0; y < canvas.Height(); ++y)
         for (int x = 0; x < canvas.Width(); ++x)
@@ -52,8 +48,7 @@ int CountColor(const Canvas& canvas, QRgb color)
 using Figure = std::function<void(Canvas&)>;
 
 // Figures of every kind, partly beyond the edges of a 60 x 50 canvas.
-QList<QPair<QString, Figure>> Figures()
-{
+QList<QPair<QString, Figure>> Figures() {
     return {
         {"polyline",
          [](Canvas& c) {
@@ -140,8 +135,7 @@ private slots:
     void clipsEverythingAtTheEdges();
 };
 
-void TestCanvas::newAndResizedCanvasIsWhite()
-{
+void TestCanvas::newAndResizedCanvasIsWhite() {
     Canvas canvas(20, 10);
     QCOMPARE(canvas.Image().format(), QImage::Format_RGB32);
     QCOMPARE(CountColor(canvas, kWhite), 200);
@@ -157,8 +151,7 @@ void TestCanvas::newAndResizedCanvasIsWhite()
     QCOMPARE(canvas.Width(), 0);
 }
 
-void TestCanvas::lineLeavesOutItsEndPoint_data()
-{
+void TestCanvas::lineLeavesOutItsEndPoint_data() {
     QTest::addColumn<int>("dx");
     QTest::addColumn<int>("dy");
     QTest::newRow("east") << 9 << 0;
@@ -173,8 +166,7 @@ void TestCanvas::lineLeavesOutItsEndPoint_data()
     QTest::newRow("no length") << 0 << 0;
 }
 
-void TestCanvas::lineLeavesOutItsEndPoint()
-{
+void TestCanvas::lineLeavesOutItsEndPoint() {
     QFETCH(int, dx);
     QFETCH(int, dy);
     Canvas canvas(21, 21);
@@ -194,8 +186,7 @@ void TestCanvas::lineLeavesOutItsEndPoint()
     }
 }
 
-void TestCanvas::polylinePaintsEachJointOnce()
-{
+void TestCanvas::polylinePaintsEachJointOnce() {
     Canvas canvas(30, 30);
     canvas.SetPenMode(PenMode::Xor);
     canvas.SetPenColor(0xffffff);
@@ -210,16 +201,15 @@ void TestCanvas::polylinePaintsEachJointOnce()
     QCOMPARE(CountColor(canvas, kBlack), 4 * 15);
 }
 
-void TestCanvas::dottedPenContinuesAlongPolyline()
-{
+void TestCanvas::dottedPenContinuesAlongPolyline() {
     Canvas canvas(10, 10);
     canvas.SetPenStyle(PenStyle::Dot);
     canvas.MoveTo(0, 0);
     canvas.LineTo(3, 0);
     canvas.LineTo(3, 3);
-    const QList<QPair<QPoint, QRgb>> expected = {
-        {{0, 0}, kBlack}, {{1, 0}, kWhite}, {{2, 0}, kBlack},
-        {{3, 0}, kWhite}, {{3, 1}, kBlack}, {{3, 2}, kWhite}};
+    const QList<QPair<QPoint, QRgb>> expected = {{{0, 0}, kBlack}, {{1, 0}, kWhite},
+                                                 {{2, 0}, kBlack}, {{3, 0}, kWhite},
+                                                 {{3, 1}, kBlack}, {{3, 2}, kWhite}};
     for (const auto& [point, color] : expected)
         QCOMPARE(canvas.Pixel(point.x(), point.y()), color);
     canvas.MoveTo(0, 5);
@@ -227,8 +217,7 @@ void TestCanvas::dottedPenContinuesAlongPolyline()
     QCOMPARE(canvas.Pixel(0, 5), kBlack); // a move starts the pattern afresh
 }
 
-void TestCanvas::figuresTouchEachPixelOnce_data()
-{
+void TestCanvas::figuresTouchEachPixelOnce_data() {
     QTest::addColumn<int>("figure");
     QTest::addColumn<PenMode>("mode");
     const auto figures = Figures();
@@ -240,8 +229,7 @@ void TestCanvas::figuresTouchEachPixelOnce_data()
 
 // On black with pen and brush of one colour, XOR once equals copy exactly when no pixel is hit
 // twice; drawing twice in either XOR mode restores a noisy background.
-void TestCanvas::figuresTouchEachPixelOnce()
-{
+void TestCanvas::figuresTouchEachPixelOnce() {
     QFETCH(int, figure);
     QFETCH(PenMode, mode);
     const Figure draw = Figures()[figure].second;
@@ -272,27 +260,30 @@ void TestCanvas::figuresTouchEachPixelOnce()
     QCOMPARE(noisy.Image(), before);
 }
 
-void TestCanvas::boundingBoxes_data()
-{
+void TestCanvas::boundingBoxes_data() {
     QTest::addColumn<bool>("ellipse");
     QTest::addColumn<PenStyle>("pen");
     QTest::addColumn<QRect>("box");
-    const QList<QRect> boxes = {QRect(QPoint(3, 4), QPoint(30, 20)), QRect(5, 5, 1, 1),
-                                QRect(5, 5, 2, 2), QRect(2, 1, 3, 7), QRect(10, 0, 2, 39),
-                                QRect(0, 10, 39, 2), QRect(1, 2, 38, 37)};
+    const QList<QRect> boxes = {QRect(QPoint(3, 4), QPoint(30, 20)),
+                                QRect(5, 5, 1, 1),
+                                QRect(5, 5, 2, 2),
+                                QRect(2, 1, 3, 7),
+                                QRect(10, 0, 2, 39),
+                                QRect(0, 10, 39, 2),
+                                QRect(1, 2, 38, 37)};
     for (const QRect& box : boxes)
         for (bool ellipse : {false, true})
             for (PenStyle pen : {PenStyle::Solid, PenStyle::Clear, PenStyle::Dot})
                 QTest::addRow("%s %s %dx%d", ellipse ? "ellipse" : "rectangle",
-                              pen == PenStyle::Solid ? "solid" : pen == PenStyle::Clear ? "clear"
-                                                                                        : "dot",
+                              pen == PenStyle::Solid   ? "solid"
+                              : pen == PenStyle::Clear ? "clear"
+                                                       : "dot",
                               box.width(), box.height())
                     << ellipse << pen << box;
 }
 
 // Both figures cover x1..x2-1, y1..y2-1 exactly, whatever the pen.
-void TestCanvas::boundingBoxes()
-{
+void TestCanvas::boundingBoxes() {
     QFETCH(bool, ellipse);
     QFETCH(PenStyle, pen);
     QFETCH(QRect, box);
@@ -307,8 +298,7 @@ void TestCanvas::boundingBoxes()
     QCOMPARE(PaintedBox(canvas, kWhite), box);
 }
 
-void TestCanvas::brushFillsInsideUnlessClear()
-{
+void TestCanvas::brushFillsInsideUnlessClear() {
     Canvas canvas(20, 20);
     canvas.SetPenColor(kRed);
     canvas.SetBrushColor(0x0000ff);
@@ -334,8 +324,7 @@ void TestCanvas::brushFillsInsideUnlessClear()
 
 // From the ray to the right to the ray upwards is the upper-right quarter; the reverse rays
 // give the other three quarters.
-void TestCanvas::arcRunsCounterClockwise()
-{
+void TestCanvas::arcRunsCounterClockwise() {
     const QRect upperRight(20, 0, 20, 20);
     Canvas quarter(41, 41);
     quarter.Arc(0, 0, 40, 40, 40, 20, 20, 0);
@@ -357,8 +346,7 @@ void TestCanvas::arcRunsCounterClockwise()
     QCOMPARE(CountColor(both, kBlack), CountColor(full, kBlack));
 }
 
-void TestCanvas::maskModeAndsThePen()
-{
+void TestCanvas::maskModeAndsThePen() {
     Canvas canvas(16, 16);
     FillNoise(canvas, 3);
     const QImage before = canvas.Image().copy();
@@ -371,8 +359,7 @@ void TestCanvas::maskModeAndsThePen()
             QCOMPARE(canvas.Pixel(x, y), before.pixel(x, y) & 0xff00ff0fu);
 }
 
-void TestCanvas::textCellIsOpaqueUnlessBrushIsClear()
-{
+void TestCanvas::textCellIsOpaqueUnlessBrushIsClear() {
     Canvas canvas(80, 30);
     canvas.SetFontName("Arial");
     canvas.SetFontSize(8);
@@ -402,8 +389,7 @@ void TestCanvas::textCellIsOpaqueUnlessBrushIsClear()
     QCOMPARE(CountColor(clear, kBlack), glyphPixels);
 }
 
-void TestCanvas::symbolTextShowsGreek()
-{
+void TestCanvas::symbolTextShowsGreek() {
     auto render = [](const QString& font, const QString& text) {
         Canvas canvas(60, 20);
         canvas.SetFontName(font);
@@ -416,8 +402,7 @@ void TestCanvas::symbolTextShowsGreek()
     QVERIFY(render("Symbol", "J") != render("Arial", "J"));
 }
 
-void TestCanvas::copyRectPlainScaledAndXor()
-{
+void TestCanvas::copyRectPlainScaledAndXor() {
     Canvas source(8, 8);
     FillNoise(source, 11);
     Canvas canvas(20, 20);
@@ -449,8 +434,7 @@ void TestCanvas::copyRectPlainScaledAndXor()
         QCOMPARE(self.Pixel(x, 0), kBlack | (0x010101u * (x - 1)));
 }
 
-void TestCanvas::drawSkipsTransparentColor()
-{
+void TestCanvas::drawSkipsTransparentColor() {
     QImage picture(3, 2, QImage::Format_RGB32);
     picture.fill(0xff00ff00u);
     picture.setPixel(1, 0, kRed);
@@ -475,8 +459,7 @@ void TestCanvas::drawSkipsTransparentColor()
 
 // Nothing is written outside the image, and far-away coordinates cost no more than the visible
 // part of the figure.
-void TestCanvas::clipsEverythingAtTheEdges()
-{
+void TestCanvas::clipsEverythingAtTheEdges() {
     Canvas canvas(30, 20);
     canvas.MoveTo(INT_MIN, 5);
     canvas.LineTo(INT_MAX, 5);

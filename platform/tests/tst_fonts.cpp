@@ -24,8 +24,7 @@ private slots:
     void symbolGlyphsExistInTheFont();
 };
 
-void TestFonts::pointsToPixelsAt96Dpi_data()
-{
+void TestFonts::pointsToPixelsAt96Dpi_data() {
     QTest::addColumn<int>("points");
     QTest::addColumn<int>("pixels");
     QTest::newRow("7 pt") << 7 << 9;
@@ -35,15 +34,13 @@ void TestFonts::pointsToPixelsAt96Dpi_data()
     QTest::newRow("12 pt") << 12 << 16;
 }
 
-void TestFonts::pointsToPixelsAt96Dpi()
-{
+void TestFonts::pointsToPixelsAt96Dpi() {
     QFETCH(int, points);
     QFETCH(int, pixels);
     QCOMPARE(PointsToPixels(points), pixels);
 }
 
-void TestFonts::namesResolveToInstalledFonts_data()
-{
+void TestFonts::namesResolveToInstalledFonts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("expectBold");
@@ -56,8 +53,7 @@ void TestFonts::namesResolveToInstalledFonts_data()
     QTest::newRow("empty name") << "" << false << false;
 }
 
-void TestFonts::namesResolveToInstalledFonts()
-{
+void TestFonts::namesResolveToInstalledFonts() {
     QFETCH(QString, name);
     QFETCH(bool, bold);
     QFETCH(bool, expectBold);
@@ -73,8 +69,7 @@ void TestFonts::namesResolveToInstalledFonts()
              QFontMetrics(MakeFont("Arial", 8, expectBold)).horizontalAdvance("Hauptquantenzahl"));
 }
 
-void TestFonts::symbolLettersBecomeGreek_data()
-{
+void TestFonts::symbolLettersBecomeGreek_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
     QTest::newRow("psi") << "|y|" << QString::fromUtf8("|ψ|");
@@ -83,19 +78,18 @@ void TestFonts::symbolLettersBecomeGreek_data()
     QTest::newRow("infinity") << QString(QChar(165)) << QString::fromUtf8("∞");
     QTest::newRow("Greek row") << "abgdepqw" << QString::fromUtf8("αβγδεπθω");
     QTest::newRow("capitals") << "GLPSFW" << QString::fromUtf8("ΓΛΠΣΦΩ");
-    QTest::newRow("digits and signs stay") << "2 (r) = 1.5" << "2 (ρ) = 1.5";
+    QTest::newRow("digits and signs stay") << "2 (r) = 1.5"
+                                           << "2 (ρ) = 1.5";
 }
 
-void TestFonts::symbolLettersBecomeGreek()
-{
+void TestFonts::symbolLettersBecomeGreek() {
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(SymbolToUnicode(text), shown);
 }
 
 // Every character the Symbol mapping produces must have a glyph, or it would show as a box.
-void TestFonts::symbolGlyphsExistInTheFont()
-{
+void TestFonts::symbolGlyphsExistInTheFont() {
     QVERIFY(IsSymbolFont("Symbol"));
     QVERIFY(IsSymbolFont("symbol"));
     QVERIFY(!IsSymbolFont("Arial"));

@@ -16,8 +16,7 @@ private slots:
     void clickOnLeftReleaseInside();
 };
 
-void TestPictureBox::showsCanvasAtTopLeftWithoutRecomputing()
-{
+void TestPictureBox::showsCanvasAtTopLeftWithoutRecomputing() {
     Canvas canvas(30, 20);
     canvas.SetBrushColor(0xff0000);
     canvas.FillRect(0, 0, 30, 20);
@@ -47,8 +46,7 @@ void TestPictureBox::showsCanvasAtTopLeftWithoutRecomputing()
     QCOMPARE(box.grab().toImage().pixel(0, 0), 0xff0000ffu);
 }
 
-void TestPictureBox::clickOnLeftReleaseInside()
-{
+void TestPictureBox::clickOnLeftReleaseInside() {
     Canvas canvas(10, 10);
     PictureBox box(&canvas);
     box.resize(40, 40);

@@ -9,11 +9,11 @@ namespace platform {
 
 struct AboutInfo {
     QString caption = QStringLiteral("Informations");
-    QString programName;      // Arial bold 14 pt
-    QString version;          // Arial bold 10 pt, e.g. "Version 1.1"
-    QString description;      // centred, wrapped
-    QStringList credits;      // one line each
-    QPixmap icon;             // 32 x 32 at top left
+    QString programName; // Arial bold 14 pt
+    QString version;     // Arial bold 10 pt, e.g. "Version 1.1"
+    QString description; // centred, wrapped
+    QStringList credits; // one line each
+    QPixmap icon;        // 32 x 32 at top left
 };
 
 // 305 x 250 client area, centred on the screen, dialog frame; a sunken panel with the icon at

@@ -1,11 +1,10 @@
 // DefaultButton: Enter in any field of a main window presses its default button.
 #pragma once
 
-#include <QObject>
 #include <QAbstractButton>
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
-
 
 namespace platform {
 

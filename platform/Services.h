@@ -25,8 +25,8 @@ void ErrorBox(QWidget* parent, const QString& text);
 
 // Tests (and headless runs) can answer the boxes instead of a user. While a hook is set, no box
 // is shown; the hook receives every box and its answer is used. Returns the previous hook.
-using MessageHook = std::function<MessageAnswer(MessageKind, const QString& title,
-                                                const QString& text)>;
+using MessageHook =
+    std::function<MessageAnswer(MessageKind, const QString& title, const QString& text)>;
 MessageHook SetMessageHook(MessageHook hook);
 
 // Runs a handler body. A fault inside it (any exception) ends the body: `restore` runs (put the

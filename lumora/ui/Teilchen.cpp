@@ -66,7 +66,7 @@ ParticleDialog::ParticleDialog(const ParticleDialogLook& look, QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         auto* item = new QRadioButton(QString::fromLatin1(kUnitNames[i]), RadioGroup1);
         item->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
-        item->setGeometry(8, 15 + 13 * i, 105 - 12, 14);
+        item->setGeometry(8, 13 + 14 * i, 105 - 12, 14);
         RadioGroup1Items->addButton(item, i);
     }
     RadioGroup1Items->button(look.unitIndex)->setChecked(true);

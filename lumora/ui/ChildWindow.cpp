@@ -18,8 +18,10 @@ ChildWindow::ChildWindow(QMdiArea* area, const QString& objectName) {
 QSize ChildWindow::ClientSize() const { return widget() ? widget()->size() : QSize(); }
 
 void ChildWindow::SetClientSize(int width, int height) {
-    const QSize frame = size() - ClientSize();
-    resize(width + frame.width(), height + frame.height());
+    // The frame's margins are right from the start; the client's own size is not until the
+    // first layout (and not while minimized).
+    const QMargins frame = contentsMargins();
+    resize(width + frame.left() + frame.right(), height + frame.top() + frame.bottom());
 }
 
 void ChildWindow::SetOuterGeometry(int left, int top, int width, int height) {

@@ -1,8 +1,8 @@
 // Tests of Lumora's main window: start texts, the state handlers and the redraw cycle.
-#include "lumora/ui/MainForm.h"
 #include "lumora/ui/Kugel.h"
-#include "lumora/ui/Pktdi.h"
+#include "lumora/ui/MainForm.h"
 #include "lumora/ui/PictureWindow.h"
+#include "lumora/ui/Pktdi.h"
 #include "lumora/ui/Radial.h"
 #include "platform/Services.h"
 
@@ -42,8 +42,8 @@ std::unique_ptr<TMainForm> MakeForm() {
 template <typename T> T* Find(TMainForm& form, const char* name) {
     const QString objectName = QString::fromLatin1(name);
     for (const char* bar : {"Panel1Bar", "Panel2Bar"})
-        if (T* found = form.findChild<QToolBar*>(QString::fromLatin1(bar))
-                           ->findChild<T*>(objectName))
+        if (T* found =
+                form.findChild<QToolBar*>(QString::fromLatin1(bar))->findChild<T*>(objectName))
             return found;
     return form.findChild<T*>(objectName);
 }
@@ -70,7 +70,9 @@ void TypeInto(TMainForm& form, const char* field, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
-bool AnyFlag(const AtomState& s) { return s.AnyRedrawFlag(); }
+bool AnyFlag(const AtomState& s) {
+    return s.AnyRedrawFlag();
+}
 
 // Records the status label's text and colour every time it is painted.
 class StatusRecorder : public QObject {
@@ -93,7 +95,9 @@ private:
     QLabel* label_;
 };
 
-QString Blanks(int count) { return QString(count, QLatin1Char(' ')); }
+QString Blanks(int count) {
+    return QString(count, QLatin1Char(' '));
+}
 
 } // namespace
 
@@ -117,9 +121,17 @@ private slots:
             const char* name;
             const char* text;
         } texts[] = {
-            {"Edit1", "1"}, {"Edit2", "0"}, {"Edit3", "0"}, {"Label14", "1"}, {"Label13", "S"},
-            {"Label9", "Energy: -13.6eV"}, {"Edit6", "a0 = 5.2947E-11 m"}, {"Edit4", "3"},
-            {"Edit5", "size [a0]:"}, {"Label1", "State:"}, {"Label7", ""},
+            {"Edit1", "1"},
+            {"Edit2", "0"},
+            {"Edit3", "0"},
+            {"Label14", "1"},
+            {"Label13", "S"},
+            {"Label9", "Energy: -13.6eV"},
+            {"Edit6", "a0 = 5.2947E-11 m"},
+            {"Edit4", "3"},
+            {"Edit5", "size [a0]:"},
+            {"Label1", "State:"},
+            {"Label7", ""},
         };
         for (const auto& expected : texts)
             QCOMPARE(Text(*form, expected.name), QString::fromUtf8(expected.text));
@@ -140,7 +152,8 @@ private slots:
         QCOMPARE(Text(*form, "Label1"), QStringLiteral("State: ready"));
         QVERIFY(!AnyFlag(s));
         QVERIFY(s.RedrawEnabled);
-        QCOMPARE(form->Form6()->windowTitle(), QStringLiteral("|Y(0,0)|^2: |Spherical Function|^2"));
+        QCOMPARE(form->Form6()->windowTitle(),
+                 QStringLiteral("|Y(0,0)|^2: |Spherical Function|^2"));
     }
 
     void menuEntries() {
@@ -216,7 +229,8 @@ private slots:
         };
         // Each step is on screen, in red, before its drawing starts; "State: ready" may follow.
         QCOMPARE(recorder.texts.mid(0, expected.size()), expected);
-        for (int i = 0; i < expected.size(); ++i) QCOMPARE(recorder.colours[i], QColor(Qt::red));
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(recorder.colours[i], QColor(Qt::red));
         QVERIFY(recorder.texts.size() <= expected.size() + 1);
         QCOMPARE(Text(*form, "Label1"), QStringLiteral("State: ready"));
         QCOMPARE(Find<QLabel>(*form, "Label1")->palette().color(QPalette::WindowText),
@@ -259,7 +273,8 @@ private slots:
         });
         form->Button1Click();
         QCOMPARE(errors, 1);
-        const QString failedStep = QStringLiteral("State: Calculating 3-D Wave Function") + Blanks(21);
+        const QString failedStep =
+            QStringLiteral("State: Calculating 3-D Wave Function") + Blanks(21);
         QCOMPARE(Text(*form, "Label1"), failedStep);
         QCOMPARE(Find<QLabel>(*form, "Label1")->palette().color(QPalette::WindowText),
                  QColor(Qt::black));
@@ -342,11 +357,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("beeps");
-        QTest::addRow("n 25") << "Edit1" << "25" << "20" << 1;
-        QTest::addRow("n 0") << "Edit1" << "0" << "1" << 1;
-        QTest::addRow("n 7") << "Edit1" << "7" << "7" << 0;
-        QTest::addRow("l 3 with n 1") << "Edit2" << "3" << "0" << 1;
-        QTest::addRow("m -1 with l 0") << "Edit3" << "-1" << "0" << 1;
+        QTest::addRow("n 25") << "Edit1"
+                              << "25"
+                              << "20" << 1;
+        QTest::addRow("n 0") << "Edit1"
+                             << "0"
+                             << "1" << 1;
+        QTest::addRow("n 7") << "Edit1"
+                             << "7"
+                             << "7" << 0;
+        QTest::addRow("l 3 with n 1") << "Edit2"
+                                      << "3"
+                                      << "0" << 1;
+        QTest::addRow("m -1 with l 0") << "Edit3"
+                                       << "-1"
+                                       << "0" << 1;
     }
     void leavingFieldClamps() {
         QFETCH(QString, field);
@@ -378,9 +403,8 @@ private slots:
             const char* tag;
             const char* field;
             const char* typed;
-        } cases[] = {{"n=0", "Edit1", "0"},      {"n=99", "Edit1", "99"},
-                     {"l>n-1", "Edit2", "5"},    {"|m|>l", "Edit3", "3"},
-                     {"n=-4", "Edit1", "-4"},    {"m=-", "Edit3", "-"}};
+        } cases[] = {{"n=0", "Edit1", "0"},   {"n=99", "Edit1", "99"}, {"l>n-1", "Edit2", "5"},
+                     {"|m|>l", "Edit3", "3"}, {"n=-4", "Edit1", "-4"}, {"m=-", "Edit3", "-"}};
         for (const auto& c : cases) {
             QTest::addRow("%s enter", c.tag) << c.field << c.typed << true;
             QTest::addRow("%s tick", c.tag) << c.field << c.typed << false;
@@ -461,12 +485,18 @@ private slots:
     void sizeFieldReading_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::addRow("number") << "25" << "25";
-        QTest::addRow("trailing letters") << "12x" << "12";
-        QTest::addRow("not a number") << "abc" << "1";
-        QTest::addRow("too large") << "1000" << "400";
-        QTest::addRow("half to even") << "2.5" << "2";
-        QTest::addRow("below one") << "0.2" << "1";
+        QTest::addRow("number") << "25"
+                                << "25";
+        QTest::addRow("trailing letters") << "12x"
+                                          << "12";
+        QTest::addRow("not a number") << "abc"
+                                      << "1";
+        QTest::addRow("too large") << "1000"
+                                   << "400";
+        QTest::addRow("half to even") << "2.5"
+                                      << "2";
+        QTest::addRow("below one") << "0.2"
+                                   << "1";
     }
     void sizeFieldReading() {
         QFETCH(QString, typed);
@@ -565,8 +595,7 @@ private slots:
         Find<QAction>(*form, "WindowMinimizeItem")->trigger();
         for (QMdiSubWindow* window : area->subWindowList())
             QVERIFY2(window->isMinimized(), qPrintable(window->objectName()));
-        for (const char* command :
-             {"WindowCascadeItem", "WindowTileItem", "WindowMinimizeItem"})
+        for (const char* command : {"WindowCascadeItem", "WindowTileItem", "WindowMinimizeItem"})
             QVERIFY2(Find<QAction>(*form, command)->isEnabled(), command);
 
         // The window list brings one back.

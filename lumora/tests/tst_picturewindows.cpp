@@ -34,35 +34,50 @@ struct Frame {
         dots = new TForm1(state, &area);
         colored = new TForm3(state, &area);
         area.show();
-        for (QMdiSubWindow* w : area.subWindowList()) w->show();
+        for (QMdiSubWindow* w : area.subWindowList())
+            w->show();
     }
     PictureWindow* ByNumber(int number) {
-        for (PictureWindow* w : {static_cast<PictureWindow*>(dots),
-                                 static_cast<PictureWindow*>(surface),
-                                 static_cast<PictureWindow*>(colored),
-                                 static_cast<PictureWindow*>(radial),
-                                 static_cast<PictureWindow*>(spherical)})
+        for (PictureWindow* w :
+             {static_cast<PictureWindow*>(dots), static_cast<PictureWindow*>(surface),
+              static_cast<PictureWindow*>(colored), static_cast<PictureWindow*>(radial),
+              static_cast<PictureWindow*>(spherical)})
             if (w->WindowNumber() == number) return w;
         return nullptr;
     }
     bool& Flag(int number) {
         switch (number) {
-        case 1: return state.RedrawDotIntensity;
-        case 2: return state.Redraw3D;
-        case 3: return state.RedrawColored;
-        case 5: return state.RedrawRadial;
-        default: return state.RedrawSpherical;
+        case 1:
+            return state.RedrawDotIntensity;
+        case 2:
+            return state.Redraw3D;
+        case 3:
+            return state.RedrawColored;
+        case 5:
+            return state.RedrawRadial;
+        default:
+            return state.RedrawSpherical;
         }
     }
 };
 
 void DrawByNumber(Frame& frame, int number) {
     switch (number) {
-    case 1: frame.dots->FormPaint(); break;
-    case 2: frame.surface->FormPaint(); break;
-    case 3: frame.colored->FormPaint(); break;
-    case 5: frame.radial->FormPaint(); break;
-    default: frame.spherical->FormPaint(); break;
+    case 1:
+        frame.dots->FormPaint();
+        break;
+    case 2:
+        frame.surface->FormPaint();
+        break;
+    case 3:
+        frame.colored->FormPaint();
+        break;
+    case 5:
+        frame.radial->FormPaint();
+        break;
+    default:
+        frame.spherical->FormPaint();
+        break;
     }
 }
 

@@ -36,12 +36,14 @@ void TForm6::FormLeer() {
     Image1()->update();
 }
 
-void TForm6::FormLeer2() { FormLeer(); }
+void TForm6::FormLeer2() {
+    FormLeer();
+}
 
 void TForm6::FormPaint() {
     // Caption and hint follow the state even when the picture is not drawn.
-    const QString caption = QString::fromStdString(
-        SphericalCaptionEnglish(state_.QuantumL, state_.QuantumM));
+    const QString caption =
+        QString::fromStdString(SphericalCaptionEnglish(state_.QuantumL, state_.QuantumM));
     setWindowTitle(caption);
     SetWindowHint(QLatin1Char('|') + caption);
     if (!MayDraw()) return;

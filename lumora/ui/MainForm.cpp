@@ -49,13 +49,17 @@ constexpr int kTopPanelHeight = 89;
 constexpr int kStatusBarHeight = 24;
 const QColor kSilver(192, 192, 192);
 
-QString Num(long long value) { return QString::number(value); }
+QString Num(long long value) {
+    return QString::number(value);
+}
 
 int ReadField(const platform::EditField* field) {
     return ReadFieldInt(field->text().toStdString());
 }
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 void SetBackground(QWidget* widget, const QColor& color) {
     // Explicit, or the widget takes the role of its parent (Button inside a tool bar).
@@ -165,7 +169,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     timer1_->start();
 }
 
-TMainForm::~TMainForm() { FormDestroy(); }
+TMainForm::~TMainForm() {
+    FormDestroy();
+}
 
 int TMainForm::ComputeUsableScreenHeight() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -208,9 +214,9 @@ void TMainForm::BuildPanel1() {
     platform::SpinButton* spins[3];
     for (int i = 0; i < 3; ++i) {
         const QuantumStrip& strip = strips[i];
-        QLabel* label = MakeLabel(panel1_, QString::fromLatin1(strip.labelName),
-                                  QString::fromLatin1(strip.labelText), strip.labelX, 22,
-                                  labelFont);
+        QLabel* label =
+            MakeLabel(panel1_, QString::fromLatin1(strip.labelName),
+                      QString::fromLatin1(strip.labelText), strip.labelX, 22, labelFont);
         platform::SetHint(label, QString::fromUtf8(strip.hint), true);
         fields[i] = MakeField(panel1_, QStringLiteral("Edit%1").arg(i + 1),
                               i == 0 ? QStringLiteral("1") : QStringLiteral("0"),
@@ -229,8 +235,8 @@ void TMainForm::BuildPanel1() {
     spinButton2_ = spins[1];
     spinButton3_ = spins[2];
 
-    label9_ = MakeLabel(panel1_, QStringLiteral("Label9"), QStringLiteral("Energy: -13.6eV"), 4,
-                        58, labelFont);
+    label9_ = MakeLabel(panel1_, QStringLiteral("Label9"), QStringLiteral("Energy: -13.6eV"), 4, 58,
+                        labelFont);
     label9_->setFixedWidth(186);
 
     MakeLabel(panel1_, QStringLiteral("Label2"), QStringLiteral("spektroscop."), 197, 4, bold8);
@@ -262,9 +268,9 @@ void TMainForm::BuildPanel1() {
     // Superscripts that make the items read R, R^2 and r^2 R^2.
     const QPoint superscripts[] = {{320, 36}, {314, 56}, {332, 56}};
     for (int i = 0; i < 3; ++i) {
-        platform::EditField* sup = MakeField(panel1_, QStringLiteral("Edit%1").arg(7 + i),
-                                             QStringLiteral("2"),
-                                             QRect(superscripts[i], QSize(7, 12)), bold8);
+        platform::EditField* sup =
+            MakeField(panel1_, QStringLiteral("Edit%1").arg(7 + i), QStringLiteral("2"),
+                      QRect(superscripts[i], QSize(7, 12)), bold8);
         MakeLabelLike(sup);
         sup->setAttribute(Qt::WA_TransparentForMouseEvents);
         sup->raise();
@@ -350,18 +356,18 @@ void TMainForm::BuildMenu() {
     exitItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(exitItem, &QAction::triggered, this, &TMainForm::FileExitItemClick);
 
-    QMenu* teilchen1 = MakeMenu(this, nullptr, bar, QStringLiteral("Teilchen1"),
-                                QStringLiteral("&Particle"));
-    QMenu* kern1 = MakeMenu(this, teilchen1, nullptr, QStringLiteral("Kern1"),
-                            QStringLiteral("Nucleus..."));
+    QMenu* teilchen1 =
+        MakeMenu(this, nullptr, bar, QStringLiteral("Teilchen1"), QStringLiteral("&Particle"));
+    QMenu* kern1 =
+        MakeMenu(this, teilchen1, nullptr, QStringLiteral("Kern1"), QStringLiteral("Nucleus..."));
     proton1_ = MakeAction(this, kern1, QStringLiteral("Proton1"), QStringLiteral("Proton"));
     benutzerdefiniert2_ = MakeAction(this, kern1, QStringLiteral("Benutzerdefiniert2"),
                                      QStringLiteral("User defined..."));
     teilchen1->addSeparator();
-    QMenu* imOrbit1 = MakeMenu(this, teilchen1, nullptr, QStringLiteral("ImOrbit1"),
-                               QStringLiteral("Orbit..."));
-    elektron1_ = MakeAction(this, imOrbit1, QStringLiteral("Elektron1"),
-                            QStringLiteral("&Elektron"));
+    QMenu* imOrbit1 =
+        MakeMenu(this, teilchen1, nullptr, QStringLiteral("ImOrbit1"), QStringLiteral("Orbit..."));
+    elektron1_ =
+        MakeAction(this, imOrbit1, QStringLiteral("Elektron1"), QStringLiteral("&Elektron"));
     myon1_ = MakeAction(this, imOrbit1, QStringLiteral("Myon1"), QStringLiteral("&Myon"));
     benutzerdefiniert1_ = MakeAction(this, imOrbit1, QStringLiteral("Benutzerdefiniert1"),
                                      QStringLiteral("&User defined..."));
@@ -380,19 +386,19 @@ void TMainForm::BuildMenu() {
                        QStringLiteral("&All visible")),
             &QAction::triggered, this, &TMainForm::NormalEinstellung1Click);
     window1_->addSeparator();
-    windowCascadeItem_ = MakeAction(this, window1_, QStringLiteral("WindowCascadeItem"),
-                                    QStringLiteral("&Cascade"),
-                                    QStringLiteral("Fenster überlappend anordnen"));
-    windowTileItem_ = MakeAction(this, window1_, QStringLiteral("WindowTileItem"),
-                                 QStringLiteral("&Tile"),
-                                 QStringLiteral("Fenster nicht überlappend anordnen"));
+    windowCascadeItem_ =
+        MakeAction(this, window1_, QStringLiteral("WindowCascadeItem"), QStringLiteral("&Cascade"),
+                   QStringLiteral("Fenster überlappend anordnen"));
+    windowTileItem_ =
+        MakeAction(this, window1_, QStringLiteral("WindowTileItem"), QStringLiteral("&Tile"),
+                   QStringLiteral("Fenster nicht überlappend anordnen"));
     windowArrangeItem_ = MakeAction(
         this, window1_, QStringLiteral("WindowArrangeItem"), QStringLiteral("&Arrange Icons"),
         QStringLiteral("Fenstersymbole am unteren Rand des Hauptfensters anordnen"));
     windowArrangeItem_->setVisible(false);
-    windowMinimizeItem_ = MakeAction(this, window1_, QStringLiteral("WindowMinimizeItem"),
-                                     QStringLiteral("&Minimize All"),
-                                     QStringLiteral("Alle Fenster verkleinern"));
+    windowMinimizeItem_ =
+        MakeAction(this, window1_, QStringLiteral("WindowMinimizeItem"),
+                   QStringLiteral("&Minimize All"), QStringLiteral("Alle Fenster verkleinern"));
     connect(windowCascadeItem_, &QAction::triggered, this, &TMainForm::WindowCascadeItemClick);
     connect(windowTileItem_, &QAction::triggered, this, &TMainForm::WindowTileItemClick);
     connect(windowArrangeItem_, &QAction::triggered, this, &TMainForm::WindowArrangeItemClick);
@@ -401,8 +407,8 @@ void TMainForm::BuildMenu() {
 
     QMenu* help1 = MakeMenu(this, nullptr, bar, QStringLiteral("Help1"), QStringLiteral("&?"),
                             QStringLiteral("Hilfethemen"));
-    QAction* programmbedienung1 = MakeAction(this, help1, QStringLiteral("Programmbedienung1"),
-                                             QStringLiteral("&Hilfe"));
+    QAction* programmbedienung1 =
+        MakeAction(this, help1, QStringLiteral("Programmbedienung1"), QStringLiteral("&Hilfe"));
     QAction* quantenmechanik1 = MakeAction(this, help1, QStringLiteral("Quantenmechanik1"),
                                            QStringLiteral("&Repetitorium"));
     programmbedienung1->setShortcut(QKeySequence(Qt::Key_F1));
@@ -432,14 +438,11 @@ void TMainForm::ConnectHandlers() {
     connect(edit3_, &platform::EditField::Change, this, &TMainForm::Edit3Change2);
     connect(edit3_, &platform::EditField::Exit, this, &TMainForm::Edit3Change);
     connect(spinButton1_, &platform::SpinButton::UpClick, this, &TMainForm::SpinButton1UpClick);
-    connect(spinButton1_, &platform::SpinButton::DownClick, this,
-            &TMainForm::SpinButton1DownClick);
+    connect(spinButton1_, &platform::SpinButton::DownClick, this, &TMainForm::SpinButton1DownClick);
     connect(spinButton2_, &platform::SpinButton::UpClick, this, &TMainForm::SpinButton2UpClick);
-    connect(spinButton2_, &platform::SpinButton::DownClick, this,
-            &TMainForm::SpinButton2DownClick);
+    connect(spinButton2_, &platform::SpinButton::DownClick, this, &TMainForm::SpinButton2DownClick);
     connect(spinButton3_, &platform::SpinButton::UpClick, this, &TMainForm::SpinButton3UpClick);
-    connect(spinButton3_, &platform::SpinButton::DownClick, this,
-            &TMainForm::SpinButton3DownClick);
+    connect(spinButton3_, &platform::SpinButton::DownClick, this, &TMainForm::SpinButton3DownClick);
     // valueChanged: moving the position, the minimum or the maximum runs the handler exactly
     // when the position changed.
     connect(scrollBar1_, &QScrollBar::valueChanged, this, &TMainForm::ScrollBar1Change);
@@ -476,11 +479,14 @@ void TMainForm::CreateWindows() {
     orbitDialog_ = new TBtnBottomDlg(state_, this);
     aboutBox_ = new TAboutBox(this);
     form3_ = new TForm3(state_, mdiArea_);
-    for (QMdiSubWindow* window : mdiArea_->subWindowList()) window->show();
+    for (QMdiSubWindow* window : mdiArea_->subWindowList())
+        window->show();
     UpdateMenuItems();
 }
 
-int TMainForm::RadialModeIndex() const { return radioButtons_->checkedId(); }
+int TMainForm::RadialModeIndex() const {
+    return radioButtons_->checkedId();
+}
 
 void TMainForm::SetRadialModeIndex(int index) {
     if (QAbstractButton* button = radioButtons_->button(index)) button->setChecked(true);
@@ -488,7 +494,8 @@ void TMainForm::SetRadialModeIndex(int index) {
 
 void TMainForm::UpdateMenuItems() {
     const bool any = !mdiArea_->subWindowList().isEmpty();
-    for (QAction* a : {windowCascadeItem_, windowTileItem_, windowArrangeItem_, windowMinimizeItem_})
+    for (QAction* a :
+         {windowCascadeItem_, windowTileItem_, windowArrangeItem_, windowMinimizeItem_})
         a->setEnabled(any);
 }
 
@@ -500,8 +507,8 @@ void TMainForm::RebuildWindowList() {
     windowListActions_.append(window1_->addSeparator());
     int number = 1;
     for (QMdiSubWindow* window : windows) {
-        auto* action = new QAction(QStringLiteral("&%1 %2").arg(number).arg(window->windowTitle()),
-                                   window1_);
+        auto* action =
+            new QAction(QStringLiteral("&%1 %2").arg(number).arg(window->windowTitle()), window1_);
         action->setObjectName(QStringLiteral("WindowListItem%1").arg(number));
         action->setCheckable(true);
         action->setChecked(window == mdiArea_->activeSubWindow());
@@ -944,9 +951,13 @@ void TMainForm::NormalEinstellung1Click() {
     }
 }
 
-void TMainForm::WindowCascadeItemClick() { mdiArea_->cascadeSubWindows(); }
+void TMainForm::WindowCascadeItemClick() {
+    mdiArea_->cascadeSubWindows();
+}
 
-void TMainForm::WindowTileItemClick() { mdiArea_->tileSubWindows(); }
+void TMainForm::WindowTileItemClick() {
+    mdiArea_->tileSubWindows();
+}
 
 void TMainForm::WindowArrangeItemClick() {
     // Minimized windows in a row along the bottom edge of the frame's client area.
@@ -961,14 +972,21 @@ void TMainForm::WindowArrangeItemClick() {
 
 void TMainForm::WindowMinimizeItemClick() {
     const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::CreationOrder);
-    for (auto it = windows.crbegin(); it != windows.crend(); ++it) (*it)->showMinimized();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it)
+        (*it)->showMinimized();
 }
 
-void TMainForm::Druckereinrichten1Click() { platform::PrinterSetupDialog(this); }
+void TMainForm::Druckereinrichten1Click() {
+    platform::PrinterSetupDialog(this);
+}
 
-void TMainForm::Drucken1Click() { platform::PrintWindow(this); }
+void TMainForm::Drucken1Click() {
+    platform::PrintWindow(this);
+}
 
-void TMainForm::FileExitItemClick() { close(); }
+void TMainForm::FileExitItemClick() {
+    close();
+}
 
 void TMainForm::Programmbedienung1Click() {
     platform::ShowHelpContents(this, QStringLiteral("Lumora.HLP"));

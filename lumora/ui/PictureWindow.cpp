@@ -43,7 +43,9 @@ void PictureWindow::UpdateMaximizedView() {
     if (isMaximized()) state_.MaximizedView = windowNumber_;
 }
 
-void PictureWindow::LayoutClient() { image1_->setGeometry(Client()->rect()); }
+void PictureWindow::LayoutClient() {
+    image1_->setGeometry(Client()->rect());
+}
 
 bool PictureWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Client()) {

@@ -51,11 +51,17 @@ void TForm5::FormLeer2() {
     Image1()->update();
 }
 
-void TForm5::FormPaint() { DrawMode(static_cast<int>(RadialMode::RSquared)); }
+void TForm5::FormPaint() {
+    DrawMode(static_cast<int>(RadialMode::RSquared));
+}
 
-void TForm5::FormPaint2() { DrawMode(static_cast<int>(RadialMode::RTimesRSquared)); }
+void TForm5::FormPaint2() {
+    DrawMode(static_cast<int>(RadialMode::RTimesRSquared));
+}
 
-void TForm5::FormPaint3() { DrawMode(static_cast<int>(RadialMode::R)); }
+void TForm5::FormPaint3() {
+    DrawMode(static_cast<int>(RadialMode::R));
+}
 
 void TForm5::DrawMode(int mode) {
     const QString caption = QString::fromStdString(RadialCaptionEnglish(mode));

@@ -60,7 +60,8 @@ double ReducedMass(double orbitMass, double nucleusMass) {
     // A pair without mass has no reduced mass; 0 keeps 0/0 out of the state.
     const double total = orbitMass + nucleusMass;
     if (total == 0.0) return 0.0;
-    return FiniteOrLimit(orbitMass * nucleusMass / total);
+    // The share nucleusMass / total first, so that two huge masses do not overflow the product.
+    return FiniteOrLimit(orbitMass * (nucleusMass / total));
 }
 
 double LengthScaleMetres(const AtomState& state) {

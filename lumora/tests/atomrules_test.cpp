@@ -87,6 +87,8 @@ TEST(ReducedMass, ElectronProtonAndMasslessPairs) {
     EXPECT_EQ(ReducedMass(0.0, state.ProtonMass), 0.0);
     EXPECT_EQ(ReducedMass(0.0, 0.0), 0.0);
     EXPECT_EQ(ReducedMass(1.0, -1.0), 0.0);
+    // Two equal huge masses still halve: the product alone would overflow.
+    EXPECT_DOUBLE_EQ(ReducedMass(1e200, 1e200), 0.5e200);
 }
 
 TEST(LengthUnit, ScaleOfElectronAndMuonWithProton) {

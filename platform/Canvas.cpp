@@ -113,6 +113,8 @@ void Canvas::SetFontBold(bool bold) {
 const QFont& Canvas::Font() const {
     if (fontStale_) {
         font_ = MakePixelFont(fontName_, fontPixels_, fontBold_);
+        // Two-colour glyphs: drawn again in the background colour, a text is gone.
+        font_.setStyleStrategy(QFont::NoAntialias);
         fontStale_ = false;
     }
     return font_;

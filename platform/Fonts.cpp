@@ -77,8 +77,9 @@ QFont MakePixelFont(const QString& name, int pixels, bool bold) {
     const FontChoice choice = ChooseFont(name);
     QFont font(choice.family);
     font.setFamilies(QStringList{choice.family});
-    font.setStyleHint(QFont::SansSerif, QFont::NoAntialias);
-    font.setStyleStrategy(QFont::NoAntialias);
+    // Smoothed: one-bit glyphs of the metric twin drop the bold stroke at 11 px. Canvases switch
+    // smoothing off themselves, where text must be erasable by drawing it again.
+    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels < 1 ? 1 : pixels);
     font.setBold(bold || choice.forceBold);
     font.setKerning(false);

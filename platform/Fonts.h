@@ -10,8 +10,8 @@ namespace platform {
 int PointsToPixels(int points);
 
 // "Arial" (Liberation Sans), "MS Sans Serif", "System" and "Symbol" as a QFont with the pixel
-// size of `points` at 96 dpi. Unknown names fall back to "Arial". Never hinted away from the
-// pixel size, so text looks the same on every screen.
+// size of `points` at 96 dpi. Unknown names fall back to "Arial". Always the pixel size, so text
+// takes the same room on every screen.
 QFont MakeFont(const QString& name, int points, bool bold = false);
 QFont MakePixelFont(const QString& name, int pixels, bool bold = false);
 

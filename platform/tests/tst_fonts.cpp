@@ -3,6 +3,8 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 using platform::IsSymbolFont;
@@ -19,6 +21,8 @@ private slots:
     void pointsToPixelsAt96Dpi();
     void namesResolveToInstalledFonts_data();
     void namesResolveToInstalledFonts();
+    void boldControlTextLooksBold_data();
+    void boldControlTextLooksBold();
     void symbolLettersBecomeGreek_data();
     void symbolLettersBecomeGreek();
     void symbolGlyphsExistInTheFont();
@@ -62,11 +66,42 @@ void TestFonts::namesResolveToInstalledFonts() {
     QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(info.pixelSize(), 11);
     QCOMPARE(info.bold(), expectBold);
-    QVERIFY(font.styleStrategy() & QFont::NoAntialias);
     QCOMPARE(QFontInfo(MakePixelFont(name, 13)).pixelSize(), 13);
     // Arial's metrics: the same text is as wide in every mapped name of the same weight.
     QCOMPARE(QFontMetrics(MakeFont(name, 8, expectBold)).horizontalAdvance("Hauptquantenzahl"),
              QFontMetrics(MakeFont("Arial", 8, expectBold)).horizontalAdvance("Hauptquantenzahl"));
+}
+
+void TestFonts::boldControlTextLooksBold_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("points");
+    QTest::newRow("MS Sans Serif 8 pt (dialogs)") << "MS Sans Serif" << 8;
+    QTest::newRow("Arial 10 pt (fields)") << "Arial" << 10;
+}
+
+// Controls draw their text as a widget does. Bare one-bit glyphs of the metric twin lose the
+// bold stroke at these sizes (and break up the zeros), so "511.00" came out half bold.
+void TestFonts::boldControlTextLooksBold() {
+    QFETCH(QString, name);
+    QFETCH(int, points);
+    auto ink = [&](bool bold) {
+        QImage image(240, 24, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(MakeFont(name, points, bold));
+        painter.setPen(Qt::black);
+        painter.drawText(2, 18, QStringLiteral("Mass 511.00 Elementary Charges"));
+        painter.end();
+        long long sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sum += 255 - qGray(image.pixel(x, y));
+        return sum;
+    };
+    const long long regular = ink(false);
+    const long long bold = ink(true);
+    QVERIFY2(bold * 100 >= regular * 125,
+             qPrintable(QStringLiteral("bold %1, regular %2").arg(bold).arg(regular)));
 }
 
 void TestFonts::symbolLettersBecomeGreek_data() {

@@ -133,6 +133,28 @@ private slots:
         QVERIFY(frame.Flag(number));
     }
 
+    // The colour scale and the expectation bar have no click of their own; clicking them must
+    // not clear and recompute the picture under them.
+    void clicksOnPanelAndBarLeaveThePicture() {
+        Frame frame;
+        frame.colored->SetClientSize(300, 200);
+        frame.radial->SetClientSize(300, 150);
+        frame.radial->FormPaint2();
+        QWidget* panel = frame.colored->Panel1();
+        QWidget* targets[] = {panel, panel->findChild<QWidget*>(QStringLiteral("Label11")),
+                              panel->findChild<QWidget*>(QStringLiteral("Label4")),
+                              frame.radial->Shape1()};
+        for (QWidget* target : targets) {
+            QVERIFY(target && target->isVisible());
+            frame.colored->Picture().Image().fill(kMarker);
+            frame.state.ClearAllRedrawFlags();
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(1, 2));
+            QVERIFY2(!frame.state.RedrawColored && !frame.state.RedrawRadial,
+                     qPrintable(target->objectName()));
+            QCOMPARE(frame.colored->Picture().Pixel(50, 50) | 0xff000000u, kMarker);
+        }
+    }
+
     // While one window is maximized, the others keep their pictures; minimized ones do too.
     void drawingGuard_data() { windows_data(); }
     void drawingGuard() {

@@ -52,9 +52,13 @@ bool PictureWindow::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Resize) {
             LayoutClient();
             FormResize();
-        } else if (event->type() == QEvent::MouseButtonRelease &&
-                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            FormResize();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            // Clicks that a child ignored come up here too: Image1 already ran its own click,
+            // and the colour-scale panel has none.
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton &&
+                !Client()->childAt(mouse->position().toPoint()))
+                FormResize();
         }
     }
     return ChildWindow::eventFilter(watched, event);

@@ -8,13 +8,27 @@
 #include "platform/PictureBox.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
+
+namespace {
+// The bar has no click of its own, so its clicks must not reach the picture beneath it.
+class ShapeControl : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+};
+} // namespace
 
 TForm5::TForm5(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form5"), 5) {
     setWindowTitle(QStringLiteral("Radial Function"));
     SetWindowHint(QStringLiteral("Radial Function"));
-    shape1_ = new QWidget(Image1());
+    shape1_ = new ShapeControl(Image1());
     shape1_->setObjectName(QStringLiteral("Shape1"));
     shape1_->setAutoFillBackground(true);
     QPalette palette = shape1_->palette();

@@ -1,4 +1,5 @@
 // Tests of Lumora's main window: start texts, the state handlers and the redraw cycle.
+#include "lumora/ui/D3dar.h"
 #include "lumora/ui/Kugel.h"
 #include "lumora/ui/MainForm.h"
 #include "lumora/ui/PictureWindow.h"
@@ -617,6 +618,33 @@ private slots:
         for (QMdiSubWindow* window : area->subWindowList())
             QVERIFY2(!window->isMinimized() && !window->isMaximized(),
                      qPrintable(window->objectName()));
+    }
+
+    // Cascade keeps every window usable: same size, each caption one title bar below the last.
+    void cascadeStaggersFullSizedWindows() {
+        auto form = MakeForm();
+        QVERIFY(form);
+        form->resize(800, 700);
+        QMdiArea* area = form->MdiArea();
+        form->Form1()->showMinimized();
+        form->Form2()->showMaximized();
+        Find<QAction>(*form, "WindowCascadeItem")->trigger();
+        QVERIFY(form->Form1()->isMinimized());
+        QList<QMdiSubWindow*> open;
+        for (QMdiSubWindow* window : area->subWindowList(QMdiArea::StackingOrder))
+            if (!window->isMinimized()) open << window;
+        QCOMPARE(open.size(), 5);
+        const QSize viewport = area->viewport()->size();
+        const int step = open.first()->contentsMargins().top();
+        QVERIFY(step > 0);
+        for (int i = 0; i < open.size(); ++i) {
+            QMdiSubWindow* window = open[i];
+            QVERIFY2(!window->isMaximized(), qPrintable(window->objectName()));
+            QCOMPARE(window->size(), open.first()->size());
+            QCOMPARE(window->pos(), QPoint(step * i, step * i));
+            QVERIFY(window->width() > viewport.width() / 2);
+            QVERIFY(window->geometry().bottom() < viewport.height());
+        }
     }
 
     void maximizedWindowStopsTheOthers() {

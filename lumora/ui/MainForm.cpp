@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -952,7 +953,27 @@ void TMainForm::NormalEinstellung1Click() {
 }
 
 void TMainForm::WindowCascadeItemClick() {
-    mdiArea_->cascadeSubWindows();
+    // Qt's own cascade sizes each window by its size hint, which our plain clients do not have:
+    // the windows would shrink to bare title bars. Instead every open window gets the same
+    // size, one caption lower and to the right of the window behind it; icons stay put.
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::StackingOrder))
+        if (!window->isMinimized()) windows << window;
+    if (windows.isEmpty()) return;
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    for (QMdiSubWindow* window : windows)
+        if (window->isMaximized()) window->showNormal();
+    const int step = std::max(1, windows.first()->contentsMargins().top());
+    const QSize area = mdiArea_->viewport()->size();
+    const int staggers = std::max(0, area.height() / (3 * step));
+    const int width = std::max(area.width() - staggers * step, 1);
+    const int height = std::max(area.height() - staggers * step, 1);
+    for (int i = 0; i < windows.size(); ++i) {
+        const int offset = step * (i % (staggers + 1));
+        windows[i]->setGeometry(offset, offset, width, height);
+        windows[i]->raise();
+    }
+    if (active && !active->isMinimized()) mdiArea_->setActiveSubWindow(active);
 }
 
 void TMainForm::WindowTileItemClick() {

@@ -78,6 +78,7 @@ class TestParticleDialogs : public QObject {
 private slots:
     void startLooksAsDesigned_data();
     void startLooksAsDesigned();
+    void unitItemsLieInsideTheirFrame();
     void massFieldExit_data();
     void massFieldExit();
     void unitChangeAfterScrollBar_data();
@@ -161,6 +162,37 @@ void TestParticleDialogs::startLooksAsDesigned() {
     QTEST(Child<QLineEdit>(dialog.get(), "Edit2")->text(), "chargeText");
     QTEST(PendingMass(dialog.get()), "massKg");
     QTEST(PendingCharge(dialog.get()), "charge");
+}
+
+// The group's frame line runs through its caption, as on the classic group box; a caption above
+// the frame leaves no room for three items in 57 pixels, and the first sits on the line.
+void TestParticleDialogs::unitItemsLieInsideTheirFrame() {
+    AtomState state;
+    TBtnBottomDlg dialog(state);
+    QVERIFY(ShowActive(&dialog));
+    auto* group = Child<QGroupBox>(&dialog, "RadioGroup1");
+    for (int i = 0; i < 3; ++i)
+        Child<QWidget>(&dialog, QStringLiteral("RadioGroup1Item%1").arg(i).toLatin1())->hide();
+    const QImage picture = group->grab().toImage();
+    // The top line of the frame is the first row that differs from the row above it across most
+    // of the width.
+    int frameTop = -1;
+    for (int y = 1; y < picture.height() && frameTop < 0; ++y) {
+        int changed = 0;
+        for (int x = 0; x < picture.width(); ++x)
+            changed += picture.pixel(x, y) != picture.pixel(x, y - 1);
+        if (changed * 10 >= picture.width() * 6) frameTop = y;
+    }
+    QVERIFY(frameTop >= 0);
+    const QRect first = Child<QWidget>(&dialog, "RadioGroup1Item0")->geometry();
+    QVERIFY2(frameTop < first.top(), qPrintable(QStringLiteral("frame line at %1").arg(frameTop)));
+    QVERIFY(Child<QWidget>(&dialog, "RadioGroup1Item2")->geometry().bottom() < group->height() - 1);
+    for (int i = 0; i < 3; ++i) {
+        const QFontInfo shown(
+            Child<QWidget>(&dialog, QStringLiteral("RadioGroup1Item%1").arg(i).toLatin1())->font());
+        QCOMPARE(shown.pixelSize(), 11);
+        QVERIFY(shown.bold());
+    }
 }
 
 void TestParticleDialogs::massFieldExit_data() {

@@ -43,6 +43,10 @@ ParticleDialog::ParticleDialog(const ParticleDialogLook& look, QWidget* parent)
     setWindowTitle(look.caption);
     setFixedSize(look.clientWidth, look.clientHeight);
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8, true));
+    // The frame line of a group runs through its caption, so the unit items fit below it.
+    setStyleSheet(QStringLiteral("QGroupBox { border: 2px groove palette(mid); margin-top: 6px; }"
+                                 "QGroupBox::title { subcontrol-origin: margin; left: 6px;"
+                                 " padding: 0px 2px; }"));
     const QFont fieldFont = platform::MakeFont(QStringLiteral("Arial"), 10, true);
 
     // Created bottom to top, which is also the tab order of the focusable controls.
@@ -67,6 +71,8 @@ ParticleDialog::ParticleDialog(const ParticleDialogLook& look, QWidget* parent)
         auto* item = new QRadioButton(QString::fromLatin1(kUnitNames[i]), RadioGroup1);
         item->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
         item->setGeometry(8, 13 + 14 * i, 105 - 12, 14);
+        // Styled groups do not pass the dialog font on to their items.
+        item->setFont(font());
         RadioGroup1Items->addButton(item, i);
     }
     RadioGroup1Items->button(look.unitIndex)->setChecked(true);

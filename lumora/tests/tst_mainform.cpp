@@ -157,6 +157,44 @@ private slots:
                  QStringLiteral("|Y(0,0)|^2: |Spherical Function|^2"));
     }
 
+    // Every control at its place on its panel; a zero size leaves the size free.
+    void controlPlaces() {
+        auto form = MakeForm();
+        QVERIFY(form);
+        const struct {
+            const char* name;
+            QRect place;
+        } controls[] = {
+            {"Label3", {4, 22, 0, 0}},          {"Edit1", {18, 20, 41, 25}},
+            {"SpinButton1", {48, 20, 16, 25}},  {"Label4", {68, 22, 0, 0}},
+            {"Edit2", {80, 20, 41, 25}},        {"SpinButton2", {108, 20, 16, 25}},
+            {"Label5", {126, 22, 0, 0}},        {"Edit3", {144, 20, 41, 25}},
+            {"SpinButton3", {172, 20, 16, 25}}, {"Label9", {4, 58, 0, 0}},
+            {"Shape1", {276, 0, 1, 89}},        {"Shape2", {192, 0, 1, 89}},
+            {"Shape3", {494, 0, 1, 89}},        {"Shape4", {352, 0, 1, 89}},
+            {"Label2", {197, 4, 0, 0}},         {"Label6", {218, 16, 0, 0}},
+            {"Label13", {240, 34, 0, 0}},       {"RadioGroup1", {285, 1, 63, 84}},
+            {"Edit7", {320, 36, 0, 0}},         {"Edit8", {314, 56, 0, 0}},
+            {"Edit9", {332, 56, 0, 0}},         {"GroupBox1", {359, 1, 128, 84}},
+            {"Edit5", {364, 16, 73, 20}},       {"Edit4", {440, 15, 41, 22}},
+            {"ScrollBar1", {362, 38, 120, 16}}, {"Edit6", {362, 54, 121, 17}},
+            {"CheckBox1", {374, 68, 0, 0}},     {"Button1", {514, 10, 95, 69}},
+            {"Label1", {310, 4, 0, 0}},         {"Label7", {2, 4, 0, 0}},
+        };
+        for (const auto& c : controls) {
+            const QWidget* widget = Find<QWidget>(*form, c.name);
+            QVERIFY2(widget, c.name);
+            const QRect actual = widget->geometry();
+            QVERIFY2(actual.topLeft() == c.place.topLeft(), c.name);
+            if (c.place.width() > 0) QVERIFY2(actual.size() == c.place.size(), c.name);
+        }
+        // The box stays clear of the group's bottom frame line.
+        QVERIFY(Find<QWidget>(*form, "CheckBox1")->geometry().bottom() <
+                Find<QWidget>(*form, "GroupBox1")->geometry().bottom());
+        QCOMPARE(Find<QWidget>(*form, "Panel1")->height(), 89);
+        QCOMPARE(Find<QWidget>(*form, "Panel2")->height(), 24);
+    }
+
     void menuEntries() {
         auto form = MakeForm();
         QVERIFY(form);

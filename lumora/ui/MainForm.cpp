@@ -303,7 +303,7 @@ void TMainForm::BuildPanel1() {
     checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
     checkBox1_->setFont(platform::MakeFont(QStringLiteral("Arial"), 10, true));
     checkBox1_->setLayoutDirection(Qt::RightToLeft);
-    checkBox1_->setGeometry(374, 67, 100, 17);
+    checkBox1_->setGeometry(374, 68, 100, 16);
     checkBox1_->setChecked(true);
     platform::SetHint(checkBox1_, QStringLiteral("Size changes with quantum numbers"));
     for (QWidget* w : {static_cast<QWidget*>(edit5_), static_cast<QWidget*>(edit4_),

@@ -32,6 +32,7 @@ AboutBox::AboutBox(const AboutInfo& info, QWidget* parent)
     setFixedSize(kClientWidth, kClientHeight);
     setSizeGripEnabled(false);
     setModal(true);
+    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8));
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));

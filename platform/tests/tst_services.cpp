@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -246,6 +247,9 @@ void TestServices::aboutBoxLayout() {
     auto* version = panel->findChild<QLabel*>(QStringLiteral("Version"));
     QCOMPARE(version->font(), MakeFont(QStringLiteral("Arial"), 10, true));
     auto* comments = panel->findChild<QLabel*>(QStringLiteral("Comments"));
+    // The rest of the box speaks in the form font of the programs, not the desktop's.
+    QCOMPARE(QFontInfo(comments->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(comments->font()).pixelSize(), 11);
     QVERIFY(comments->wordWrap());
     QVERIFY(comments->alignment() & Qt::AlignHCenter);
     QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("Credits"))->text(),

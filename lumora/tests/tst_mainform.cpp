@@ -432,6 +432,28 @@ private slots:
         }
     }
 
+    // A click on the redraw button takes the focus, so the field's exit handler corrects the
+    // typed value before the pictures are drawn from it.
+    void clickingRedrawLeavesTheField() {
+        auto form = MakeForm();
+        QVERIFY(form);
+        TypeInto(*form, "Edit1", QStringLiteral("25"));
+        const int before = platform::BeepCount();
+        StatusRecorder recorder(Find<QLabel>(*form, "Label1"));
+        auto* button = Find<QPushButton>(*form, "Button1");
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QCOMPARE(Text(*form, "Edit1"), QStringLiteral("20"));
+        QCOMPARE(platform::BeepCount() - before, 1);
+        QCOMPARE(form->State().QuantumN, 20);
+        QVERIFY(!recorder.texts.isEmpty());
+        QCOMPARE(Text(*form, "Label1"), QStringLiteral("State: ready"));
+        // Enter on the focused button presses it again.
+        recorder.texts.clear();
+        QTest::keyClick(button, Qt::Key_Return);
+        QVERIFY(!recorder.texts.isEmpty());
+    }
+
     // Enter presses the redraw button while the field keeps the focus: the typed value is
     // drawn before any range check, and nothing may fail on it.
     void uncommittedValuesAreDrawn_data() {

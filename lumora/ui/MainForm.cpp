@@ -317,7 +317,10 @@ void TMainForm::BuildPanel1() {
     button1_->setGeometry(514, 10, 95, 69);
     button1_->setIcon(QIcon(LumoraAtomPicture(56)));
     button1_->setIconSize(QSize(56, 56));
-    button1_->setFocusPolicy(Qt::TabFocus);
+    // A click takes the focus like any push button, so the field being typed into is left
+    // (and its value corrected) before the redraw; Enter on the focused button presses it.
+    button1_->setFocusPolicy(Qt::StrongFocus);
+    button1_->setAutoDefault(true);
     platform::SetHint(button1_, QStringLiteral("Draw an resize all windows anew"));
     defaultButton_ = new platform::DefaultButton(this, button1_);
 

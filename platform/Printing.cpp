@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRect>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -50,6 +51,7 @@ QPrinter& ApplicationPrinter() {
 
 bool PrinterSetupDialog(QWidget* parent) {
     QPrintDialog dialog(&ApplicationPrinter(), parent);
+    dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -66,9 +68,9 @@ bool PrintImageScaled(QPrinter& target, const QImage& image) {
     return painter.end();
 }
 
-bool PrintWindow(QWidget* window) {
+bool PrintWindow(QWidget* window, const QRect& area) {
     if (!window) return false;
-    const QImage image = window->grab().toImage();
+    const QImage image = (area.isValid() ? window->grab(area) : window->grab()).toImage();
     QPrinter& target = ApplicationPrinter();
     if (!PrintImageScaled(target, image)) return false;
     if (PrintsToPdf(target))

@@ -1,6 +1,8 @@
 // Printing: the printer set-up dialog and printing a window's image scaled to the page.
 #pragma once
 
+#include <QRect>
+
 class QImage;
 class QPrinter;
 class QWidget;
@@ -18,8 +20,9 @@ bool PrinterSetupDialog(QWidget* parent);
 // that fits the page, centred at the top. True when the page was written.
 bool PrintImageScaled(QPrinter& printer, const QImage& image);
 
-// Prints what `window` shows (its image as grabbed from the screen) on the program's printer.
-// When the output is a PDF file, an information box says where it went.
-bool PrintWindow(QWidget* window);
+// Prints what `window` shows (its image as grabbed from the screen; only `area` of it when
+// given, e.g. the client area below a menu bar) on the program's printer. When the output is a
+// PDF file, an information box says where it went.
+bool PrintWindow(QWidget* window, const QRect& area = QRect());
 
 } // namespace platform

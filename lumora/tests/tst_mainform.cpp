@@ -5,6 +5,7 @@
 #include "lumora/ui/PictureWindow.h"
 #include "lumora/ui/Pktdi.h"
 #include "lumora/ui/Radial.h"
+#include "platform/Printing.h"
 #include "platform/Services.h"
 
 #include <QAction>
@@ -14,9 +15,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -722,6 +726,45 @@ private slots:
         QVERIFY(dots.pixel(30, dots.height() - 18) == qRgb(0, 0, 0));
         form->Form6()->showNormal();
         QCOMPARE(form->State().MaximizedView, 0);
+    }
+
+    void printsTheClientAreaOnOnePage() {
+        auto form = MakeForm();
+        QVERIFY(form);
+        QTemporaryDir out;
+        QPrinter& printer = platform::ApplicationPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out.filePath(QStringLiteral("lumora.pdf")));
+        int reports = 0;
+        const platform::MessageHook previous =
+            platform::SetMessageHook([&](platform::MessageKind, const QString&, const QString&) {
+                ++reports;
+                return platform::MessageAnswer::Ok;
+            });
+        form->Drucken1Click();
+        platform::SetMessageHook(previous);
+        QCOMPARE(reports, 1);
+        QFile pdf(printer.outputFileName());
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
+
+        // The page starts with the silver top panel, not with the menu bar above it.
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+                      QStringLiteral("-singlefile"), printer.outputFileName(),
+                      out.filePath(QStringLiteral("page"))});
+        if (!render.waitForFinished(20000) || render.exitCode() != 0)
+            QSKIP("pdftoppm is not available");
+        const QImage page(out.filePath(QStringLiteral("page.png")));
+        QVERIFY(!page.isNull());
+        int top = 0;
+        while (top < page.height() && page.pixel(page.width() / 2, top) == qRgb(255, 255, 255))
+            ++top;
+        const QColor first = page.pixelColor(page.width() / 2, top + 1);
+        QVERIFY2(qAbs(first.red() - 192) < 12 && qAbs(first.blue() - 192) < 12,
+                 qPrintable(first.name()));
     }
 };
 

@@ -1005,7 +1005,9 @@ void TMainForm::Druckereinrichten1Click() {
 }
 
 void TMainForm::Drucken1Click() {
-    platform::PrintWindow(this);
+    // The client area: panels and child windows, without the menu bar.
+    const int top = menuBar()->isVisible() ? menuBar()->geometry().bottom() + 1 : 0;
+    platform::PrintWindow(this, QRect(0, top, width(), height() - top));
 }
 
 void TMainForm::FileExitItemClick() {

@@ -123,6 +123,30 @@ private slots:
         if (number == 3) QCOMPARE(frame.state.ColoredImageHeight, 170 - panelHeight);
     }
 
+    // A window that comes back from the icon missed the drawings meanwhile: it must ask for one,
+    // although its client size did not change.
+    void restoreFromMinimizedMarksThePicture_data() { windows_data(); }
+    void restoreFromMinimizedMarksThePicture() {
+        QFETCH(int, number);
+        QFETCH(QRgb, clearColour);
+        Frame frame;
+        PictureWindow* window = frame.ByNumber(number);
+        const QSize client = window->ClientSize();
+        window->showMinimized();
+        window->Picture().Image().fill(kMarker);
+        frame.state.ClearAllRedrawFlags();
+        window->showNormal();
+        QCOMPARE(window->ClientSize(), client);
+        QVERIFY(frame.Flag(number));
+        if (clearColour != 0)
+            QCOMPARE(window->Picture().Pixel(100, 100) | 0xff000000u, clearColour);
+        frame.state.ClearAllRedrawFlags();
+        window->showMinimized();
+        window->showMaximized();
+        QVERIFY(frame.Flag(number));
+        QCOMPARE(frame.state.MaximizedView, number);
+    }
+
     void clickRedrawsThePicture_data() { windows_data(); }
     void clickRedrawsThePicture() {
         QFETCH(int, number);

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QWindowStateChangeEvent>
 
 namespace {
 PictureWindow::DrawHook& Hook() {
@@ -66,6 +67,11 @@ bool PictureWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void PictureWindow::changeEvent(QEvent* event) {
     ChildWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
     // The state may change after the last resize of a maximize or restore.
-    if (event->type() == QEvent::WindowStateChange) UpdateMaximizedView();
+    UpdateMaximizedView();
+    // A minimized window keeps its client size, so no resize arrives when it comes back; yet
+    // it missed every drawing meanwhile and may have been cleared. Coming back is a resize.
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !isMinimized()) FormResize();
 }

@@ -239,8 +239,14 @@ private:
 
     QString WindowCommandStep() {
         const char* const commands[] = {"NormalEinstellung1", "WindowMinimizeItem",
-                                        "WindowCascadeItem", "WindowTileItem"};
-        const char* command = commands[Pick(4)];
+                                        "WindowCascadeItem", "WindowTileItem", "WindowArrangeItem"};
+        if (Pick(6) == 0) {
+            const QSize sizes[] = {{0, 0}, {120, 40}, {641, 289}, {800, 800}, {1900, 1000}};
+            const QSize size = sizes[Pick(std::size(sizes))];
+            form_.resize(size);
+            return QStringLiteral("main window %1x%2").arg(size.width()).arg(size.height());
+        }
+        const char* command = commands[Pick(std::size(commands))];
         Find<QAction>(form_, QString::fromLatin1(command))->trigger();
         return QString::fromLatin1(command);
     }

@@ -42,6 +42,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -591,8 +592,12 @@ void TMainForm::Edit1Change() {
 
 void TMainForm::ApplyL() {
     label13_->setText(Text(TermLetter(state_.QuantumL)));
-    if (state_.QuantumM > state_.QuantumL) state_.QuantumM = state_.QuantumL;
-    if (state_.QuantumM < -state_.QuantumL) state_.QuantumM = -state_.QuantumL;
+    // In long long: a half-typed l may be the smallest int, whose negation is no int.
+    const long long l = state_.QuantumL;
+    long long m = state_.QuantumM;
+    if (m > l) m = l;
+    if (m < -l) m = -l;
+    state_.QuantumM = static_cast<int>(std::clamp<long long>(m, INT_MIN, INT_MAX));
     edit3_->setText(Num(state_.QuantumM));
     Leer();
     if (form5_) form5_->FormLeer2();
@@ -606,8 +611,9 @@ void TMainForm::Edit2Change2() {
 }
 
 void TMainForm::Edit2Change() {
-    int v = ReadField(edit2_);
-    const int top = state_.QuantumN - 1;
+    long long v = ReadField(edit2_);
+    // n may still be half-typed (a spin click while its field has the focus).
+    const long long top = state_.QuantumN - 1LL;
     if (v > top) {
         edit2_->setText(Num(top));
         platform::Beep();
@@ -618,7 +624,7 @@ void TMainForm::Edit2Change() {
         platform::Beep();
         v = 0;
     }
-    state_.QuantumL = v;
+    state_.QuantumL = static_cast<int>(v);
     ApplyL();
     state_.RedrawFormula = true;
     state_.RedrawRadial = true;
@@ -644,8 +650,9 @@ void TMainForm::Edit3Change2() {
 }
 
 void TMainForm::Edit3Change() {
-    int v = ReadField(edit3_);
-    const int l = state_.QuantumL;
+    long long v = ReadField(edit3_);
+    // l may still be half-typed (a spin click while its field has the focus).
+    const long long l = state_.QuantumL;
     if (v > l) {
         edit3_->setText(Num(l));
         platform::Beep();
@@ -656,7 +663,7 @@ void TMainForm::Edit3Change() {
         platform::Beep();
         v = -l;
     }
-    state_.QuantumM = v;
+    state_.QuantumM = static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
     ApplyM();
 }
 

@@ -64,6 +64,8 @@ bool PrintImageScaled(QPrinter& target, const QImage& image) {
     const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
     const QRect placed((page.width() - size.width()) / 2, 0, size.width(), size.height());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Thin coloured curves must keep their colour: no lossy compression of the page image.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.drawImage(placed, image);
     return painter.end();
 }

@@ -64,6 +64,7 @@ private slots:
     void initTestCase();
     void imageFillsThePageWidthAtTheTop();
     void nullImagePrintsNothing();
+    void thinColouredLinesKeepTheirColour();
     void windowGoesToThePdfFileAndIsReported();
 
 private:
@@ -98,6 +99,21 @@ void TestPrinting::imageFillsThePageWidthAtTheTop() {
     QVERIFY(IsRed(page.pixel(7 * w / 8, h / 10)));
     QVERIFY(!IsRed(page.pixel(w / 2, h / 2)));
     QVERIFY(!IsRed(page.pixel(w / 2, 9 * h / 10)));
+}
+
+void TestPrinting::thinColouredLinesKeepTheirColour() {
+    // A radial curve is a one-pixel red line on white: a lossy page image turns it brown.
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("curve.pdf"));
+    std::unique_ptr<QPrinter> printer(MakePdfPrinter(pdf));
+    QImage image(300, 150, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, 40 + x / 10, qRgb(255, 0, 0));
+    QVERIFY(PrintImageScaled(*printer, image));
+    printer.reset();
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("/DCTDecode"));
 }
 
 void TestPrinting::nullImagePrintsNothing() {

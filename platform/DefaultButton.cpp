@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWidget>
 
 namespace platform {
@@ -29,7 +31,10 @@ bool DefaultButton::eventFilter(QObject* watched, QEvent* event) {
     if (widget != QApplication::focusWidget() || widget == window_ ||
         !window_->isAncestorOf(widget))
         return QObject::eventFilter(watched, event);
-    if (qobject_cast<QAbstractButton*>(widget)) return QObject::eventFilter(watched, event);
+    // Push buttons press themselves on Enter; check boxes and radio buttons leave it to the
+    // default button.
+    if (qobject_cast<QPushButton*>(widget) || qobject_cast<QToolButton*>(widget))
+        return QObject::eventFilter(watched, event);
     // A multi-line text box uses Return for a new line.
     for (QWidget* w = widget; w && w != window_; w = w->parentWidget()) {
         if (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))

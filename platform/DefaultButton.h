@@ -9,7 +9,7 @@
 namespace platform {
 
 // Installed on a window: Return or Enter pressed in any child (except multi-line text boxes and
-// buttons, which use the key themselves) clicks `button`; the focus stays where it was, so no
+// push buttons, which use the key themselves) clicks `button`; the focus stays where it was, so no
 // exit event of the field runs.
 class DefaultButton : public QObject {
     Q_OBJECT

@@ -4,9 +4,11 @@
 #include "platform/SpinButton.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -29,13 +31,16 @@ struct Form {
     SpinButton* spin1 = new SpinButton;
     QPlainTextEdit* memo = new QPlainTextEdit;
     QPushButton* other = new QPushButton(QStringLiteral("Other"));
+    QCheckBox* check = new QCheckBox(QStringLiteral("automatic"));
+    QRadioButton* radio = new QRadioButton(QStringLiteral("R"));
     QPushButton* redraw = new QPushButton(QStringLiteral("Redraw"));
 
     Form() {
         auto* layout = new QVBoxLayout(&window);
         for (QWidget* w : {static_cast<QWidget*>(edit1), static_cast<QWidget*>(spin1),
                            static_cast<QWidget*>(edit2), static_cast<QWidget*>(memo),
-                           static_cast<QWidget*>(other), static_cast<QWidget*>(redraw)})
+                           static_cast<QWidget*>(other), static_cast<QWidget*>(check),
+                           static_cast<QWidget*>(radio), static_cast<QWidget*>(redraw)})
             layout->addWidget(w);
         spin1->setObjectName(QStringLiteral("SpinButton1"));
         spin1->setFixedSize(16, 25);
@@ -112,6 +117,16 @@ void TestFields::enterIsLeftToMemosAndButtons() {
     form.other->setFocus();
     QTest::keyClick(form.other, Qt::Key_Return);
     QCOMPARE(clicked.count(), 0);
+
+    // Check boxes and radio buttons have no use for Enter: the default button gets it.
+    for (QAbstractButton* box :
+         {static_cast<QAbstractButton*>(form.check), static_cast<QAbstractButton*>(form.radio)}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(!box->isChecked());
+    }
+    QCOMPARE(clicked.count(), 2);
+    clicked.clear();
 
     form.redraw->setEnabled(false);
     form.edit2->setFocus();

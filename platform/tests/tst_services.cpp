@@ -208,7 +208,10 @@ void TestServices::helpContentsOpenOnceAndAtTheirAnchor() {
             QVERIFY(text.contains(QStringLiteral("Bohr")));
             QVERIFY(!help->Browser()->source().hasFragment());
         }
-        help->close();
+        // Escape closes the viewer, as there may be no window manager with a close box.
+        help->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help->Browser(), Qt::Key_Escape);
     }
     QTRY_COMPARE(HelpWindowCount(), 0);
 }

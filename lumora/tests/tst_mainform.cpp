@@ -1,4 +1,5 @@
 // Tests of Lumora's main window: start texts, the state handlers and the redraw cycle.
+#include "MainFormFixture.h"
 #include "lumora/ui/D3dar.h"
 #include "lumora/ui/Kugel.h"
 #include "lumora/ui/MainForm.h"
@@ -31,27 +32,8 @@
 
 namespace {
 
-// A shown main window with all its windows and the timer stopped: ticks are called directly.
-std::unique_ptr<TMainForm> MakeForm() {
-    auto form = std::make_unique<TMainForm>();
-    form->CreateWindows();
-    form->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
-    return form;
-}
-
-// The picture windows and dialogs reuse control names, so the main window's own controls are
-// looked up on its two panels first.
-template <typename T> T* Find(TMainForm& form, const char* name) {
-    const QString objectName = QString::fromLatin1(name);
-    for (const char* bar : {"Panel1Bar", "Panel2Bar"})
-        if (T* found =
-                form.findChild<QToolBar*>(QString::fromLatin1(bar))->findChild<T*>(objectName))
-            return found;
-    return form.findChild<T*>(objectName);
-}
+using main_form_test::Find;
+using main_form_test::MakeForm;
 
 QString Text(TMainForm& form, const char* name) {
     if (auto* edit = Find<QLineEdit>(form, name)) return edit->text();

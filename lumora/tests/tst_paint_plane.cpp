@@ -1,4 +1,5 @@
 // Tests of the dot cloud, the colour map and their axis frame, with one-thread references.
+#include "PictureTestSupport.h"
 #include "lumora/core/Formeln.h"
 #include "lumora/core/Random.h"
 #include "lumora/paint/Colored.h"
@@ -13,30 +14,16 @@
 
 namespace {
 
-constexpr QRgb Black = 0xff000000u;
-constexpr QRgb White = 0xffffffffu;
-constexpr QRgb Yellow = 0xffffff00u;
-constexpr QRgb Red = 0xffff0000u;
-
-AtomState MakeState(int n, int l, int m, int coordSize) {
-    AtomState state;
-    state.QuantumN = n;
-    state.QuantumL = l;
-    state.QuantumM = m;
-    state.CoordSizeIndex = coordSize - 1;
-    state.CoordScale = 4.0 / coordSize;
-    return state;
-}
+using namespace picture_test;
 
 // Generator state that makes the next draw return `u`: x' = 134775813 x + 1 (mod 2^32).
 std::uint32_t SeedBefore(double u) {
     const auto target = static_cast<std::uint32_t>(u * 4294967296.0);
     std::uint32_t inverse = 134775813u; // Newton steps for the inverse of an odd number mod 2^32
-    for (int i = 0; i < 5; ++i) inverse *= 2u - 134775813u * inverse;
+    for (int i = 0; i < 5; ++i)
+        inverse *= 2u - 134775813u * inverse;
     return (target - 1u) * inverse;
 }
-
-double Square(double x) { return x * x; }
 
 // The dot picture written out plainly from its rules, on one thread.
 void ReferenceDots(platform::Canvas& canvas, const AtomState& state, PseudoRandom& random) {
@@ -64,8 +51,8 @@ void ReferenceDots(platform::Canvas& canvas, const AtomState& state, PseudoRando
         for (int y = hh; y >= 0; --y) {
             r = std::sqrt(static_cast<double>((x - hw) * (x - hw) + (y - hh) * (y - hh))) / s;
             double v = Square(RadialFunction(n, l, r));
-            theta = y == hh ? std::numbers::pi / 2
-                            : std::atan(static_cast<double>(x - hw) / (y - hh));
+            theta =
+                y == hh ? std::numbers::pi / 2 : std::atan(static_cast<double>(x - hw) / (y - hh));
             v = v * Square(AngularFunction(l, m, std::cos(theta)));
             if (v == 0) continue;
             const int px[4] = {x, w - x, w - x, x};
@@ -101,8 +88,8 @@ void ReferenceColored(platform::Canvas& canvas, const AtomState& state, int pict
             r = std::sqrt(static_cast<double>((x - hw) * (x - hw) + (y - hh) * (y - hh))) / s;
             double v = Square(RadialFunction(n, l, r));
             if (10 * v <= maxR) continue;
-            theta = y == hh ? std::numbers::pi / 2
-                            : std::atan(static_cast<double>(x - hw) / (y - hh));
+            theta =
+                y == hh ? std::numbers::pi / 2 : std::atan(static_cast<double>(x - hw) / (y - hh));
             v = v * Square(AngularFunction(l, m, std::cos(theta)));
             const int idx = std::min(13, static_cast<int>(std::trunc(10 * v / big)));
             if (idx <= 0) continue;
@@ -198,7 +185,8 @@ void PaintPlaneTest::drawsOnlyWhereDensityIsNotZero() {
     platform::Canvas canvas(11, 9);
     PseudoRandom random(7);
     PseudoRandom expected(7);
-    for (int i = 0; i < draws; ++i) expected.Next();
+    for (int i = 0; i < draws; ++i)
+        expected.Next();
     PaintDotIntensity(canvas, state, random);
     QCOMPARE(random.State(), expected.State());
 }
@@ -311,8 +299,8 @@ void PaintPlaneTest::coloredBandsOfTheGroundState() {
     AtomState state = MakeState(1, 0, 0, 3);
     platform::Canvas canvas(401, 401);
     PaintColored(canvas, state, 401);
-    for (const auto& [x, y] : {std::pair{200 + dx, 200}, {200 - dx, 200}, {200, 200 + dx},
-                               {200, 200 - dx}})
+    for (const auto& [x, y] :
+         {std::pair{200 + dx, 200}, {200 - dx, 200}, {200, 200 + dx}, {200, 200 - dx}})
         QCOMPARE(canvas.Pixel(x, y), color | 0xff000000u);
 }
 

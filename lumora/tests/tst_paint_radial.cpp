@@ -1,21 +1,15 @@
 // Tests of the radial window: curve rows, ticks, the expectation marker and mode R's sign.
+#include "PictureTestSupport.h"
 #include "lumora/paint/RadialPlot.h"
 
 #include <QtTest>
 
 namespace {
 
-constexpr QRgb White = 0xffffffffu;
-constexpr QRgb Black = 0xff000000u;
-constexpr QRgb Red = 0xffff0000u;
+using namespace picture_test;
 
 AtomState MakeState(int n, int l, int coordSize) {
-    AtomState state;
-    state.QuantumN = n;
-    state.QuantumL = l;
-    state.CoordSizeIndex = coordSize - 1;
-    state.CoordScale = 4.0 / coordSize;
-    return state;
+    return picture_test::MakeState(n, l, 0, coordSize);
 }
 
 // Rows of the red pixels in one column, top to bottom.
@@ -53,11 +47,13 @@ void PaintRadialTest::squaredGroundState() {
     // start shows as the top of the first line in column 16, and nothing is red above row 2.
     const QList<int> second = RedRows(canvas, 16);
     QVERIFY(!second.isEmpty() && second.first() >= 3 && second.first() <= 5);
-    for (int x = 0; x < 300; ++x) QVERIFY(RedRows(canvas, x).value(0, 150) >= 2);
+    for (int x = 0; x < 300; ++x)
+        QVERIFY(RedRows(canvas, x).value(0, 150) >= 2);
     // e^(-2r) at r = 0.5: 132 - Trunc(130 e^-1) = 85.
     QVERIFY(RedRows(canvas, 65).contains(85));
     // Ticks 0, 1, 2 at x = 15, 115, 215 down to row 134; 3 falls at 315, outside.
-    for (const int x : {15, 115, 215}) QCOMPARE(canvas.Pixel(x, 134), Black);
+    for (const int x : {15, 115, 215})
+        QCOMPARE(canvas.Pixel(x, 134), Black);
     QCOMPARE(canvas.Pixel(65, 134), White);
     QCOMPARE(canvas.Pixel(165, 134), White);
     // Axes and the arrow head at the right end.
@@ -140,8 +136,10 @@ void PaintRadialTest::ticksOfSmallAndLargeSizes() {
     AtomState state = MakeState(1, 0, coordSize);
     platform::Canvas canvas(415, 100);
     PaintRadial(canvas, state, RadialMode::RSquared);
-    for (const int x : tickX) QCOMPARE(canvas.Pixel(x, 84), Black);
-    for (const int x : noTickX) QCOMPARE(canvas.Pixel(x, 84), White);
+    for (const int x : tickX)
+        QCOMPARE(canvas.Pixel(x, 84), Black);
+    for (const int x : noTickX)
+        QCOMPARE(canvas.Pixel(x, 84), White);
 }
 
 QTEST_MAIN(PaintRadialTest)

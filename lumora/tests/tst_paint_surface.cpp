@@ -1,5 +1,6 @@
 // Tests of the 3-D surface (front row, width cap, tall canvases, labels, one-thread reference)
 // and of the polar diagram of the spherical function.
+#include "PictureTestSupport.h"
 #include "lumora/core/Formeln.h"
 #include "lumora/paint/SphericalPlot.h"
 #include "lumora/paint/Surface3D.h"
@@ -13,21 +14,7 @@
 
 namespace {
 
-constexpr QRgb White = 0xffffffffu;
-constexpr QRgb Black = 0xff000000u;
-constexpr QRgb Blue = 0xff0000ffu;
-
-AtomState MakeState(int n, int l, int m, int coordSize) {
-    AtomState state;
-    state.QuantumN = n;
-    state.QuantumL = l;
-    state.QuantumM = m;
-    state.CoordSizeIndex = coordSize - 1;
-    state.CoordScale = 4.0 / coordSize;
-    return state;
-}
-
-double Square(double x) { return x * x; }
+using namespace picture_test;
 
 double Density(const AtomState& state, int dx, int dy, double s) {
     const double r = std::sqrt(static_cast<double>(dx * dx + dy * dy)) / s;
@@ -117,7 +104,8 @@ void ReferenceAxes(platform::Canvas& c) {
 int DifferingPixels(const QImage& a, const QImage& b) {
     int count = 0;
     for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
     return count;
 }
 
@@ -252,12 +240,10 @@ void PaintSurfaceTest::sphericalPoints_data() {
         << 201 << 201 << 1 << -1 << QList<QPoint>{{198, 100}, {2, 100}, {135, 65}}
         << QList<QPoint>{{100, 2}, {100, 198}};
     // Wide: G from the height (100 - 2); tall: from the width.
-    QTest::addRow("wide l=1 m=1")
-        << 400 << 200 << 1 << 1 << QList<QPoint>{{298, 100}, {102, 100}}
-        << QList<QPoint>{{350, 100}};
-    QTest::addRow("tall l=1 m=0")
-        << 200 << 400 << 1 << 0 << QList<QPoint>{{100, 102}, {100, 298}}
-        << QList<QPoint>{{100, 50}, {100, 350}};
+    QTest::addRow("wide l=1 m=1") << 400 << 200 << 1 << 1 << QList<QPoint>{{298, 100}, {102, 100}}
+                                  << QList<QPoint>{{350, 100}};
+    QTest::addRow("tall l=1 m=0") << 200 << 400 << 1 << 0 << QList<QPoint>{{100, 102}, {100, 298}}
+                                  << QList<QPoint>{{100, 50}, {100, 350}};
 }
 
 void PaintSurfaceTest::sphericalPoints() {
@@ -270,10 +256,12 @@ void PaintSurfaceTest::sphericalPoints() {
     AtomState state = MakeState(l + 1, l, m, 3);
     platform::Canvas canvas(width, height);
     PaintSpherical(canvas, state);
-    for (const QPoint& p : black) QVERIFY2(canvas.Pixel(p.x(), p.y()) == Black, qPrintable(
-        QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y())));
-    for (const QPoint& p : notBlack) QVERIFY2(canvas.Pixel(p.x(), p.y()) != Black, qPrintable(
-        QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y())));
+    for (const QPoint& p : black)
+        QVERIFY2(canvas.Pixel(p.x(), p.y()) == Black,
+                 qPrintable(QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y())));
+    for (const QPoint& p : notBlack)
+        QVERIFY2(canvas.Pixel(p.x(), p.y()) != Black,
+                 qPrintable(QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y())));
 }
 
 void PaintSurfaceTest::sphericalGroundStateIsACircle() {

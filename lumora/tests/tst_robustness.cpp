@@ -1,5 +1,6 @@
 // Robustness of Lumora's windows: awkward input and a seeded random walk over user actions, with
 // the state's invariants checked after every step.
+#include "MainFormFixture.h"
 #include "lumora/ui/MainForm.h"
 #include "lumora/ui/PictureWindow.h"
 #include "lumora/ui/Teilchen.h"
@@ -40,24 +41,8 @@ const char* const kAwkwardTexts[] = {"",     "-",    "+",          "99999999999"
                                      "19",   "-7",   "3",          "400",         "1e-9",
                                      "-0,5", "\xff", "1e300",      "1e-300",      "1e400"};
 
-std::unique_ptr<TMainForm> MakeForm() {
-    auto form = std::make_unique<TMainForm>();
-    form->CreateWindows();
-    form->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
-    return form;
-}
-
-// The picture windows and dialogs reuse control names; the main window's own controls are on
-// its two panels.
-template <typename T> T* Find(TMainForm& form, const QString& name) {
-    for (const char* bar : {"Panel1Bar", "Panel2Bar"})
-        if (T* found = form.findChild<QToolBar*>(QString::fromLatin1(bar))->findChild<T*>(name))
-            return found;
-    return form.findChild<T*>(name);
-}
+using main_form_test::Find;
+using main_form_test::MakeForm;
 
 bool HasNonFinite(const QString& text) {
     const QString lower = text.toLower();

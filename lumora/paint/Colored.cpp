@@ -5,6 +5,7 @@
 #include "lumora/core/PictureRules.h"
 #include "lumora/paint/DotIntensity.h"
 #include "lumora/paint/ParallelBands.h"
+#include "platform/PixelWriter.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,9 +13,9 @@
 
 const std::array<QRgb, 14>& ColorScaleTable() {
     static const std::array<QRgb, 14> table{
-        qRgb(0, 0, 0),     qRgb(0, 0, 128),   qRgb(0, 0, 255),     qRgb(0, 128, 128),
-        qRgb(0, 128, 0),   qRgb(128, 128, 0), qRgb(0, 255, 0),     qRgb(255, 255, 0),
-        qRgb(255, 0, 0),   qRgb(128, 0, 0),   qRgb(128, 0, 0),     qRgb(128, 0, 0),
+        qRgb(0, 0, 0),       qRgb(0, 0, 128),    qRgb(0, 0, 255), qRgb(0, 128, 128),
+        qRgb(0, 128, 0),     qRgb(128, 128, 0),  qRgb(0, 255, 0), qRgb(255, 255, 0),
+        qRgb(255, 0, 0),     qRgb(128, 0, 0),    qRgb(128, 0, 0), qRgb(128, 0, 0),
         qRgb(255, 255, 255), qRgb(255, 255, 255)};
     return table;
 }
@@ -61,19 +62,18 @@ void PaintColored(platform::Canvas& canvas, AtomState& state, int pictureHeight)
     });
 
     // The bitmap ends at row h; rows below belong to the panel.
-    const auto setPixel = [&canvas, h](int x, int y, QRgb color) {
-        if (y < h) canvas.SetPixel(x, y, color);
-    };
+    platform::PixelWriter pixels(canvas);
+    pixels.LimitRows(h);
     const auto& table = ColorScaleTable();
     const std::uint8_t* index = colorIndex.data();
     for (int x = hw + 1; x >= 0; --x) {
         for (int y = hh + 1; y >= 0; --y, ++index) {
             if (*index == 0) continue;
             const QRgb color = table[*index];
-            setPixel(x, y, color);
-            setPixel(w - x, y, color);
-            setPixel(w - x, h - y, color);
-            setPixel(x, h - y, color);
+            pixels.Set(x, y, color);
+            pixels.Set(w - x, y, color);
+            pixels.Set(w - x, h - y, color);
+            pixels.Set(x, h - y, color);
         }
     }
     PaintAxisFrame(canvas, state, h);

@@ -3,42 +3,14 @@
 
 #include "lumora/core/PictureRules.h"
 #include "lumora/paint/ParallelBands.h"
+#include "lumora/paint/PictureColors.h"
+#include "platform/PixelWriter.h"
 
 #include <QString>
 
 #include <vector>
 
-namespace {
-
-constexpr QRgb Black = 0xff000000u;
-constexpr QRgb White = 0xffffffffu;
-constexpr QRgb Yellow = 0xffffff00u;
-constexpr QRgb Red = 0xffff0000u;
-
-// Sets a pixel straight in the bitmap; outside it nothing happens, as with Canvas::SetPixel.
-class PixelWriter {
-public:
-    explicit PixelWriter(platform::Canvas& canvas)
-        : width_(canvas.Width()), height_(canvas.Height()) {
-        QImage& image = canvas.Image();
-        if (width_ > 0 && height_ > 0) {
-            bits_ = reinterpret_cast<QRgb*>(image.bits());
-            stride_ = image.bytesPerLine() / static_cast<int>(sizeof(QRgb));
-        }
-    }
-    void Set(int x, int y, QRgb color) {
-        if (x >= 0 && y >= 0 && x < width_ && y < height_)
-            bits_[static_cast<long long>(y) * stride_ + x] = color;
-    }
-
-private:
-    int width_;
-    int height_;
-    QRgb* bits_ = nullptr;
-    int stride_ = 0;
-};
-
-} // namespace
+using namespace picture_colors;
 
 void ClearBlack(platform::Canvas& canvas) {
     canvas.SetPenColor(Black);
@@ -76,7 +48,7 @@ void PaintDotIntensity(platform::Canvas& canvas, AtomState& state, PseudoRandom&
         }
     });
 
-    PixelWriter pixels(canvas);
+    platform::PixelWriter pixels(canvas);
     const double* v = density.data();
     for (int x = hw; x >= 0; --x) {
         for (int y = hh; y >= 0; --y, ++v) {

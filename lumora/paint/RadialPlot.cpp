@@ -3,14 +3,13 @@
 
 #include "lumora/core/Formeln.h"
 #include "lumora/core/PictureRules.h"
+#include "lumora/paint/PictureColors.h"
 
 #include <cmath>
 
-namespace {
+using namespace picture_colors;
 
-constexpr QRgb White = 0xffffffffu;
-constexpr QRgb Black = 0xff000000u;
-constexpr QRgb Red = 0xffff0000u;
+namespace {
 
 // The one-sided r axis with ticks 0, d, 2d, ... from x = 15, zero line at row y0. In mode R the
 // vertical axis covers only the upper half and the unit text stands 2 px higher.
@@ -85,10 +84,8 @@ ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, Radial
         }
         return (r * radial) * (r * radial);
     };
-    const double fMax =
-        SearchMaximum(0.0, RadialPlotSearchEnd(n), step, [&value](double r) {
-            return std::fabs(value(r));
-        });
+    const double fMax = SearchMaximum(0.0, RadialPlotSearchEnd(n), step,
+                                      [&value](double r) { return std::fabs(value(r)); });
 
     if (mode == RadialMode::RTimesRSquared) {
         const double expectation = RadialExpectationValue(n, l);

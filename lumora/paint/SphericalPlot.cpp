@@ -3,6 +3,7 @@
 
 #include "lumora/core/Formeln.h"
 #include "lumora/core/PictureRules.h"
+#include "lumora/paint/PictureColors.h"
 #include "lumora/paint/RadialPlot.h"
 #include "platform/Numbers.h"
 
@@ -11,13 +12,13 @@
 #include <cmath>
 #include <numbers>
 
+using namespace picture_colors;
+
 namespace {
 
-constexpr QRgb Black = 0xff000000u;
-constexpr QRgb Silver = 0xffc0c0c0u;
-constexpr QRgb Blue = 0xff0000ffu;
-
-int Round(double value) { return static_cast<int>(platform::RoundHalfEven(value)); }
+int Round(double value) {
+    return static_cast<int>(platform::RoundHalfEven(value));
+}
 
 } // namespace
 

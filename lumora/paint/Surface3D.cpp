@@ -3,17 +3,16 @@
 
 #include "lumora/core/PictureRules.h"
 #include "lumora/paint/ParallelBands.h"
+#include "lumora/paint/PictureColors.h"
 #include "lumora/paint/RadialPlot.h"
 
 #include <QString>
 
 #include <vector>
 
-namespace {
+using namespace picture_colors;
 
-constexpr QRgb Black = 0xff000000u;
-constexpr QRgb Silver = 0xffc0c0c0u;
-constexpr QRgb Blue = 0xff0000ffu;
+namespace {
 
 // Axes |psi|^2, xy, z and r with the arc of theta, drawn underneath the surface.
 void PaintSurfaceAxes(platform::Canvas& canvas) {

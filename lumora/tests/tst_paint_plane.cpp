@@ -35,17 +35,10 @@ void ReferenceDots(platform::Canvas& canvas, const AtomState& state, PseudoRando
     double rEnd = (n + 2) * (n + 2) + 1;
     if (rEnd > 400) rEnd = 400;
     if (p > rEnd) rEnd = p;
-    double r = n >= 2 ? (n - 1) * (n - 1) - 1 : 0;
-    double maxR = 0;
-    do {
-        maxR = std::max(maxR, Square(RadialFunction(n, l, r)));
-        r = r + 0.01;
-    } while (!(r > rEnd));
-    double maxA = 0, theta = 0;
-    do {
-        maxA = std::max(maxA, Square(AngularFunction(l, m, std::cos(theta))));
-        theta = theta + 0.03;
-    } while (!(theta > 3.5));
+    const double maxR = ReferenceRadialMaximum([&](double r) { return RadialFunction(n, l, r); },
+                                               n >= 2 ? (n - 1) * (n - 1) - 1 : 0, rEnd);
+    const double maxA = ReferenceAngularMaximum([&](double x) { return AngularFunction(l, m, x); });
+    double r = 0, theta = 0;
     const double t = maxR * maxA * 2.001;
     for (int x = hw; x >= 0; --x) {
         for (int y = hh; y >= 0; --y) {
@@ -71,17 +64,10 @@ void ReferenceColored(platform::Canvas& canvas, const AtomState& state, int pict
     const int n = state.QuantumN, l = state.QuantumL, m = state.QuantumM;
     double rEnd = (l + 1) * (l + 1) + 1;
     if (rEnd > 400) rEnd = 400;
-    double r = l >= 2 ? (l - 1) * (l - 1) - 1 : 0;
-    double maxR = 0;
-    do {
-        maxR = std::max(maxR, Square(RadialFunction(n, l, r)));
-        r = r + 0.01;
-    } while (!(r > rEnd));
-    double maxA = 0, theta = 0;
-    do {
-        maxA = std::max(maxA, Square(AngularFunction(l, m, std::cos(theta))));
-        theta = theta + 0.03;
-    } while (!(theta > 3.5));
+    const double maxR = ReferenceRadialMaximum([&](double r) { return RadialFunction(n, l, r); },
+                                               l >= 2 ? (l - 1) * (l - 1) - 1 : 0, rEnd);
+    const double maxA = ReferenceAngularMaximum([&](double x) { return AngularFunction(l, m, x); });
+    double r = 0, theta = 0;
     const double big = maxR * maxA * 1.001;
     for (int x = hw + 1; x >= 0; --x) {
         for (int y = hh + 1; y >= 0; --y) {
@@ -100,15 +86,6 @@ void ReferenceColored(platform::Canvas& canvas, const AtomState& state, int pict
             canvas.SetPixel(x, H - y, color);
         }
     }
-}
-
-int DifferingPixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return -1;
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    return count;
 }
 
 } // namespace
@@ -192,12 +169,7 @@ void PaintPlaneTest::drawsOnlyWhereDensityIsNotZero() {
 }
 
 void PaintPlaneTest::dotsMatchOneThreadReference_data() {
-    QTest::addColumn<int>("n");
-    QTest::addColumn<int>("l");
-    QTest::addColumn<int>("m");
-    QTest::addColumn<int>("coordSize");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
+    AddReferenceCaseColumns();
     QTest::addRow("n=1 even") << 1 << 0 << 0 << 3 << 200 << 160;
     QTest::addRow("n=3 l=1 m=1 odd") << 3 << 1 << 1 << 12 << 251 << 199;
     QTest::addRow("n=20 l=13 tall") << 20 << 13 << -5 << 400 << 180 << 420;
@@ -205,12 +177,7 @@ void PaintPlaneTest::dotsMatchOneThreadReference_data() {
 }
 
 void PaintPlaneTest::dotsMatchOneThreadReference() {
-    QFETCH(int, n);
-    QFETCH(int, l);
-    QFETCH(int, m);
-    QFETCH(int, coordSize);
-    QFETCH(int, width);
-    QFETCH(int, height);
+    FETCH_REFERENCE_CASE();
     AtomState state = MakeState(n, l, m, coordSize);
     platform::Canvas drawn(width, height);
     platform::Canvas reference(width, height);
@@ -323,24 +290,14 @@ void PaintPlaneTest::coloredClampsIndexBeyondTable() {
 }
 
 void PaintPlaneTest::coloredMatchesOneThreadReference_data() {
-    QTest::addColumn<int>("n");
-    QTest::addColumn<int>("l");
-    QTest::addColumn<int>("m");
-    QTest::addColumn<int>("coordSize");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
+    AddReferenceCaseColumns();
     QTest::addRow("n=2 l=1 even") << 2 << 1 << 0 << 12 << 240 << 200;
     QTest::addRow("n=5 l=3 m=-2 odd") << 5 << 3 << -2 << 50 << 201 << 333;
     QTest::addRow("n=20 l=13 clamp") << 20 << 13 << 4 << 400 << 310 << 150;
 }
 
 void PaintPlaneTest::coloredMatchesOneThreadReference() {
-    QFETCH(int, n);
-    QFETCH(int, l);
-    QFETCH(int, m);
-    QFETCH(int, coordSize);
-    QFETCH(int, width);
-    QFETCH(int, height);
+    FETCH_REFERENCE_CASE();
     AtomState state = MakeState(n, l, m, coordSize);
     platform::Canvas drawn(width, height);
     platform::Canvas reference(width, height);

@@ -31,17 +31,11 @@ void ReferenceSurfaceRows(platform::Canvas& canvas, const AtomState& state) {
     const double s = state.CoordScale * std::min(hw, hh) / 4;
     double rEnd = (l + 2) * (l + 2) + 1;
     if (p > rEnd) rEnd = p;
-    double r = l >= 2 ? (l - 1) * (l - 1) - 1 : 0;
-    double maxR = 0;
-    do {
-        maxR = std::max(maxR, Square(RadialFunction(state.QuantumN, l, r)));
-        r = r + 0.01;
-    } while (!(r > rEnd));
-    double maxA = 0, theta = 0;
-    do {
-        maxA = std::max(maxA, Square(AngularFunction(l, state.QuantumM, std::cos(theta))));
-        theta = theta + 0.03;
-    } while (!(theta > 3.5));
+    const double maxR =
+        ReferenceRadialMaximum([&](double r) { return RadialFunction(state.QuantumN, l, r); },
+                               l >= 2 ? (l - 1) * (l - 1) - 1 : 0, rEnd);
+    const double maxA =
+        ReferenceAngularMaximum([&](double x) { return AngularFunction(l, state.QuantumM, x); });
     const double scale = h / (maxR * maxA * 1.001) / 3;
     const int usedWidth = w >= 1400 ? 1400 : w;
     std::vector<int> horizon(usedWidth + hh + 20, h);
@@ -99,14 +93,6 @@ void ReferenceAxes(platform::Canvas& c) {
     c.MoveTo(hw, hh);
     c.LineTo(w - 20, h - 20);
     c.Arc(0, h4 - 10, w, hh + h4 + 10, hw - h4 - 10, hh + h4 + 10, w - 20, h - 20);
-}
-
-int DifferingPixels(const QImage& a, const QImage& b) {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    return count;
 }
 
 bool AnyOf(const platform::Canvas& canvas, QRgb color, QRect area) {
@@ -198,24 +184,14 @@ void PaintSurfaceTest::symbolLabels() {
 }
 
 void PaintSurfaceTest::surfaceMatchesOneThreadReference_data() {
-    QTest::addColumn<int>("n");
-    QTest::addColumn<int>("l");
-    QTest::addColumn<int>("m");
-    QTest::addColumn<int>("coordSize");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
+    AddReferenceCaseColumns();
     QTest::addRow("n=1") << 1 << 0 << 0 << 3 << 320 << 240;
     QTest::addRow("n=3 l=2 m=1 nucleus zero") << 3 << 2 << 1 << 20 << 451 << 333;
     QTest::addRow("n=20 l=13 wide") << 20 << 13 << 0 << 400 << 1600 << 300;
 }
 
 void PaintSurfaceTest::surfaceMatchesOneThreadReference() {
-    QFETCH(int, n);
-    QFETCH(int, l);
-    QFETCH(int, m);
-    QFETCH(int, coordSize);
-    QFETCH(int, width);
-    QFETCH(int, height);
+    FETCH_REFERENCE_CASE();
     AtomState state = MakeState(n, l, m, coordSize);
     platform::Canvas drawn(width, height);
     Paint3D(drawn, state);

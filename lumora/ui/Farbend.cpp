@@ -20,22 +20,22 @@ struct ScaleBox {
     int x;
     int width;
     const char* caption;
-    QColor box;
     QColor text;
     const char* hint;
 };
 
+// Box k shows colour k of the colour map's table.
 const ScaleBox kScale[] = {
-    {90, 24, "0-10", QColor(0, 0, 0), Qt::white, "0-10% des Maximalwertes"},
-    {114, 16, "20", QColor(0, 0, 128), Qt::white, "11-20% des Maximalwertes"},
-    {130, 16, "30", QColor(0, 0, 255), Qt::white, "21-30% des Maximalwertes"},
-    {146, 16, "40", QColor(0, 128, 128), Qt::white, "31-40% des Maximalwertes"},
-    {162, 16, "50", QColor(0, 128, 0), Qt::black, "41-50% des Maximalwertes"},
-    {178, 16, "60", QColor(128, 128, 0), Qt::black, "51-60% des Maximalwertes"},
-    {194, 16, "70", QColor(0, 255, 0), Qt::black, "61-70% des Maximalwertes"},
-    {210, 16, "80", QColor(255, 255, 0), Qt::black, "71-80% des Maximalwertes"},
-    {226, 16, "90", QColor(255, 0, 0), Qt::black, "81-90% des Maximalwertes"},
-    {242, 18, "100", QColor(128, 0, 0), Qt::black, "91-100% des Maximalwertes"},
+    {90, 24, "0-10", Qt::white, "0-10% des Maximalwertes"},
+    {114, 16, "20", Qt::white, "11-20% des Maximalwertes"},
+    {130, 16, "30", Qt::white, "21-30% des Maximalwertes"},
+    {146, 16, "40", Qt::white, "31-40% des Maximalwertes"},
+    {162, 16, "50", Qt::black, "41-50% des Maximalwertes"},
+    {178, 16, "60", Qt::black, "51-60% des Maximalwertes"},
+    {194, 16, "70", Qt::black, "61-70% des Maximalwertes"},
+    {210, 16, "80", Qt::black, "71-80% des Maximalwertes"},
+    {226, 16, "90", Qt::black, "81-90% des Maximalwertes"},
+    {242, 18, "100", Qt::black, "91-100% des Maximalwertes"},
 };
 } // namespace
 
@@ -65,8 +65,10 @@ void TForm3::BuildColorScale() {
     titlePalette.setColor(QPalette::WindowText, Qt::black);
     title->setPalette(titlePalette);
 
+    const auto& colors = ColorScaleTable();
     int number = 1;
     for (const ScaleBox& entry : kScale) {
+        const QColor box = QColor::fromRgb(colors[number - 1]);
         auto* label = new QLabel(QString::fromLatin1(entry.caption), panel1_);
         label->setObjectName(QStringLiteral("Label%1").arg(number++));
         label->setFont(platform::MakePixelFont(QStringLiteral("Arial"), 11));
@@ -74,7 +76,7 @@ void TForm3::BuildColorScale() {
         label->setGeometry(entry.x, 4, entry.width, 20);
         label->setAutoFillBackground(true);
         QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, entry.box);
+        palette.setColor(QPalette::Window, box);
         palette.setColor(QPalette::WindowText, entry.text);
         label->setPalette(palette);
         platform::SetHint(label, QString::fromUtf8(entry.hint), true);

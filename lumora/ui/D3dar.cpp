@@ -43,7 +43,7 @@ void TForm2::FormLeer() {
 void TForm2::FormPaint() {
     if (!MayDraw()) return;
     RunDrawHook();
-    FormLeer();
+    // The picture clears itself first (FormLeer), so it is not cleared twice here.
     Paint3D(canvas_, state_);
     Image1()->Refresh();
 }

@@ -116,7 +116,7 @@ void TForm3::FormLeer() {
 void TForm3::FormPaint() {
     if (!MayDraw()) return;
     RunDrawHook();
-    FormLeer();
+    // The picture clears itself first (FormLeer), so it is not cleared twice here.
     PaintColored(canvas_, state_, state_.ColoredImageHeight);
     Image1()->Refresh();
 }

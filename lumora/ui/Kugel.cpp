@@ -48,7 +48,7 @@ void TForm6::FormPaint() {
     SetWindowHint(QLatin1Char('|') + caption);
     if (!MayDraw()) return;
     RunDrawHook();
-    FormLeer();
+    // The picture clears itself first (FormLeer), so it is not cleared twice here.
     PaintSpherical(canvas_, state_);
     Image1()->Refresh();
 }

@@ -40,7 +40,7 @@ void TForm1::FormLeer() {
 void TForm1::FormPaint() {
     if (!MayDraw()) return;
     RunDrawHook();
-    FormLeer();
+    // The picture clears itself first (FormLeer), so it is not cleared twice here.
     PaintDotIntensity(canvas_, state_, LumoraRandom());
     Image1()->Refresh();
 }

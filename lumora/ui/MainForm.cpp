@@ -667,70 +667,43 @@ void TMainForm::Edit3Change() {
     ApplyM();
 }
 
-void TMainForm::SpinButton1UpClick() {
-    long long n = static_cast<long long>(state_.QuantumN) + 1;
-    if (n > 20) {
-        n = 20;
+// One arrow step: the value moves by `step` and stops at `limit` with a beep, goes into the
+// field (whose change handler runs when its text changes), and the field's exit handler follows.
+void TMainForm::SpinStep(int& value, int step, long long limit, platform::EditField* field,
+                         void (TMainForm::*exitHandler)()) {
+    long long next = static_cast<long long>(value) + step;
+    if (step > 0 ? next > limit : next < limit) {
+        next = limit;
         platform::Beep();
     }
-    state_.QuantumN = static_cast<int>(n);
-    edit1_->setText(Num(n));
-    Edit1Change();
+    value = static_cast<int>(next);
+    field->setText(Num(next));
+    (this->*exitHandler)();
+}
+
+void TMainForm::SpinButton1UpClick() {
+    SpinStep(state_.QuantumN, +1, 20, edit1_, &TMainForm::Edit1Change);
 }
 
 void TMainForm::SpinButton1DownClick() {
-    long long n = static_cast<long long>(state_.QuantumN) - 1;
-    if (n < 1) {
-        n = 1;
-        platform::Beep();
-    }
-    state_.QuantumN = static_cast<int>(n);
-    edit1_->setText(Num(n));
-    Edit1Change();
+    SpinStep(state_.QuantumN, -1, 1, edit1_, &TMainForm::Edit1Change);
 }
 
 void TMainForm::SpinButton2UpClick() {
-    long long l = static_cast<long long>(state_.QuantumL) + 1;
-    if (l > state_.QuantumN - 1LL) {
-        l = state_.QuantumN - 1LL;
-        platform::Beep();
-    }
-    state_.QuantumL = static_cast<int>(l);
-    edit2_->setText(Num(l));
-    Edit2Change();
+    SpinStep(state_.QuantumL, +1, state_.QuantumN - 1LL, edit2_, &TMainForm::Edit2Change);
 }
 
 void TMainForm::SpinButton2DownClick() {
-    long long l = static_cast<long long>(state_.QuantumL) - 1;
-    if (l < 0) {
-        l = 0;
-        platform::Beep();
-    }
-    state_.QuantumL = static_cast<int>(l);
-    edit2_->setText(Num(l));
-    Edit2Change();
+    SpinStep(state_.QuantumL, -1, 0, edit2_, &TMainForm::Edit2Change);
 }
 
 void TMainForm::SpinButton3UpClick() {
-    long long m = static_cast<long long>(state_.QuantumM) + 1;
-    if (m > state_.QuantumL) {
-        m = state_.QuantumL;
-        platform::Beep();
-    }
-    state_.QuantumM = static_cast<int>(m);
-    edit3_->setText(Num(m));
-    Edit3Change();
+    SpinStep(state_.QuantumM, +1, state_.QuantumL, edit3_, &TMainForm::Edit3Change);
 }
 
 void TMainForm::SpinButton3DownClick() {
-    long long m = static_cast<long long>(state_.QuantumM) - 1;
-    if (m < -static_cast<long long>(state_.QuantumL)) {
-        m = -static_cast<long long>(state_.QuantumL);
-        platform::Beep();
-    }
-    state_.QuantumM = static_cast<int>(m);
-    edit3_->setText(Num(m));
-    Edit3Change();
+    SpinStep(state_.QuantumM, -1, -static_cast<long long>(state_.QuantumL), edit3_,
+             &TMainForm::Edit3Change);
 }
 
 // ---- Coordinate size ----

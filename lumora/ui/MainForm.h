@@ -130,6 +130,8 @@ private:
     void ApplyAutomaticCoordSize();
     // The l and m handlers from the term letter / the caption on.
     void ApplyL();
+    void SpinStep(int& value, int step, long long limit, platform::EditField* field,
+                  void (TMainForm::*exitHandler)());
     void ApplyM();
     // The end of every particle handler: derived values, texts, caption, hints, full redraw.
     void FinishParticle(const QString& prefix, const QString& suffix);

@@ -51,6 +51,11 @@ constexpr int kTopPanelHeight = 89;
 constexpr int kStatusBarHeight = 24;
 const QColor kSilver(192, 192, 192);
 
+// A particle the energy and length formulas can take: a positive finite mass and a charge.
+bool UsableParticle(double massKg, double charge) {
+    return massKg > 0 && std::isfinite(massKg) && charge != 0;
+}
+
 QString Num(long long value) {
     return QString::number(value);
 }
@@ -783,7 +788,7 @@ void TMainForm::Benutzerdefiniert1Click() {
     // The menu toggled the check already; it shows the committed choice until OK.
     ApplyParticleChecks();
     if (!orbitDialog_ || orbitDialog_->exec() != QDialog::Accepted) return;
-    if (!(state_.OrbitMass > 0) || !std::isfinite(state_.OrbitMass) || state_.OrbitCharge == 0) {
+    if (!UsableParticle(state_.OrbitMass, state_.OrbitCharge)) {
         state_.OrbitMass = oldMass;
         state_.OrbitCharge = oldCharge;
         return;
@@ -809,8 +814,7 @@ void TMainForm::Benutzerdefiniert2Click() {
     const double oldCharge = state_.NucleusCharge;
     ApplyParticleChecks();
     if (!nucleusDialog_ || nucleusDialog_->exec() != QDialog::Accepted) return;
-    if (!(state_.NucleusMass > 0) || !std::isfinite(state_.NucleusMass) ||
-        state_.NucleusCharge == 0) {
+    if (!UsableParticle(state_.NucleusMass, state_.NucleusCharge)) {
         state_.NucleusMass = oldMass;
         state_.NucleusCharge = oldCharge;
         return;

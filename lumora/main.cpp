@@ -2,8 +2,10 @@
 #include "lumora/ui/About.h"
 #include "lumora/ui/MainForm.h"
 
+#include "platform/MainWindowKit.h"
+#include "platform/MdiFrame.h"
+
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -12,8 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(LumoraAtomPicture(32));
     TMainForm mainForm;
     mainForm.CreateWindows();
-    // Without a window manager "maximized" means nothing, so the normal size is the screen too.
-    mainForm.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    mainForm.showMaximized();
+    platform::ShowMainWindowMaximized(&mainForm);
+    mainForm.Frame()->FocusHome();
     return app.exec();
 }

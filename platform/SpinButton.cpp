@@ -2,6 +2,7 @@
 #include "platform/SpinButton.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QToolButton>
 
 namespace platform {
@@ -17,8 +18,8 @@ QToolButton* MakeArrow(Qt::ArrowType arrow, QWidget* parent) {
     button->setAutoRepeat(true);
     button->setAutoRepeatDelay(kRepeatDelayMs);
     button->setAutoRepeatInterval(kRepeatIntervalMs);
-    // Clicking the arrows leaves the focus in the field they belong to.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Clicking the arrows leaves the focus in the field they belong to; Tab still reaches them.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -34,6 +35,33 @@ SpinButton::SpinButton(QWidget* parent)
         down_->setObjectName(name + QStringLiteral("Down"));
     });
     resize(16, 25);
+}
+
+void SpinButton::SetSubject(const QString& subject) {
+    up_->setAccessibleName(QStringLiteral("Increase ") + subject);
+    down_->setAccessibleName(QStringLiteral("Decrease ") + subject);
+    setAccessibleName(subject);
+}
+
+void SpinButton::AttachField(QWidget* field) {
+    if (field) field->installEventFilter(this);
+}
+
+bool SpinButton::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && isEnabled()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (key->key() == Qt::Key_Up && up_->isEnabled()) {
+                emit UpClick();
+                return true;
+            }
+            if (key->key() == Qt::Key_Down && down_->isEnabled()) {
+                emit DownClick();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SpinButton::resizeEvent(QResizeEvent* event) {

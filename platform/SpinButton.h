@@ -9,7 +9,8 @@ namespace platform {
 
 // Two arrow buttons stacked vertically (up on top). A click emits UpClick or DownClick; holding
 // an arrow repeats the click (first after 400 ms, then every 100 ms). The up arrow has the
-// objectName "<name>Up", the down arrow "<name>Down", set when the button is named.
+// objectName "<name>Up", the down arrow "<name>Down", set when the button is named. A click
+// leaves the focus where it is; the arrows are Tab stops of their own, and Space presses them.
 class SpinButton : public QWidget {
     Q_OBJECT
 public:
@@ -17,11 +18,17 @@ public:
     QToolButton* UpButton() const { return up_; }
     QToolButton* DownButton() const { return down_; }
 
+    // What the arrows change, for screen readers: "Increase <subject>", "Decrease <subject>".
+    void SetSubject(const QString& subject);
+    // Up and Down pressed in `field` act as clicks on the arrows (with their repeats).
+    void AttachField(QWidget* field);
+
 signals:
     void UpClick();
     void DownClick();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -189,11 +190,11 @@ private slots:
             const char* caption;
             QKeySequence shortcut;
         } entries[] = {
-            {"Druckereinrichten1", "Setup &Printer...", {}},
+            {"Druckereinrichten1", "&Setup Printer...", {}},
             {"Drucken1", "&Print", {}},
             {"FileExitItem", "&Close", QKeySequence(Qt::ALT | Qt::Key_F4)},
-            {"Proton1", "Proton", {}},
-            {"Benutzerdefiniert2", "User defined...", {}},
+            {"Proton1", "&Proton", {}},
+            {"Benutzerdefiniert2", "&User defined...", {}},
             {"Elektron1", "&Elektron", {}},
             {"Myon1", "&Myon", {}},
             {"Benutzerdefiniert1", "&User defined...", {}},
@@ -212,8 +213,26 @@ private slots:
             QCOMPARE(action->text(), QString::fromLatin1(entry.caption));
             QCOMPARE(action->shortcut(), entry.shortcut);
         }
-        for (const char* hidden : {"WindowArrangeItem", "Programmbedienung1", "Quantenmechanik1"})
-            QVERIFY2(!Find<QAction>(*form, hidden)->isVisible(), hidden);
+        // Hidden entries stand in no menu, so nothing lists them, and they are not disabled.
+        for (const char* hidden : {"WindowArrangeItem", "Programmbedienung1", "Quantenmechanik1"}) {
+            const QAction* action = Find<QAction>(*form, hidden);
+            for (const QObject* owner : action->associatedObjects())
+                QVERIFY2(!qobject_cast<const QMenu*>(owner), hidden);
+            QVERIFY2(action->isEnabled(), hidden);
+        }
+        // Every entry of every menu has a mnemonic of its own within its menu.
+        for (const QMenu* menu : form->findChildren<QMenu*>()) {
+            QSet<QChar> letters;
+            for (const QAction* action : menu->actions()) {
+                if (action->isSeparator() || action->objectName().startsWith("WindowListItem"))
+                    continue;
+                const qsizetype amp = action->text().indexOf(QLatin1Char('&'));
+                QVERIFY2(amp >= 0 && amp + 1 < action->text().size(), qPrintable(action->text()));
+                const QChar letter = action->text().at(amp + 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(action->text()));
+                letters.insert(letter);
+            }
+        }
 
         // The hidden help entries still answer their keys: a missing file is reported in a box.
         qputenv("ATOM_HELP_DIR", "/nonexistent-help-folder");

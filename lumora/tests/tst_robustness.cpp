@@ -4,6 +4,7 @@
 #include "lumora/ui/MainForm.h"
 #include "lumora/ui/PictureWindow.h"
 #include "lumora/ui/Teilchen.h"
+#include "platform/EditField.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 
@@ -169,9 +170,12 @@ public:
         }
     }
 
-    // True when no quantum field holds typed text that has not been left yet.
+    // True when no quantum field holds typed text that has not been left yet. A child window
+    // taking the focus for a moment does not leave the field.
     bool Committed() {
-        if (dirty_ && QApplication::focusWidget() != dirty_) dirty_ = nullptr;
+        const auto* field = qobject_cast<platform::EditField*>(dirty_);
+        if (dirty_ && QApplication::focusWidget() != dirty_ && !(field && field->ExitPending()))
+            dirty_ = nullptr;
         return dirty_ == nullptr;
     }
 
@@ -258,7 +262,7 @@ private:
         const QSize sizes[] = {{0, 0}, {1, 1}, {2, 3}, {40, 1200}, {1200, 30}, {1600, 1200}};
         QMdiSubWindow* window = AnyWindow();
         const QSize size = sizes[Pick(std::size(sizes))];
-        if (auto* child = qobject_cast<ChildWindow*>(window); child && Pick(2))
+        if (auto* child = qobject_cast<platform::ChildWindow*>(window); child && Pick(2))
             child->SetClientSize(size.width(), size.height());
         else
             window->resize(size);

@@ -16,6 +16,8 @@
 #include "platform/Fonts.h"
 #include "platform/HelpViewer.h"
 #include "platform/Hints.h"
+#include "platform/MainWindowKit.h"
+#include "platform/MdiFrame.h"
 #include "platform/Numbers.h"
 #include "platform/Printing.h"
 #include "platform/Services.h"
@@ -68,16 +70,6 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-void SetBackground(QWidget* widget, const QColor& color) {
-    // Explicit, or the widget takes the role of its parent (Button inside a tool bar).
-    widget->setBackgroundRole(QPalette::Window);
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::Base, color);
-    widget->setPalette(palette);
-}
-
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y,
                   const QFont& font) {
     auto* label = new QLabel(text, parent);
@@ -97,56 +89,12 @@ platform::EditField* MakeField(QWidget* parent, const QString& name, const QStri
     return field;
 }
 
-// A borderless read-only field on the silver panel that looks like a label.
-void MakeLabelLike(platform::EditField* field) {
-    field->setFrame(false);
-    field->setReadOnly(true);
-    field->setFocusPolicy(Qt::NoFocus);
-    field->setTextMargins(0, 0, 0, 0);
-    SetBackground(field, kSilver);
-}
-
 QFrame* MakeSeparator(QWidget* parent, const QString& name, int x) {
     auto* line = new QFrame(parent);
     line->setObjectName(name);
     line->setGeometry(x, 0, 1, kTopPanelHeight);
-    SetBackground(line, Qt::black);
+    platform::SetBackground(line, Qt::black);
     return line;
-}
-
-// A tool bar that holds one panel edge to edge, fixed in place.
-QToolBar* MakePanelBar(QMainWindow* window, const QString& name, QWidget* panel) {
-    auto* bar = new QToolBar(window);
-    bar->setObjectName(name);
-    bar->setMovable(false);
-    bar->setFloatable(false);
-    bar->setContextMenuPolicy(Qt::PreventContextMenu);
-    bar->toggleViewAction()->setVisible(false);
-    bar->layout()->setContentsMargins(0, 0, 0, 0);
-    bar->layout()->setSpacing(0);
-    panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    bar->addWidget(panel);
-    return bar;
-}
-
-QAction* MakeAction(QWidget* owner, QMenu* menu, const QString& name, const QString& caption,
-                    const QString& hint = QString()) {
-    auto* action = new QAction(caption, owner);
-    action->setObjectName(name);
-    if (!hint.isEmpty()) platform::SetHint(action, hint);
-    if (menu) menu->addAction(action);
-    return action;
-}
-
-QMenu* MakeMenu(QWidget* owner, QMenu* parentMenu, QMenuBar* bar, const QString& name,
-                const QString& caption, const QString& hint = QString()) {
-    auto* menu = new QMenu(caption, owner);
-    menu->setObjectName(name);
-    menu->menuAction()->setObjectName(name);
-    if (!hint.isEmpty()) platform::SetHint(menu->menuAction(), hint);
-    if (parentMenu) parentMenu->addMenu(menu);
-    if (bar) bar->addMenu(menu);
-    return menu;
 }
 
 } // namespace
@@ -162,10 +110,15 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(mdiArea_);
+    frame_ = new platform::MdiFrame(this, mdiArea_);
 
     BuildMenu();
     BuildPanel1();
     BuildPanel2();
+    frame_->AttachWindowList(window1_);
+    frame_->EnableWhileChildren(
+        {windowCascadeItem_, windowTileItem_, windowArrangeItem_, windowMinimizeItem_});
+    frame_->SetHomeControl(edit1_);
     FormCreate();
     ConnectHandlers();
 
@@ -191,7 +144,7 @@ void TMainForm::BuildPanel1() {
     panel1_->setObjectName(QStringLiteral("Panel1"));
     panel1_->setFixedHeight(kTopPanelHeight);
     panel1_->setMinimumWidth(0);
-    SetBackground(panel1_, kSilver);
+    platform::SetBackground(panel1_, kSilver);
 
     const QFont labelFont = platform::MakeFont(QStringLiteral("Arial"), 10, true);
     const QFont systemBold = platform::MakeFont(QStringLiteral("System"), 10, true);
@@ -278,7 +231,7 @@ void TMainForm::BuildPanel1() {
         platform::EditField* sup =
             MakeField(panel1_, QStringLiteral("Edit%1").arg(7 + i), QStringLiteral("2"),
                       QRect(superscripts[i], QSize(7, 12)), bold8);
-        MakeLabelLike(sup);
+        platform::MakeLabelLike(sup, kSilver);
         sup->setAttribute(Qt::WA_TransparentForMouseEvents);
         sup->raise();
     }
@@ -290,7 +243,7 @@ void TMainForm::BuildPanel1() {
 
     edit5_ = MakeField(panel1_, QStringLiteral("Edit5"), QStringLiteral("size [a0]:"),
                        QRect(364, 16, 73, 20), bold8);
-    MakeLabelLike(edit5_);
+    platform::MakeLabelLike(edit5_, kSilver);
     platform::SetHint(edit5_, QStringLiteral("Größe der Koordinatensysteme in [a0]"), true);
     edit4_ = MakeField(panel1_, QStringLiteral("Edit4"), QStringLiteral("3"),
                        QRect(440, 15, 41, 22), bold8);
@@ -304,7 +257,7 @@ void TMainForm::BuildPanel1() {
     scrollBar1_->setValue(3);
     edit6_ = MakeField(panel1_, QStringLiteral("Edit6"), QStringLiteral("a0 = 5.2947E-11 m"),
                        QRect(362, 54, 121, 17), bold8);
-    MakeLabelLike(edit6_);
+    platform::MakeLabelLike(edit6_, kSilver);
     checkBox1_ = new QCheckBox(QStringLiteral("automatic"), panel1_);
     checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
     checkBox1_->setFont(platform::MakeFont(QStringLiteral("Arial"), 10, true));
@@ -330,7 +283,7 @@ void TMainForm::BuildPanel1() {
     platform::SetHint(button1_, QStringLiteral("Draw an resize all windows anew"));
     defaultButton_ = new platform::DefaultButton(this, button1_);
 
-    addToolBar(Qt::TopToolBarArea, MakePanelBar(this, QStringLiteral("Panel1Bar"), panel1_));
+    platform::AddPanelBar(this, Qt::TopToolBarArea, QStringLiteral("Panel1Bar"), panel1_);
 }
 
 void TMainForm::BuildPanel2() {
@@ -340,47 +293,46 @@ void TMainForm::BuildPanel2() {
     panel2_->setMinimumWidth(0);
     panel2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel2_->setLineWidth(1);
-    SetBackground(panel2_, kSilver);
+    platform::SetBackground(panel2_, kSilver);
     label7_ = MakeLabel(panel2_, QStringLiteral("Label7"), QString(), 2, 4, font());
     label7_->setFixedSize(305, 16);
     label1_ = MakeLabel(panel2_, QStringLiteral("Label1"), QStringLiteral("State:"), 310, 4,
                         platform::MakeFont(QStringLiteral("Arial"), 10, true));
     label1_->setFixedSize(420, 16);
-    addToolBar(Qt::BottomToolBarArea, MakePanelBar(this, QStringLiteral("Panel2Bar"), panel2_));
+    platform::AddPanelBar(this, Qt::BottomToolBarArea, QStringLiteral("Panel2Bar"), panel2_);
 }
 
 void TMainForm::BuildMenu() {
+    using platform::AddItem;
+    using platform::AddMenu;
+    using platform::AddSubmenu;
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    QMenu* file1 = MakeMenu(this, nullptr, bar, QStringLiteral("File1"), QStringLiteral("&File"),
-                            QStringLiteral("Dateibefehle"));
-    connect(MakeAction(this, file1, QStringLiteral("Druckereinrichten1"),
-                       QStringLiteral("Setup &Printer...")),
+    QMenu* file1 = AddMenu(bar, QStringLiteral("File1"), QStringLiteral("&File"),
+                           QStringLiteral("Dateibefehle"));
+    // "&Print" owns the P, so Alt+F, P prints; the set-up takes the S.
+    connect(AddItem(file1, QStringLiteral("Druckereinrichten1"),
+                    QStringLiteral("&Setup Printer...")),
             &QAction::triggered, this, &TMainForm::Druckereinrichten1Click);
-    connect(MakeAction(this, file1, QStringLiteral("Drucken1"), QStringLiteral("&Print")),
+    connect(AddItem(file1, QStringLiteral("Drucken1"), QStringLiteral("&Print")),
             &QAction::triggered, this, &TMainForm::Drucken1Click);
     file1->addSeparator();
-    QAction* exitItem = MakeAction(this, file1, QStringLiteral("FileExitItem"),
-                                   QStringLiteral("&Close"), QStringLiteral("Anwendung beenden"));
-    exitItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    connect(exitItem, &QAction::triggered, this, &TMainForm::FileExitItemClick);
+    connect(AddItem(file1, QStringLiteral("FileExitItem"), QStringLiteral("&Close"),
+                    QStringLiteral("Anwendung beenden"), QKeySequence(Qt::ALT | Qt::Key_F4)),
+            &QAction::triggered, this, &TMainForm::FileExitItemClick);
 
-    QMenu* teilchen1 =
-        MakeMenu(this, nullptr, bar, QStringLiteral("Teilchen1"), QStringLiteral("&Particle"));
-    QMenu* kern1 =
-        MakeMenu(this, teilchen1, nullptr, QStringLiteral("Kern1"), QStringLiteral("Nucleus..."));
-    proton1_ = MakeAction(this, kern1, QStringLiteral("Proton1"), QStringLiteral("Proton"));
-    benutzerdefiniert2_ = MakeAction(this, kern1, QStringLiteral("Benutzerdefiniert2"),
-                                     QStringLiteral("User defined..."));
+    QMenu* teilchen1 = AddMenu(bar, QStringLiteral("Teilchen1"), QStringLiteral("&Particle"));
+    QMenu* kern1 = AddSubmenu(teilchen1, QStringLiteral("Kern1"), QStringLiteral("&Nucleus..."));
+    proton1_ = AddItem(kern1, QStringLiteral("Proton1"), QStringLiteral("&Proton"));
+    benutzerdefiniert2_ =
+        AddItem(kern1, QStringLiteral("Benutzerdefiniert2"), QStringLiteral("&User defined..."));
     teilchen1->addSeparator();
-    QMenu* imOrbit1 =
-        MakeMenu(this, teilchen1, nullptr, QStringLiteral("ImOrbit1"), QStringLiteral("Orbit..."));
-    elektron1_ =
-        MakeAction(this, imOrbit1, QStringLiteral("Elektron1"), QStringLiteral("&Elektron"));
-    myon1_ = MakeAction(this, imOrbit1, QStringLiteral("Myon1"), QStringLiteral("&Myon"));
-    benutzerdefiniert1_ = MakeAction(this, imOrbit1, QStringLiteral("Benutzerdefiniert1"),
-                                     QStringLiteral("&User defined..."));
+    QMenu* imOrbit1 = AddSubmenu(teilchen1, QStringLiteral("ImOrbit1"), QStringLiteral("&Orbit..."));
+    elektron1_ = AddItem(imOrbit1, QStringLiteral("Elektron1"), QStringLiteral("&Elektron"));
+    myon1_ = AddItem(imOrbit1, QStringLiteral("Myon1"), QStringLiteral("&Myon"));
+    benutzerdefiniert1_ =
+        AddItem(imOrbit1, QStringLiteral("Benutzerdefiniert1"), QStringLiteral("&User defined..."));
     for (QAction* a : {proton1_, benutzerdefiniert2_, elektron1_, myon1_, benutzerdefiniert1_})
         a->setCheckable(true);
     ApplyParticleChecks();
@@ -390,53 +342,40 @@ void TMainForm::BuildMenu() {
     connect(myon1_, &QAction::triggered, this, &TMainForm::Myon1Click);
     connect(benutzerdefiniert1_, &QAction::triggered, this, &TMainForm::Benutzerdefiniert1Click);
 
-    window1_ = MakeMenu(this, nullptr, bar, QStringLiteral("Window1"), QStringLiteral("&Window"),
-                        QStringLiteral("Befehle zum Anordnen von Fenstern"));
-    connect(MakeAction(this, window1_, QStringLiteral("NormalEinstellung1"),
-                       QStringLiteral("&All visible")),
+    window1_ = AddMenu(bar, QStringLiteral("Window1"), QStringLiteral("&Window"),
+                       QStringLiteral("Befehle zum Anordnen von Fenstern"));
+    connect(AddItem(window1_, QStringLiteral("NormalEinstellung1"), QStringLiteral("&All visible")),
             &QAction::triggered, this, &TMainForm::NormalEinstellung1Click);
     window1_->addSeparator();
-    windowCascadeItem_ =
-        MakeAction(this, window1_, QStringLiteral("WindowCascadeItem"), QStringLiteral("&Cascade"),
-                   QStringLiteral("Fenster überlappend anordnen"));
-    windowTileItem_ =
-        MakeAction(this, window1_, QStringLiteral("WindowTileItem"), QStringLiteral("&Tile"),
-                   QStringLiteral("Fenster nicht überlappend anordnen"));
-    windowArrangeItem_ = MakeAction(
-        this, window1_, QStringLiteral("WindowArrangeItem"), QStringLiteral("&Arrange Icons"),
-        QStringLiteral("Fenstersymbole am unteren Rand des Hauptfensters anordnen"));
-    windowArrangeItem_->setVisible(false);
+    windowCascadeItem_ = AddItem(window1_, QStringLiteral("WindowCascadeItem"),
+                                 QStringLiteral("&Cascade"),
+                                 QStringLiteral("Fenster überlappend anordnen"));
+    windowTileItem_ = AddItem(window1_, QStringLiteral("WindowTileItem"), QStringLiteral("&Tile"),
+                              QStringLiteral("Fenster nicht überlappend anordnen"));
+    // Hidden: no menu shows it, and nothing lists it.
+    windowArrangeItem_ = platform::AddHiddenItem(this, QStringLiteral("WindowArrangeItem"),
+                                                 QStringLiteral("&Arrange Icons"));
+    platform::SetHint(windowArrangeItem_,
+                      QStringLiteral("Fenstersymbole am unteren Rand des Hauptfensters anordnen"));
     windowMinimizeItem_ =
-        MakeAction(this, window1_, QStringLiteral("WindowMinimizeItem"),
-                   QStringLiteral("&Minimize All"), QStringLiteral("Alle Fenster verkleinern"));
+        AddItem(window1_, QStringLiteral("WindowMinimizeItem"), QStringLiteral("&Minimize All"),
+                QStringLiteral("Alle Fenster verkleinern"));
     connect(windowCascadeItem_, &QAction::triggered, this, &TMainForm::WindowCascadeItemClick);
     connect(windowTileItem_, &QAction::triggered, this, &TMainForm::WindowTileItemClick);
     connect(windowArrangeItem_, &QAction::triggered, this, &TMainForm::WindowArrangeItemClick);
     connect(windowMinimizeItem_, &QAction::triggered, this, &TMainForm::WindowMinimizeItemClick);
-    connect(window1_, &QMenu::aboutToShow, this, &TMainForm::RebuildWindowList);
 
-    QMenu* help1 = MakeMenu(this, nullptr, bar, QStringLiteral("Help1"), QStringLiteral("&?"),
-                            QStringLiteral("Hilfethemen"));
-    QAction* programmbedienung1 =
-        MakeAction(this, help1, QStringLiteral("Programmbedienung1"), QStringLiteral("&Hilfe"));
-    QAction* quantenmechanik1 = MakeAction(this, help1, QStringLiteral("Quantenmechanik1"),
-                                           QStringLiteral("&Repetitorium"));
-    programmbedienung1->setShortcut(QKeySequence(Qt::Key_F1));
-    quantenmechanik1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
-    connect(programmbedienung1, &QAction::triggered, this, &TMainForm::Programmbedienung1Click);
-    connect(quantenmechanik1, &QAction::triggered, this, &TMainForm::Quantenmechanik1Click);
-    // Hidden entries take no shortcut of their own, so the window carries their keys.
-    programmbedienung1->setVisible(false);
-    quantenmechanik1->setVisible(false);
-    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    helpKey->setObjectName(QStringLiteral("Programmbedienung1Shortcut"));
-    helpKey->setContext(Qt::WindowShortcut);
-    connect(helpKey, &QShortcut::activated, this, &TMainForm::Programmbedienung1Click);
-    auto* revisionKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), this);
-    revisionKey->setObjectName(QStringLiteral("Quantenmechanik1Shortcut"));
-    revisionKey->setContext(Qt::WindowShortcut);
-    connect(revisionKey, &QShortcut::activated, this, &TMainForm::Quantenmechanik1Click);
-    connect(MakeAction(this, help1, QStringLiteral("HelpAboutItem"), QStringLiteral("&Info")),
+    QMenu* help1 = AddMenu(bar, QStringLiteral("Help1"), QStringLiteral("&?"),
+                           QStringLiteral("Hilfethemen"));
+    // The two help entries are never shown; only their keys work.
+    connect(platform::AddHiddenItem(this, QStringLiteral("Programmbedienung1"),
+                                    QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1)),
+            &QAction::triggered, this, &TMainForm::Programmbedienung1Click);
+    connect(platform::AddHiddenItem(this, QStringLiteral("Quantenmechanik1"),
+                                    QStringLiteral("&Repetitorium"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_F1)),
+            &QAction::triggered, this, &TMainForm::Quantenmechanik1Click);
+    connect(AddItem(help1, QStringLiteral("HelpAboutItem"), QStringLiteral("&Info")),
             &QAction::triggered, this, &TMainForm::HelpAboutItemClick);
 }
 
@@ -503,33 +442,7 @@ void TMainForm::SetRadialModeIndex(int index) {
 }
 
 void TMainForm::UpdateMenuItems() {
-    const bool any = !mdiArea_->subWindowList().isEmpty();
-    for (QAction* a :
-         {windowCascadeItem_, windowTileItem_, windowArrangeItem_, windowMinimizeItem_})
-        a->setEnabled(any);
-}
-
-void TMainForm::RebuildWindowList() {
-    qDeleteAll(windowListActions_);
-    windowListActions_.clear();
-    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::CreationOrder);
-    if (windows.isEmpty()) return;
-    windowListActions_.append(window1_->addSeparator());
-    int number = 1;
-    for (QMdiSubWindow* window : windows) {
-        auto* action =
-            new QAction(QStringLiteral("&%1 %2").arg(number).arg(window->windowTitle()), window1_);
-        action->setObjectName(QStringLiteral("WindowListItem%1").arg(number));
-        action->setCheckable(true);
-        action->setChecked(window == mdiArea_->activeSubWindow());
-        connect(action, &QAction::triggered, this, [this, window] {
-            if (window->isMinimized()) window->showNormal();
-            mdiArea_->setActiveSubWindow(window);
-        });
-        window1_->addAction(action);
-        windowListActions_.append(action);
-        ++number;
-    }
+    frame_->UpdateMenuItems();
 }
 
 // ---- Status line ----
@@ -923,7 +836,7 @@ void TMainForm::NormalEinstellung1Click() {
     state_.RedrawFormula = true;
     state_.RedrawRadial = true;
     state_.RedrawSpherical = true;
-    const auto place = [](ChildWindow* window, int left, int top, int width, int height) {
+    const auto place = [](platform::ChildWindow* window, int left, int top, int width, int height) {
         if (!window) return;
         window->showNormal();
         window->SetOuterGeometry(left, top, width, height);
@@ -940,48 +853,19 @@ void TMainForm::NormalEinstellung1Click() {
 }
 
 void TMainForm::WindowCascadeItemClick() {
-    // Qt's own cascade sizes each window by its size hint, which our plain clients do not have:
-    // the windows would shrink to bare title bars. Instead every open window gets the same
-    // size, one caption lower and to the right of the window behind it; icons stay put.
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::StackingOrder))
-        if (!window->isMinimized()) windows << window;
-    if (windows.isEmpty()) return;
-    QMdiSubWindow* active = mdiArea_->activeSubWindow();
-    for (QMdiSubWindow* window : windows)
-        if (window->isMaximized()) window->showNormal();
-    const int step = std::max(1, windows.first()->contentsMargins().top());
-    const QSize area = mdiArea_->viewport()->size();
-    const int staggers = std::max(0, area.height() / (3 * step));
-    const int width = std::max(area.width() - staggers * step, 1);
-    const int height = std::max(area.height() - staggers * step, 1);
-    for (int i = 0; i < windows.size(); ++i) {
-        const int offset = step * (i % (staggers + 1));
-        windows[i]->setGeometry(offset, offset, width, height);
-        windows[i]->raise();
-    }
-    if (active && !active->isMinimized()) mdiArea_->setActiveSubWindow(active);
+    frame_->Cascade();
 }
 
 void TMainForm::WindowTileItemClick() {
-    mdiArea_->tileSubWindows();
+    frame_->Tile();
 }
 
 void TMainForm::WindowArrangeItemClick() {
-    // Minimized windows in a row along the bottom edge of the frame's client area.
-    int x = 0;
-    const int bottom = mdiArea_->viewport()->height();
-    for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
-        if (!window->isMinimized()) continue;
-        window->move(x, bottom - window->height());
-        x += window->width();
-    }
+    frame_->ArrangeIcons();
 }
 
 void TMainForm::WindowMinimizeItemClick() {
-    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::CreationOrder);
-    for (auto it = windows.crbegin(); it != windows.crend(); ++it)
-        (*it)->showMinimized();
+    frame_->MinimizeAll();
 }
 
 void TMainForm::Druckereinrichten1Click() {
@@ -990,8 +874,11 @@ void TMainForm::Druckereinrichten1Click() {
 
 void TMainForm::Drucken1Click() {
     // The client area: panels and child windows, without the menu bar.
-    const int top = menuBar()->isVisible() ? menuBar()->geometry().bottom() + 1 : 0;
-    platform::PrintWindow(this, QRect(0, top, width(), height() - top));
+    platform::PrintWindow(this, platform::ClientAreaBelowMenu(this),
+                          QStringLiteral("n=%1 l=%2 m=%3")
+                              .arg(state_.QuantumN)
+                              .arg(state_.QuantumL)
+                              .arg(state_.QuantumM));
 }
 
 void TMainForm::FileExitItemClick() {

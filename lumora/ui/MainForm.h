@@ -24,6 +24,7 @@ class EditField;
 class HintLine;
 class SpinButton;
 class DefaultButton;
+class MdiFrame;
 } // namespace platform
 
 class TForm1;
@@ -49,6 +50,7 @@ public:
 
     AtomState& State() { return state_; }
     QMdiArea* MdiArea() const { return mdiArea_; }
+    platform::MdiFrame* Frame() const { return frame_; }
     // Selected item of the "Radial" group: 0 R, 1 R^2, 2 r^2 R^2.
     int RadialModeIndex() const;
     void SetRadialModeIndex(int index);
@@ -122,7 +124,6 @@ private:
     void BuildPanel2();
     void BuildMenu();
     void ConnectHandlers();
-    void RebuildWindowList();
 
     void SetStatus(const QString& text);
     void SetStatusColor(const QColor& color);
@@ -139,6 +140,7 @@ private:
 
     AtomState state_;
     QMdiArea* mdiArea_ = nullptr;
+    platform::MdiFrame* frame_ = nullptr;
 
     QFrame* panel1_ = nullptr;
     QFrame* panel2_ = nullptr;
@@ -176,7 +178,6 @@ private:
     QAction* windowTileItem_ = nullptr;
     QAction* windowArrangeItem_ = nullptr;
     QAction* windowMinimizeItem_ = nullptr;
-    QList<QAction*> windowListActions_;
     QMetaObject::Connection activationConnection_;
 
     // 0 electron, 1 muon, 2 user-defined; 0 proton, 1 user-defined.

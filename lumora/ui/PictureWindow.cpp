@@ -17,7 +17,7 @@ PictureWindow::DrawHook& Hook() {
 
 PictureWindow::PictureWindow(AtomState& state, QMdiArea* area, const QString& objectName,
                              int windowNumber)
-    : ChildWindow(area, objectName), state_(state), windowNumber_(windowNumber) {
+    : platform::ChildWindow(area, objectName), state_(state), windowNumber_(windowNumber) {
     image1_ = new platform::PictureBox(&canvas_, Client());
     image1_->setObjectName(QStringLiteral("Image1"));
     connect(image1_, &platform::PictureBox::Click, this, [this] { FormResize(); });
@@ -62,11 +62,11 @@ bool PictureWindow::eventFilter(QObject* watched, QEvent* event) {
                 FormResize();
         }
     }
-    return ChildWindow::eventFilter(watched, event);
+    return platform::ChildWindow::eventFilter(watched, event);
 }
 
 void PictureWindow::changeEvent(QEvent* event) {
-    ChildWindow::changeEvent(event);
+    platform::ChildWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
     // The state may change after the last resize of a maximize or restore.
     UpdateMaximizedView();

@@ -1,7 +1,7 @@
 // PictureWindow: the common frame of Lumora's five picture windows.
 #pragma once
 
-#include "lumora/ui/ChildWindow.h"
+#include "platform/ChildWindow.h"
 #include "platform/Canvas.h"
 
 #include <functional>
@@ -15,7 +15,7 @@ class PictureBox;
 // Holds the off-screen picture and the picture control Image1 that shows it. A resize of the
 // client area, a click on the picture and the window's own click run FormResize(); the
 // maximized state is kept in AtomState::MaximizedView under the window's number.
-class PictureWindow : public ChildWindow {
+class PictureWindow : public platform::ChildWindow {
     Q_OBJECT
 public:
     PictureWindow(AtomState& state, QMdiArea* area, const QString& objectName, int windowNumber);

@@ -24,7 +24,7 @@ QImage FormulaPictureOf(int n, int l, int m) {
 } // namespace
 
 TForm4::TForm4(AtomState& state, QMdiArea* area)
-    : ChildWindow(area, QStringLiteral("Form4")), state_(state) {
+    : platform::ChildWindow(area, QStringLiteral("Form4")), state_(state) {
     const QString caption = QStringLiteral("Psi: Wave Function");
     setWindowTitle(caption);
     SetWindowHint(caption);
@@ -96,5 +96,5 @@ void TForm4::UpdateFormula() {
 
 bool TForm4::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Client() && event->type() == QEvent::Resize) FormResize();
-    return ChildWindow::eventFilter(watched, event);
+    return platform::ChildWindow::eventFilter(watched, event);
 }

@@ -1,7 +1,7 @@
 // Psifkt: the formula window, which shows the closed formula of the current psi(n,l,m).
 #pragma once
 
-#include "lumora/ui/ChildWindow.h"
+#include "platform/ChildWindow.h"
 
 struct AtomState;
 class QLabel;
@@ -9,7 +9,7 @@ class QPlainTextEdit;
 
 // TForm4, caption and hint "Psi: Wave Function". Its Client() holds Image1 (the formula
 // picture) and Memo1 (the text for n >= 5).
-class TForm4 : public ChildWindow {
+class TForm4 : public platform::ChildWindow {
     Q_OBJECT
 public:
     // Adds itself to the frame's area and places itself (FormCreate).

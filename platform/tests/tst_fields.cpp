@@ -5,6 +5,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolBar>
 #include <QFocusEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,6 +69,8 @@ private slots:
     void enterIsLeftToMemosAndButtons();
     void exitDependsOnWhyTheFocusLeft_data();
     void exitDependsOnWhyTheFocusLeft();
+    void exitWaitsWhileAChildWindowHasTheFocus();
+    void upAndDownInTheFieldStepTheArrows();
     void spinArrowsAreNamedAndKeepTheFocus();
     void spinArrowsRepeatWhileHeld();
 };
@@ -141,18 +150,109 @@ void TestFields::exitDependsOnWhyTheFocusLeft_data() {
     QTest::addRow("backtab") << int(Qt::BacktabFocusReason) << true;
     QTest::addRow("mouse") << int(Qt::MouseFocusReason) << true;
     QTest::addRow("code") << int(Qt::OtherFocusReason) << true;
-    QTest::addRow("popup menu") << int(Qt::PopupFocusReason) << false;
-    QTest::addRow("other application") << int(Qt::ActiveWindowFocusReason) << false;
 }
 
 void TestFields::exitDependsOnWhyTheFocusLeft() {
     QFETCH(int, reason);
     QFETCH(bool, exits);
-    EditField field;
-    QSignalSpy exit(&field, &EditField::Exit);
-    QFocusEvent focusOut(QEvent::FocusOut, static_cast<Qt::FocusReason>(reason));
-    QApplication::sendEvent(&field, &focusOut);
+    Form form;
+    QVERIFY(form.Ready());
+    form.edit1->setFocus();
+    QSignalSpy exit(form.edit1, &EditField::Exit);
+    form.edit2->setFocus(static_cast<Qt::FocusReason>(reason));
     QCOMPARE(exit.count(), exits ? 1 : 0);
+}
+
+void TestFields::exitWaitsWhileAChildWindowHasTheFocus() {
+    // A frame as the programs have it: a field on the panel, a child window in the area.
+    QMainWindow window;
+    auto* panel = new QWidget;
+    auto* field = new EditField(QStringLiteral("3"), panel);
+    auto* other = new EditField(QStringLiteral("0"), panel);
+    other->move(60, 0);
+    auto* bar = new QToolBar;
+    bar->addWidget(panel);
+    window.addToolBar(bar);
+    auto* area = new QMdiArea;
+    window.setCentralWidget(area);
+    QMdiSubWindow* child = area->addSubWindow(new QLabel(QStringLiteral("picture")));
+    window.resize(600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy exit(field, &EditField::Exit);
+
+    field->setFocus();
+    area->setActiveSubWindow(nullptr);
+    area->setActiveSubWindow(child);
+    QVERIFY(child->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == child);
+    QCOMPARE(exit.count(), 0);
+    QVERIFY(field->ExitPending());
+    // Back in the field: the exit never happens.
+    field->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!field->ExitPending());
+    QCOMPARE(exit.count(), 0);
+
+    // Away to the child, then on to another control of the window: now the field is left.
+    area->setActiveSubWindow(nullptr);
+    area->setActiveSubWindow(child);
+    QCOMPARE(exit.count(), 0);
+    other->setFocus(Qt::TabFocusReason);
+    QCOMPARE(exit.count(), 1);
+    QVERIFY(!field->ExitPending());
+
+    // A popup menu opened and closed with Escape leaves the field current.
+    field->setFocus();
+    exit.clear();
+    QMenu menu;
+    menu.addAction(QStringLiteral("entry"));
+    menu.popup(field->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu.isVisible());
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(exit.count(), 0);
+
+    // A dialog on top is another window; closing it brings the focus back without an exit.
+    field->setFocus();
+    exit.clear();
+    QDialog dialog(&window);
+    auto* button = new QPushButton(QStringLiteral("OK"), &dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    button->setFocus();
+    QCOMPARE(exit.count(), 0);
+    dialog.close();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(exit.count(), 0);
+}
+
+void TestFields::upAndDownInTheFieldStepTheArrows() {
+    Form form;
+    QVERIFY(form.Ready());
+    form.spin1->AttachField(form.edit1);
+    form.spin1->SetSubject(QStringLiteral("n"));
+    QSignalSpy upClick(form.spin1, &SpinButton::UpClick);
+    QSignalSpy downClick(form.spin1, &SpinButton::DownClick);
+    form.edit1->setFocus();
+    QTest::keyClick(form.edit1, Qt::Key_Up);
+    QTest::keyClick(form.edit1, Qt::Key_Down);
+    QTest::keyClick(form.edit1, Qt::Key_Down);
+    QCOMPARE(upClick.count(), 1);
+    QCOMPARE(downClick.count(), 2);
+    // The other field has no arrows of its own.
+    form.edit2->setFocus();
+    QTest::keyClick(form.edit2, Qt::Key_Up);
+    QCOMPARE(upClick.count(), 1);
+    // The arrows say what they change, and Tab reaches them.
+    QCOMPARE(form.spin1->UpButton()->accessibleName(), QStringLiteral("Increase n"));
+    QCOMPARE(form.spin1->DownButton()->accessibleName(), QStringLiteral("Decrease n"));
+    QVERIFY(form.spin1->UpButton()->focusPolicy() & Qt::TabFocus);
+    QVERIFY(!(form.spin1->UpButton()->focusPolicy() & Qt::ClickFocus));
+    form.spin1->UpButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.spin1->UpButton(), Qt::Key_Space);
+    QCOMPARE(upClick.count(), 2);
 }
 
 void TestFields::spinArrowsAreNamedAndKeepTheFocus() {

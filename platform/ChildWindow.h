@@ -1,0 +1,48 @@
+// ChildWindow: a child window of a program's multiple-document frame.
+#pragma once
+
+#include <QMdiSubWindow>
+#include <QRect>
+
+class QMdiArea;
+
+namespace platform {
+
+// Outer geometry is the frame of the sub-window (what "left, top, width, height" of a window
+// mean); the client area is widget(), created here as a plain QWidget named "<name>Client".
+// Geometry set while the window is minimized is kept for when it is restored, so its icon
+// stays where it is.
+class ChildWindow : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    // What the close box and close() do: put the window away as an icon (the windows that live
+    // as long as the program), or close and free it.
+    enum class CloseAction { Minimize, Free };
+
+    ChildWindow(QMdiArea* area, const QString& objectName,
+                CloseAction closeAction = CloseAction::Minimize);
+
+    QWidget* Client() const { return widget(); }
+    QSize ClientSize() const;
+    // Resizes the frame so that the client area gets exactly this size.
+    void SetClientSize(int width, int height);
+    void SetOuterGeometry(int left, int top, int width, int height);
+    // The title-bar buttons the window has; a window without a close box is closed by the
+    // program only.
+    void SetTitleButtons(bool minimize, bool maximize, bool close);
+    // "short|long" hint of the window: the long part goes to the hint line.
+    void SetWindowHint(const QString& hint);
+    QString WindowHint() const { return hint_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString hint_;
+    CloseAction closeAction_;
+    // Normal geometry asked for while minimized, applied when the window comes back.
+    QRect pendingNormalGeometry_;
+};
+
+} // namespace platform

@@ -1,0 +1,110 @@
+// ControlTable: the builder that turns a table of control descriptions into widgets.
+#include "platform/ControlTable.h"
+
+#include "platform/EditField.h"
+#include "platform/Fonts.h"
+#include "platform/Hints.h"
+#include "platform/MainWindowKit.h"
+#include "platform/SpinButton.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace platform {
+
+namespace {
+
+QString Utf8(const char* text) {
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+QWidget* Create(ControlKind kind, const QString& text, QWidget* parent) {
+    switch (kind) {
+    case ControlKind::Panel:
+        return new QFrame(parent);
+    case ControlKind::GroupBox:
+        return new QGroupBox(text, parent);
+    case ControlKind::Bevel: {
+        auto* bevel = new QFrame(parent);
+        bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        return bevel;
+    }
+    case ControlKind::Label:
+        return new QLabel(text, parent);
+    case ControlKind::Field:
+        return new EditField(text, parent);
+    case ControlKind::LabelField: {
+        auto* field = new EditField(text, parent);
+        MakeLabelLike(field, parent->palette().color(QPalette::Window));
+        return field;
+    }
+    case ControlKind::ReadOnlyField: {
+        auto* field = new EditField(text, parent);
+        field->setReadOnly(true);
+        return field;
+    }
+    case ControlKind::Button:
+        return new QPushButton(text, parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(text, parent);
+    case ControlKind::RadioButton:
+        return new QRadioButton(text, parent);
+    case ControlKind::ScrollBar: {
+        auto* bar = new QScrollBar(Qt::Horizontal, parent);
+        // Reachable with Tab; a click leaves the focus where it was.
+        bar->setFocusPolicy(Qt::TabFocus);
+        return bar;
+    }
+    case ControlKind::SpinButton:
+        return new SpinButton(parent);
+    }
+    return nullptr;
+}
+
+bool IsField(ControlKind kind) {
+    return kind == ControlKind::Field || kind == ControlKind::ReadOnlyField;
+}
+
+} // namespace
+
+Controls BuildControls(QWidget* root, std::initializer_list<ControlSpec> table,
+                       Controls controls) {
+    QHash<QWidget*, QLabel*> lastLabel;
+    for (const ControlSpec& spec : table) {
+        QWidget* parent = spec.parent ? controls.Widget(Utf8(spec.parent)) : root;
+        if (!parent) parent = root;
+        const QString text = Utf8(spec.text);
+        QWidget* widget = Create(spec.kind, text, parent);
+        const QString name = Utf8(spec.name);
+        widget->setObjectName(name);
+        if (spec.font.name || spec.font.pixels > 0) {
+            const QString fontName = spec.font.name ? Utf8(spec.font.name) : QStringLiteral("Arial");
+            widget->setFont(spec.font.pixels > 0
+                                ? MakePixelFont(fontName, spec.font.pixels, spec.font.bold)
+                                : MakeFont(fontName, spec.font.points, spec.font.bold));
+        }
+        widget->move(spec.left, spec.top);
+        if (spec.width > 0 && spec.height > 0)
+            widget->resize(spec.width, spec.height);
+        else
+            widget->adjustSize();
+        if (spec.hint) SetHint(widget, Utf8(spec.hint), spec.toolTip);
+        if (spec.accessibleName) widget->setAccessibleName(Utf8(spec.accessibleName));
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (text.trimmed().endsWith(QLatin1Char(':'))) lastLabel[parent] = label;
+        } else if (IsField(spec.kind)) {
+            if (QLabel* label = lastLabel.take(parent); label && !spec.accessibleName)
+                label->setBuddy(widget);
+        }
+        widget->show();
+        controls.Add(name, widget);
+    }
+    return controls;
+}
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots: each program in a real X window (Xvfb, 1920 x 1080, no window
+# manager), driven to a telling state with xdotool, saved as docs/<program>.png.
+# Usage: scripts/screenshots.sh [PROGRAM...]   (default: every program there is)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+programs=("$@")
+if [ ${#programs[@]} -eq 0 ]; then
+  for p in lumora kestavo tamrin; do [ -f "$p/main.cpp" ] && programs+=("$p"); done
+fi
+cmake --preset release >/dev/null
+cmake --build --preset release --target "${programs[@]}" -j "$(nproc)"
+
+display=:97
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+runtime=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$runtime"' EXIT
+for _ in $(seq 50); do DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime
+
+keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
+
+drive() {
+  case $1 in
+    lumora)
+      # The state 3d, m = -1: n, then l and m (each field is three Tab stops on, past its
+      # arrows), then Enter draws every window.
+      keys ctrl+a 3 Tab Tab Tab ctrl+a 2 Tab Tab Tab ctrl+a minus 1 Return
+      sleep 2 ;;
+    kestavo)
+      sleep 3 ;;
+    tamrin)
+      sleep 2 ;;
+  esac
+}
+
+mkdir -p docs
+for program in "${programs[@]}"; do
+  "build/release/$program/$program" >/dev/null 2>&1 &
+  pid=$!
+  sleep 2
+  drive "$program"
+  import -display "$display" -window root "docs/$program.png"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo "docs/$program.png"
+done

@@ -33,20 +33,22 @@ MdiFrame::MdiFrame(QMainWindow* window, QMdiArea* area)
 }
 
 QList<QMdiSubWindow*> MdiFrame::Children() const {
-    return area_ ? area_->subWindowList(QMdiArea::CreationOrder) : QList<QMdiSubWindow*>();
+    QMdiArea* area = Area();
+    return area ? area->subWindowList(QMdiArea::CreationOrder) : QList<QMdiSubWindow*>();
 }
 
 void MdiFrame::Cascade() {
-    if (!area_) return;
+    QMdiArea* area = Area();
+    if (!area) return;
     QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* window : area_->subWindowList(QMdiArea::StackingOrder))
+    for (QMdiSubWindow* window : area->subWindowList(QMdiArea::StackingOrder))
         if (!window->isMinimized()) windows << window;
     if (windows.isEmpty()) return;
-    QMdiSubWindow* active = area_->activeSubWindow();
+    QMdiSubWindow* active = area->activeSubWindow();
     for (QMdiSubWindow* window : windows)
         if (window->isMaximized()) window->showNormal();
     const int step = std::max(1, windows.first()->contentsMargins().top());
-    const QSize size = area_->viewport()->size();
+    const QSize size = area->viewport()->size();
     const int staggers = std::max(0, size.height() / (3 * step));
     const int width = std::max(size.width() - staggers * step, 1);
     const int height = std::max(size.height() - staggers * step, 1);
@@ -55,16 +57,17 @@ void MdiFrame::Cascade() {
         windows[i]->setGeometry(offset, offset, width, height);
         windows[i]->raise();
     }
-    if (active && !active->isMinimized()) area_->setActiveSubWindow(active);
+    if (active && !active->isMinimized()) area->setActiveSubWindow(active);
 }
 
 void MdiFrame::Tile() {
-    if (area_) area_->tileSubWindows();
+    if (QMdiArea* area = Area()) area->tileSubWindows();
 }
 
 void MdiFrame::ArrangeIcons() {
-    if (!area_) return;
-    const QSize size = area_->viewport()->size();
+    QMdiArea* area = Area();
+    if (!area) return;
+    const QSize size = area->viewport()->size();
     int x = 0;
     int bottom = size.height();
     int rowHeight = 0;
@@ -104,12 +107,13 @@ void MdiFrame::RebuildWindowList(QMenu* menu) {
                 QStringLiteral("&%1 %2").arg(number).arg(window->windowTitle()), menu);
             action->setObjectName(QStringLiteral("WindowListItem%1").arg(number));
             action->setCheckable(true);
-            action->setChecked(window == area_->activeSubWindow());
+            action->setChecked(window == Area()->activeSubWindow());
             QPointer<QMdiSubWindow> target(window);
             connect(action, &QAction::triggered, this, [this, target] {
-                if (!target || !area_) return;
+                QMdiArea* area = Area();
+                if (!target || !area) return;
                 if (target->isMinimized()) target->showNormal();
-                area_->setActiveSubWindow(target);
+                area->setActiveSubWindow(target);
             });
             menu->addAction(action);
             windowListActions_.append(action);
@@ -199,15 +203,16 @@ bool MdiFrame::MoveFocus(bool forward) {
 }
 
 void MdiFrame::ActivateNextChild() {
-    if (area_) area_->activateNextSubWindow();
+    if (QMdiArea* area = Area()) area->activateNextSubWindow();
 }
 
 void MdiFrame::ActivatePreviousChild() {
-    if (area_) area_->activatePreviousSubWindow();
+    if (QMdiArea* area = Area()) area->activatePreviousSubWindow();
 }
 
 bool MdiFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (area_ && watched == area_->viewport() &&
+    QMdiArea* area = Area();
+    if (area && watched == area->viewport() &&
         (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)) {
         QTimer::singleShot(0, this, &MdiFrame::UpdateMenuItems);
         return false;

@@ -28,7 +28,8 @@ class MdiFrame : public QObject {
 public:
     MdiFrame(QMainWindow* window, QMdiArea* area);
 
-    QMdiArea* Area() const { return area_; }
+    // Null once the area is being destroyed.
+    QMdiArea* Area() const { return qobject_cast<QMdiArea*>(area_.data()); }
 
     // Every open (not minimized) window gets the same size, one caption lower and to the right
     // of the window behind it; icons stay put. Qt's own cascade shrinks windows without a size
@@ -69,8 +70,10 @@ private:
     bool MoveFocus(bool forward);
     QList<QMdiSubWindow*> Children() const;
 
-    QPointer<QMainWindow> window_;
-    QPointer<QMdiArea> area_;
+    // Plain widget pointers: the window and the area are watched while they are destroyed, when
+    // they are no longer a QMainWindow and a QMdiArea.
+    QPointer<QWidget> window_;
+    QPointer<QWidget> area_;
     QPointer<QWidget> home_;
     // The frame control that had the focus last; Tab from a child window returns there.
     QPointer<QWidget> lastFrameFocus_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <numbers>
 
@@ -34,6 +35,31 @@ std::string IntText(int value) {
     return platform::FormatInt(value);
 }
 
+// f1 f2 ... fk, multiplied in this order on the binary mantissas with the exponents summed
+// apart: powers of two scale exactly, so the digits are those of the plain product wherever
+// that stays in range, and only a result beyond the double range overflows.
+double ProductInOneRange(std::initializer_list<double> factors) {
+    double mantissa = 1.0;
+    long long exponent = 0;
+    for (const double factor : factors) {
+        int factorExponent = 0;
+        mantissa *= std::frexp(factor, &factorExponent);
+        int carry = 0;
+        mantissa = std::frexp(mantissa, &carry);
+        exponent += factorExponent + carry;
+    }
+    constexpr long long kFarBeyondRange = 4000;
+    return std::ldexp(mantissa,
+                      static_cast<int>(std::clamp(exponent, -kFarBeyondRange, kFarBeyondRange)));
+}
+
+std::string EnergyLabel(const std::string& prefix, double energyEv, const std::string& suffix,
+                        const TextFits& fits) {
+    const std::string fixed = prefix + EnergyNumberText(energyEv) + suffix;
+    if (!fits || fits(fixed)) return fixed;
+    return prefix + EnergyNumberTextScientific(energyEv) + suffix;
+}
+
 } // namespace
 
 double LevelEnergyEv(const AtomState& state, int n) {
@@ -41,27 +67,36 @@ double LevelEnergyEv(const AtomState& state, int n) {
     const double e = state.ElementaryCharge;
     const double q =
         e * state.OrbitCharge * state.NucleusCharge / state.Epsilon0 / state.PlanckH / n;
-    return FiniteOrLimit(-(q * q) * state.ReducedMass / 8.0 * e);
+    // q^2 alone passes 1e50 and a user's mass may be 1e273 kg: the product mu q^2 would
+    // overflow before the factor e brings it back.
+    return FiniteOrLimit(-ProductInOneRange({q, q, state.ReducedMass, 1.0 / 8.0, e}));
 }
 
 std::string EnergyNumberText(double energyEv) {
     return platform::FormatFixed(FiniteOrLimit(energyEv), 4, 2);
 }
 
-std::string QuantumEnergyLabel(const AtomState& state) {
-    return "Energy: " + EnergyNumberText(LevelEnergyEv(state, state.QuantumN)) + "eV";
+std::string EnergyNumberTextScientific(double energyEv) {
+    return platform::FormatScientific(FiniteOrLimit(energyEv), 0, 2);
 }
 
-std::string ParticleEnergyLabel(const AtomState& state, const std::string& suffix) {
-    return "Energy:" + EnergyNumberText(LevelEnergyEv(state, state.QuantumN)) + suffix;
+std::string QuantumEnergyLabel(const AtomState& state, const TextFits& fits) {
+    return EnergyLabel("Energy: ", LevelEnergyEv(state, state.QuantumN), "eV", fits);
+}
+
+std::string ParticleEnergyLabel(const AtomState& state, const std::string& suffix,
+                                const TextFits& fits) {
+    return EnergyLabel("Energy:", LevelEnergyEv(state, state.QuantumN), suffix, fits);
 }
 
 double ReducedMass(double orbitMass, double nucleusMass) {
+    const double lighter = std::min(orbitMass, nucleusMass);
+    const double heavier = std::max(orbitMass, nucleusMass);
     // A pair without mass has no reduced mass; 0 keeps 0/0 out of the state.
-    const double total = orbitMass + nucleusMass;
-    if (total == 0.0) return 0.0;
-    // The share nucleusMass / total first, so that two huge masses do not overflow the product.
-    return FiniteOrLimit(orbitMass * (nucleusMass / total));
+    if (!(heavier != 0.0)) return 0.0;
+    const double denominator = 1.0 + lighter / heavier;
+    if (denominator == 0.0) return 0.0;
+    return FiniteOrLimit(lighter / denominator);
 }
 
 double LengthScaleMetres(const AtomState& state) {
@@ -151,4 +186,12 @@ int ReadFieldInt(const std::string& text) {
     const long long value = platform::ReadInt(text).value;
     return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
                                                   std::numeric_limits<int>::max()));
+}
+
+int OrbitChargeFromText(const std::string& text) {
+    return std::min(ReadFieldInt(text), -1);
+}
+
+int NucleusChargeFromText(const std::string& text) {
+    return std::max(ReadFieldInt(text), 1);
 }

@@ -3,19 +3,29 @@
 
 #include "lumora/core/AtomState.h"
 
+#include <functional>
 #include <string>
 
 // Level energy in eV: -mu e^4 Zo^2 Zn^2 / (8 eps0^2 h^2 n^2) / e, computed as
-// q = e Zo Zn / eps0 / h / n, E = -q^2 mu / 8 e. n = 0 gives 0 (nothing is shown then).
+// q = e Zo Zn / eps0 / h / n, E = -q^2 mu / 8 e, without an intermediate overflow wherever
+// the energy itself is a finite double. n = 0 gives 0 (nothing is shown then).
 double LevelEnergyEv(const AtomState& state, int n);
 // Energy number with two decimals, at least four characters: "-13.60".
 std::string EnergyNumberText(double energyEv);
-// "Energy: " + number + "eV", the text of the quantum-number handlers.
-std::string QuantumEnergyLabel(const AtomState& state);
-// "Energy:" + number + suffix, the text of the particle handlers.
-std::string ParticleEnergyLabel(const AtomState& state, const std::string& suffix);
+// The same in scientific form with two decimals, for numbers too long to show: "-2.66E+301".
+std::string EnergyNumberTextScientific(double energyEv);
 
-// mu = m1 m2 / (m1 + m2) in kg.
+// Whether a label's whole text fits the label's width.
+using TextFits = std::function<bool(const std::string& text)>;
+// "Energy: " + number + "eV", the text of the quantum-number handlers. The number is in the
+// scientific form when `fits` is given and the fixed form does not fit.
+std::string QuantumEnergyLabel(const AtomState& state, const TextFits& fits = {});
+// "Energy:" + number + suffix, the text of the particle handlers; `fits` as above.
+std::string ParticleEnergyLabel(const AtomState& state, const std::string& suffix,
+                                const TextFits& fits = {});
+
+// mu = m1 m2 / (m1 + m2) in kg, computed as min / (1 + min / max), which neither overflows
+// for huge masses nor loses the lighter mass's digits at extreme ratios.
 double ReducedMass(double orbitMass, double nucleusMass);
 // r0 = (h/e)^2 eps0 / mu / pi / |Zo| / Zn in metres.
 double LengthScaleMetres(const AtomState& state);
@@ -50,3 +60,8 @@ double ReadDecimalCommaOrPoint(const std::string& text);
 // Reads a whole number the way the quantum-number fields do (blanks, sign, stop at the first
 // invalid character, no number reads as 0), limited to the int range.
 int ReadFieldInt(const std::string& text);
+
+// The charge typed into a particle dialog, in elementary charges: a whole number read as
+// above, at most -1 for the orbiting particle, at least 1 for the nucleus.
+int OrbitChargeFromText(const std::string& text);
+int NucleusChargeFromText(const std::string& text);

@@ -79,6 +79,51 @@ TEST(Energy, FiniteForStatesWithoutALevel) {
     EXPECT_EQ(EnergyNumberText(std::numeric_limits<double>::quiet_NaN()), "0.00");
 }
 
+// A user's particle of 1e300 GeV/c^2 about a nucleus of 1e300 MeV/c^2, as the dialogs make them.
+AtomState HugeUserPair() {
+    AtomState state;
+    state.OrbitMass = MassFromUnit(1e300, 2, state.ElementaryCharge);
+    state.NucleusMass = MassFromUnit(1e300, 1, state.ElementaryCharge);
+    state.ReducedMass = ReducedMass(state.OrbitMass, state.NucleusMass);
+    return state;
+}
+
+TEST(Energy, HugeMassesDoNotOverflowOnTheWay) {
+    // The level energy is linear in mu: E = E_hydrogen * mu / mu_hydrogen, here about
+    // -13.6 eV * 1.78e270 kg / 9.1e-31 kg = -2.66e301 eV, far below the double limit.
+    const AtomState huge = HugeUserPair();
+    const AtomState hydrogen;
+    const double byScaling =
+        LevelEnergyEv(hydrogen, 1) * (huge.ReducedMass / hydrogen.ReducedMass);
+    constexpr double RelativeTolerance = 1e-12;
+    const double energy = LevelEnergyEv(huge, 1);
+    EXPECT_NEAR(energy, byScaling, std::fabs(byScaling) * RelativeTolerance);
+    EXPECT_NEAR(energy, -2.66e301, 0.005e301);
+    // Where the plain product stays in range, the digits are the plain product's.
+    const double q = hydrogen.ElementaryCharge * hydrogen.OrbitCharge * hydrogen.NucleusCharge /
+                     hydrogen.Epsilon0 / hydrogen.PlanckH / 2;
+    EXPECT_EQ(LevelEnergyEv(hydrogen, 2),
+              -(q * q) * hydrogen.ReducedMass / 8.0 * hydrogen.ElementaryCharge);
+}
+
+TEST(Energy, LabelTurnsScientificOnlyWhereTheFixedFormDoesNotFit) {
+    // A label as wide as 20 characters.
+    const TextFits twentyCharacters = [](const std::string& text) { return text.size() <= 20; };
+    const AtomState huge = HugeUserPair();
+    const AtomState hydrogen;
+    EXPECT_EQ(QuantumEnergyLabel(hydrogen, twentyCharacters), "Energy: -13.60eV");
+    EXPECT_EQ(ParticleEnergyLabel(hydrogen, "eV  ", twentyCharacters), "Energy:-13.60eV  ");
+    EXPECT_EQ(QuantumEnergyLabel(huge, twentyCharacters), "Energy: -2.66E+301eV");
+    EXPECT_EQ(ParticleEnergyLabel(huge, "eV   ", twentyCharacters), "Energy:-2.66E+301eV   ");
+    // A number just too long for the width: 15 characters.
+    AtomState heavy = hydrogen;
+    heavy.ReducedMass = hydrogen.ReducedMass * 1.956e9;
+    EXPECT_EQ(QuantumEnergyLabel(heavy, twentyCharacters), "Energy: -2.66E+10eV");
+    // Without a width the fixed form stands, as long as it is: "Energy: -", 302 digits, ".00eV".
+    EXPECT_EQ(QuantumEnergyLabel(heavy), "Energy: -26598369579.56eV");
+    EXPECT_EQ(QuantumEnergyLabel(huge).size(), 9u + 302u + 5u);
+}
+
 TEST(ReducedMass, ElectronProtonAndMasslessPairs) {
     // Textbook: the reduced electron mass in hydrogen is 0.99946 m_e.
     const AtomState state;
@@ -89,6 +134,16 @@ TEST(ReducedMass, ElectronProtonAndMasslessPairs) {
     EXPECT_EQ(ReducedMass(1.0, -1.0), 0.0);
     // Two equal huge masses still halve: the product alone would overflow.
     EXPECT_DOUBLE_EQ(ReducedMass(1e200, 1e200), 0.5e200);
+    EXPECT_DOUBLE_EQ(ReducedMass(std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::max()),
+                     std::numeric_limits<double>::max() / 2);
+}
+
+TEST(ReducedMass, ExtremeRatiosKeepTheLighterMass) {
+    // mu -> the lighter mass when the other is overwhelmingly heavier, in either order.
+    EXPECT_DOUBLE_EQ(ReducedMass(1e300, 1e-300), 1e-300);
+    EXPECT_DOUBLE_EQ(ReducedMass(1e-300, 1e300), 1e-300);
+    EXPECT_DOUBLE_EQ(ReducedMass(1e273, 1e270), 1e270 / 1.001);
 }
 
 TEST(LengthUnit, ScaleOfElectronAndMuonWithProton) {
@@ -236,6 +291,25 @@ TEST(FieldReading, WholeNumbersOfTheQuantumFields) {
     };
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(ReadFieldInt(text), value) << '"' << text << '"';
+    }
+}
+
+struct ChargeCase {
+    const char* text;
+    int orbit;
+    int nucleus;
+};
+
+TEST(FieldReading, ChargesOfTheParticleDialogsKeepTheirSide) {
+    // Orbit charge whole and at most -1, nucleus charge whole and at least 1.
+    const ChargeCase cases[] = {
+        {"-3", -3, 1}, {"3", -1, 3},   {"0", -1, 1},   {"-1", -1, 1},
+        {"", -1, 1},   {"abc", -1, 1}, {"-2.7", -2, 1}, {" 12e", -1, 12},
+        {"-99999999999", INT_MIN, 1}, {"99999999999", -1, INT_MAX},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OrbitChargeFromText(c.text), c.orbit) << '"' << c.text << '"';
+        EXPECT_EQ(NucleusChargeFromText(c.text), c.nucleus) << '"' << c.text << '"';
     }
 }
 

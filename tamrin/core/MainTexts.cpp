@@ -1,0 +1,51 @@
+// MainTexts: the texts of Tamrin's main window that follow from the state.
+#include "tamrin/core/MainTexts.h"
+
+#include "platform/Numbers.h"
+
+std::string WindowCaption(OrbitModel model) {
+    return model == OrbitModel::Circular ? "Atomic Model of Tamrin"
+                                         : "Atomic Model of Tamrin-Sommerfeld";
+}
+
+namespace {
+
+// A blank or a minus sign, one digit, a point, one digit, "E", sign and four exponent digits.
+std::string TwoDigitScientific(double value) {
+    const std::string magnitude = platform::FormatScientific(value < 0 ? -value : value, 0, 1, 4);
+    return (value < 0 ? "-" : " ") + magnitude;
+}
+
+} // namespace
+
+std::string PhotonEnergyText(double energyEv, bool fineStructure) {
+    const std::string number =
+        fineStructure ? TwoDigitScientific(energyEv) : platform::FormatFixed(energyEv, 0, 5);
+    return number + " eV";
+}
+
+std::string PhotonWavelengthText(double wavelengthA, bool fineStructure) {
+    const std::string number =
+        fineStructure ? TwoDigitScientific(wavelengthA) : platform::FormatFixed(wavelengthA, 0, 3);
+    return number + " \u00c5";
+}
+
+StatusLine StatusText(bool selectionRule, bool nucleusCoMotion, bool distorted) {
+    std::string text = selectionRule ? "Rules of Selection: on " : "Rules of Selection: off ";
+    text += nucleusCoMotion ? "- Rotation of nucleus is taken into consideration"
+                            : "- Rotation of nucleus is disregarded";
+    if (distorted) return {"State: Darstellung verzerrt! - " + text, true};
+    return {"State: " + text, false};
+}
+
+bool PictureDistorted(double angleStepRad) {
+    return angleStepRad > DistortedAngleStepRad;
+}
+
+std::string QuantumNText(int n) {
+    return n == IonisedN ? InfinityText : platform::FormatInt(n);
+}
+
+std::string QuantumLText(int n, int k) {
+    return n == IonisedN ? std::string() : platform::FormatInt(static_cast<long long>(k) - 1);
+}

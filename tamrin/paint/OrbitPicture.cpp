@@ -1,0 +1,95 @@
+// OrbitPicture: the orbit view's picture (Bahnen) and the photon flight's figures on a canvas.
+#include "tamrin/paint/OrbitPicture.h"
+
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr QRgb Black = 0xff000000u;
+constexpr QRgb White = 0xffffffffu;
+constexpr QRgb Silver = 0xffc0c0c0u;
+
+QString Number(int value) {
+    return QString::fromStdString(platform::FormatInt(value));
+}
+
+} // namespace
+
+OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image1,
+                                     int scalePosition, int currentN, OrbitModel model) {
+    using platform::BrushStyle;
+    using platform::PenStyle;
+    OrbitPictureShapes shapes;
+    shapes.view = MakeOrbitView(image1.width, image1.height, scalePosition);
+    shapes.nucleus = NucleusBox(shapes.view, image1);
+    shapes.electronSizePx = ElectronSizePx(shapes.view.scalePosition);
+    const int ox = shapes.view.originX, oy = shapes.view.originY;
+
+    picture.SetPenMode(platform::PenMode::Copy);
+    picture.SetPenWidth(1);
+    picture.SetBrushStyle(BrushStyle::Solid);
+    picture.SetBrushColor(White);
+    picture.SetPenStyle(PenStyle::Solid);
+    picture.SetPenColor(Black);
+    picture.Rectangle(0, 0, image1.width, image1.height);
+    picture.SetBrushStyle(BrushStyle::Clear);
+
+    picture.SetFontName(QStringLiteral("Arial"));
+    picture.SetFontSize(8);
+    picture.SetFontBold(true);
+    picture.SetFontColor(Silver);
+    picture.SetPenColor(Silver);
+    for (const AxisTick& tick : OrbitTicks(shapes.view, currentN)) {
+        const int t = tick.offsetPx;
+        picture.MoveTo(1, oy - t);
+        if (tick.labelled) {
+            picture.LineTo(5, oy - t);
+            picture.TextOut(7, oy - t - 7, Number(tick.valueA0));
+        }
+        picture.MoveTo(ox - t, 1);
+        if (tick.labelled) {
+            picture.LineTo(ox - t, 5);
+            picture.TextOut(ox - t - 4, 7, Number(-tick.valueA0));
+        }
+    }
+
+    for (const ShellEllipse& shell : OrbitShells(shapes.view, currentN, model)) {
+        picture.SetPenColor(shell.color);
+        picture.SetPenStyle(shell.solid ? PenStyle::Solid : PenStyle::Dot);
+        picture.Ellipse(shell.x1, shell.y1, shell.x2, shell.y2);
+    }
+    picture.SetPenStyle(PenStyle::Solid);
+    return shapes;
+}
+
+void DrawFlightSegments(platform::Canvas& canvas, const std::vector<Segment>& segments,
+                        PointPx origin) {
+    const platform::PenMode mode = canvas.GetPenMode();
+    const platform::PenStyle style = canvas.GetPenStyle();
+    const int width = canvas.PenWidth();
+    const QRgb color = canvas.PenColor();
+    canvas.SetPenMode(platform::PenMode::NotXor);
+    canvas.SetPenStyle(platform::PenStyle::Solid);
+    canvas.SetPenWidth(1);
+    for (const Segment& segment : segments) {
+        canvas.SetPenColor(segment.color);
+        const int x1 = segment.from.x - origin.x, y1 = segment.from.y - origin.y;
+        const int x2 = segment.to.x - origin.x, y2 = segment.to.y - origin.y;
+        // A wide pen as parallel one-pixel lines side by side across the line's direction:
+        // every pixel is touched once, and no painter (with its worker threads) is needed
+        // for the few short strokes of a tick.
+        const bool xMajor = std::abs(x2 - x1) >= std::abs(y2 - y1);
+        for (int offset = 0; offset < std::max(segment.widthPx, 1); ++offset) {
+            const int dx = xMajor ? 0 : offset, dy = xMajor ? offset : 0;
+            canvas.MoveTo(x1 + dx, y1 + dy);
+            canvas.LineTo(x2 + dx, y2 + dy);
+        }
+    }
+    canvas.SetPenMode(mode);
+    canvas.SetPenStyle(style);
+    canvas.SetPenWidth(width);
+    canvas.SetPenColor(color);
+}

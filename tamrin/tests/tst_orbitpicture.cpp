@@ -1,0 +1,138 @@
+// Tests of the orbit picture: frame, ticks, shells in their colours and styles, the photon's
+// not-XOR figures.
+#include "tamrin/core/OrbitAnimation.h"
+#include "tamrin/core/SpectrumRules.h"
+#include "tamrin/paint/OrbitPicture.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr QRgb Black = 0xff000000u;
+constexpr QRgb White = 0xffffffffu;
+constexpr QRgb Silver = 0xffc0c0c0u;
+// The documented view: 585 pixels, P = 40, nucleus at (292, 292), s = 17 pixels per a0.
+constexpr int Side = 585, Origin = 292;
+const Box Image1{1, 85, Side, Side};
+
+int CountColor(const platform::Canvas& canvas, QRgb color) {
+    int count = 0;
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x)
+            count += canvas.Pixel(x, y) == color;
+    return count;
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+} // namespace
+
+class OrbitPictureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void frameTicksAndShapes();
+    void currentShellSolidOthersDotted();
+    void ellipsesReachThePerihelion();
+    void flightFiguresToggle();
+};
+
+void OrbitPictureTest::frameTicksAndShapes() {
+    platform::Canvas canvas(Side, Side);
+    const OrbitPictureShapes shapes =
+        PaintOrbitPicture(canvas, Image1, 40, 1, OrbitModel::Circular);
+    QCOMPARE(shapes.electronSizePx, 5);
+    QCOMPARE(shapes.nucleus, (Box{1 + Origin - 2, 85 + Origin - 2, 4, 4}));
+    QCOMPARE(canvas.Pixel(0, 300), Black);
+    QCOMPARE(canvas.Pixel(Side - 1, 300), Black);
+    QCOMPARE(canvas.Pixel(400, Side - 1), Black);
+    QCOMPARE(canvas.Pixel(450, 450), White);
+    // Labelled ticks every 4 a0 = 68 pixels, four pixels long from the edge; none between.
+    for (int x = 1; x <= 4; ++x) {
+        QCOMPARE(canvas.Pixel(x, Origin - 68), Silver);
+        QCOMPARE(canvas.Pixel(x, Origin + 136), Silver);
+        QCOMPARE(canvas.Pixel(Origin - 68, x), Silver);
+    }
+    QCOMPARE(canvas.Pixel(5, Origin - 68), White);
+    QCOMPARE(canvas.Pixel(2, Origin - 17), White);
+    QCOMPARE(canvas.Pixel(Origin - 17, 2), White);
+    // Shells 1..3 in navy, lime and red; shell 4 (green) would need P >= 41.
+    QCOMPARE(canvas.Pixel(Origin + 16, Origin), LevelColor(1)); // a = 17, right edge a - 1
+    QCOMPARE(canvas.Pixel(Origin, Origin - 17), LevelColor(1));
+    QVERIFY(CountColor(canvas, LevelColor(2)) > 100);
+    QVERIFY(CountColor(canvas, LevelColor(3)) > 200);
+    QCOMPARE(CountColor(canvas, LevelColor(4)), 0);
+}
+
+void OrbitPictureTest::currentShellSolidOthersDotted() {
+    // The same shell drawn dotted has half the pixels it has drawn solid.
+    platform::Canvas solid(Side, Side), dotted(Side, Side), ionised(Side, Side);
+    PaintOrbitPicture(solid, Image1, 40, 2, OrbitModel::Circular);
+    PaintOrbitPicture(dotted, Image1, 40, 1, OrbitModel::Circular);
+    PaintOrbitPicture(ionised, Image1, 40, 7, OrbitModel::Circular);
+    const int solidLime = CountColor(solid, LevelColor(2));
+    const int dottedLime = CountColor(dotted, LevelColor(2));
+    QVERIFY(solidLime > 300);
+    QVERIFY(std::abs(2 * dottedLime - solidLime) <= 4);
+    // Ionised: no shell is current, shell 1 is dotted as well.
+    QVERIFY(std::abs(2 * CountColor(ionised, LevelColor(1)) - CountColor(dotted, LevelColor(1))) <=
+            4);
+}
+
+void OrbitPictureTest::ellipsesReachThePerihelion() {
+    // Elliptic model, shell 3: on the nucleus' row the k = 1 ellipse comes closest to the
+    // nucleus, at the perihelion a (1 - eps) s of the orbit geometry; the circle k = 3 lies at
+    // 9 s on both sides of it.
+    platform::Canvas canvas(Side, Side);
+    const OrbitPictureShapes shapes =
+        PaintOrbitPicture(canvas, Image1, 40, 3, OrbitModel::Elliptic);
+    const double s = shapes.view.pixelsPerA0;
+    const OrbitGeometry k1 = OrbitOf(3, 1);
+    const double perihelionPx = k1.semiMajorA0 * (1 - k1.eccentricity) * s;
+    int nearestLeft = -1;
+    for (int x = Origin; x >= 0 && nearestLeft < 0; --x)
+        if (canvas.Pixel(x, Origin) == LevelColor(3)) nearestLeft = Origin - x;
+    QVERIFY(std::abs(nearestLeft - perihelionPx) <= 1.5);
+    QCOMPARE(canvas.Pixel(Origin - 153, Origin), LevelColor(3));
+    QCOMPARE(canvas.Pixel(Origin + 152, Origin), LevelColor(3));
+    // The aphelion a (1 + eps) s of k = 1 lies outside the picture; the farthest red pixel
+    // on the row is the aphelion of k = 2.
+    const OrbitGeometry k2 = OrbitOf(3, 2);
+    QVERIFY(Origin + k1.semiMajorA0 * (1 + k1.eccentricity) * s > Side);
+    int rightmost = -1;
+    for (int x = Origin; x < Side; ++x)
+        if (canvas.Pixel(x, Origin) == LevelColor(3)) rightmost = x;
+    QVERIFY(std::abs(rightmost + 1 - (Origin + k2.semiMajorA0 * (1 + k2.eccentricity) * s)) <= 1.5);
+}
+
+void OrbitPictureTest::flightFiguresToggle() {
+    // One tick's figures drawn twice leave the picture as it was; once, they show.
+    platform::Canvas canvas(Side, Side);
+    PaintOrbitPicture(canvas, Image1, 40, 2, OrbitModel::Circular);
+    const QImage before = canvas.Image().copy();
+    PhotonFlight flight;
+    flight.Kind = FlightKind::Absorption;
+    flight.LowerN = 1;
+    flight.DeltaN = 1;
+    flight.LowerLevelY = 500;
+    flight.UpperLevelY = 200;
+    StartFlight(flight, {300, 300}, {100, 400});
+    const FlightFrame frame{200, Box{20, 560, 400, 50}};
+    const std::vector<Segment> segments = FlightTick(flight, frame, 1).segments;
+    DrawFlightSegments(canvas, segments, {1, 85});
+    QVERIFY(DifferingPixels(before, canvas.Image()) > 0);
+    DrawFlightSegments(canvas, segments, {1, 85});
+    QCOMPARE(DifferingPixels(before, canvas.Image()), 0);
+    QCOMPARE(canvas.GetPenMode(), platform::PenMode::Copy);
+}
+
+QTEST_MAIN(OrbitPictureTest)
+#include "tst_orbitpicture.moc"

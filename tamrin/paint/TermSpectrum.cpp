@@ -1,0 +1,170 @@
+// TermSpectrum: the term-scheme and line-spectrum bitmaps and the views cut out of them.
+#include "tamrin/paint/TermSpectrum.h"
+
+#include "platform/Numbers.h"
+#include "tamrin/core/OrbitPhysics.h"
+#include "tamrin/core/SpectrumRules.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+using platform::BrushStyle;
+using platform::Canvas;
+using platform::PenStyle;
+
+constexpr QRgb Black = 0xff000000u;
+constexpr QRgb White = 0xffffffffu;
+constexpr QRgb Silver = 0xffc0c0c0u;
+
+void ResetPen(Canvas& canvas) {
+    canvas.SetPenMode(platform::PenMode::Copy);
+    canvas.SetPenWidth(1);
+    canvas.SetPenStyle(PenStyle::Solid);
+}
+
+// Sizes the bitmap and clears it white, framed in `framePen`; solid pen, copy mode and the
+// pictures' font (Arial 8 pt bold) follow.
+void StartPicture(Canvas& canvas, int width, int height, QRgb framePen) {
+    canvas.SetSize(width, height);
+    ResetPen(canvas);
+    canvas.SetFontName(QStringLiteral("Arial"));
+    canvas.SetFontSize(8);
+    canvas.SetFontBold(true);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetBrushColor(White);
+    canvas.SetPenColor(framePen);
+    canvas.Rectangle(0, 0, width, height);
+}
+
+// Copies columns source x0.. of `rows` rows into view columns destX.., `width` wide; columns
+// outside the source become white. Row copies, since the views are copied on every scroll.
+void CopyColumns(Canvas& view, const Canvas& source, int sourceX, int destX, int width, int rows) {
+    QImage& out = view.Image();
+    const QImage& in = source.Image();
+    rows = std::min({rows, view.Height(), source.Height()});
+    width = std::min(width, view.Width() - destX);
+    if (rows <= 0 || width <= 0 || destX < 0) return;
+    // The part of [sourceX, sourceX + width) that the source has.
+    const long long from = std::clamp<long long>(sourceX, 0, source.Width());
+    const long long to =
+        std::clamp<long long>(static_cast<long long>(sourceX) + width, 0, source.Width());
+    const int lead = static_cast<int>(std::max<long long>(from - sourceX, 0));
+    const int copied = static_cast<int>(std::max<long long>(to - from, 0));
+    for (int y = 0; y < rows; ++y) {
+        QRgb* dst = reinterpret_cast<QRgb*>(out.scanLine(y)) + destX;
+        const QRgb* src = reinterpret_cast<const QRgb*>(in.constScanLine(y));
+        std::fill(dst, dst + std::min(lead, width), White);
+        if (copied > 0) std::memcpy(dst + lead, src + from, copied * sizeof(QRgb));
+        if (lead + copied < width) std::fill(dst + lead + copied, dst + width, White);
+    }
+}
+
+} // namespace
+
+void PaintTermScheme(Canvas& term, int image2Width, int image2Height, int seriesLevel) {
+    const int tw = TermWidth(image2Width);
+    const int th = std::max(image2Height, 0);
+    const int s = std::clamp(seriesLevel, 1, 5);
+    auto y = [&](int level) { return TermLevelY(level, s, th); };
+    StartPicture(term, tw, th, Black);
+
+    term.SetFontColor(Black);
+    for (int i = 1; i <= s + 10; ++i) {
+        term.SetPenStyle(PenStyle::Dot);
+        term.SetPenColor(Silver);
+        term.MoveTo(30, y(i));
+        term.LineTo(tw, y(i));
+        if (i < 4) term.TextOut(2, y(i) - 6, QString::fromStdString(LevelLabelText(i)));
+    }
+
+    term.SetPenStyle(PenStyle::Solid);
+    for (int series = s; series <= 9; ++series) {
+        term.SetFontColor(LevelColor(series));
+        term.TextOut(90 * series, 2, QString::fromStdString(SeriesName(series)));
+        term.SetPenColor(LevelColor(series));
+        for (int upper = series + 1; upper <= series + 7; ++upper) {
+            const int x = TermLineX(series, upper);
+            term.MoveTo(x, upper == series + 7 ? 15 : y(upper));
+            term.LineTo(x, y(series));
+        }
+    }
+
+    term.SetFontColor(Black);
+    term.SetPenColor(Black);
+    term.MoveTo(30, 15);
+    term.LineTo(tw, 15);
+    term.MoveTo(40, th);
+    term.LineTo(40, 0);
+    term.LineTo(35, 5);
+    term.MoveTo(40, 0);
+    term.LineTo(45, 5);
+    term.TextOut(8, 3, QStringLiteral("[eV]"));
+}
+
+void PaintSpectrum(Canvas& spectrum, int spectrumWidth, int image3Width, int image3Height,
+                   double scale) {
+    const int sw = std::max(spectrumWidth, 0);
+    const int h3 = std::max(image3Height, 0);
+    const int baseline = SpectrumBaselineY(h3);
+    auto x = [&](double wavelengthA) {
+        return SpectrumColumn(wavelengthA, sw, image3Width, scale);
+    };
+
+    StartPicture(spectrum, sw, h3, White);
+    spectrum.SetPenColor(Black);
+    spectrum.MoveTo(0, baseline);
+    spectrum.LineTo(sw, baseline);
+
+    for (int lower = 1; lower <= 5; ++lower) {
+        spectrum.SetPenColor(LevelColor(lower));
+        spectrum.SetFontColor(LevelColor(lower));
+        for (int upper = lower + 1; upper <= 30 * lower; ++upper) {
+            const bool limit = upper == 30 * lower;
+            const double wavelength = limit ? SeriesLimit(lower) : SeriesLine(lower, upper);
+            spectrum.SetPenStyle(limit ? PenStyle::Dot : PenStyle::Solid);
+            spectrum.MoveTo(x(wavelength), 15);
+            spectrum.LineTo(x(wavelength), baseline);
+            if (upper == lower + 1)
+                spectrum.TextOut(x(wavelength), 0,
+                                 QString::fromStdString(SeriesName(lower)) + QStringLiteral("->"));
+        }
+    }
+
+    // The scale keeps the pen and colours of the last series: dotted gray.
+    const int tickTop = PictureFontHeight + h3 - 3;
+    for (int i = 1; i <= 16; ++i) {
+        const int wavelength = i <= 14 ? 5000 * i : (i == 15 ? 2500 : 1000);
+        spectrum.MoveTo(x(wavelength), tickTop);
+        spectrum.LineTo(x(wavelength), tickTop + 3);
+        if (i % 2 == 1 && scale >= 8) continue;
+        spectrum.TextOut(x(wavelength) - 20, tickTop + 1,
+                         QString::number(wavelength) + QStringLiteral("\u00c5"));
+    }
+    spectrum.SetPenStyle(PenStyle::Solid);
+}
+
+void ShowTermView(Canvas& view, const Canvas& term, int position, int viewWidth, int viewHeight) {
+    CopyColumns(view, term, position, 0, viewWidth, viewHeight);
+    CopyColumns(view, term, 0, 0, std::min(TermAxisStripWidth, viewWidth), viewHeight);
+}
+
+void ShowSpectrumView(Canvas& view, const Canvas& spectrum, int position, int viewWidth,
+                      int viewHeight) {
+    CopyColumns(view, spectrum, position, 0, viewWidth, viewHeight);
+    ResetPen(view);
+    view.SetPenColor(Black);
+    view.MoveTo(0, viewHeight - 14);
+    view.LineTo(5, viewHeight - 9);
+    view.MoveTo(0, viewHeight - 14);
+    view.LineTo(5, viewHeight - 19);
+    view.SetBrushStyle(BrushStyle::Solid);
+    view.SetBrushColor(White);
+    view.SetFontColor(Black);
+    view.SetFontName(QStringLiteral("Symbol"));
+    view.SetFontSize(10);
+    view.SetFontBold(true);
+    view.TextOut(6, viewHeight - 30, QStringLiteral("l"));
+    view.SetFontName(QStringLiteral("Arial"));
+}

@@ -1,0 +1,32 @@
+// TermSpectrum: the term-scheme and line-spectrum bitmaps and the views cut out of them.
+#pragma once
+
+#include "platform/Canvas.h"
+
+// Width of the term scheme's energy axis strip that stays in place while the view scrolls.
+inline constexpr int TermAxisStripWidth = 45;
+
+// The term scheme for series level S (1..5) into `term`, sized TermWidth(W2) x H2: dotted
+// silver levels 1..S+10 with the labels of levels 1..3, the columns of series S..9 with seven
+// lines each in the level colours, the ionisation limit at row 15 and the energy axis with its
+// arrow and "[eV]". Arial 8 pt bold.
+void PaintTermScheme(platform::Canvas& term, int image2Width, int image2Height, int seriesLevel);
+
+// The line spectrum into `spectrum`, sized SpectrumWidth x H3: the baseline, the lines of the
+// Lyman to Pfund series in their colours (the limits dotted) with the series names at their
+// longest lines, and the wavelength scale below the baseline (only every second label at
+// scales of 8 and more). Arial 8 pt bold.
+void PaintSpectrum(platform::Canvas& spectrum, int spectrumWidth, int image3Width, int image3Height,
+                   double scale);
+
+// The view of ScrollBar1Change: the W2 x H2 part of the term scheme from column `position`
+// into the view's top left, then the axis strip (columns 0..44) at its own place.
+void ShowTermView(platform::Canvas& view, const platform::Canvas& term, int position, int viewWidth,
+                  int viewHeight);
+
+// The view of ScrollBar2Change: the W3 x H3 part of the spectrum from column `position`, then
+// the arrow head at the baseline pointing left and the Greek lambda (Symbol 10 pt bold) beside
+// it. Columns the spectrum does not have stay white: a spectrum narrower than its view is shown
+// from its left edge and nothing outside it is read.
+void ShowSpectrumView(platform::Canvas& view, const platform::Canvas& spectrum, int position,
+                      int viewWidth, int viewHeight);

@@ -1,0 +1,182 @@
+// Tests of the term-scheme and spectrum bitmaps and of the views the scroll bars cut out.
+#include "tamrin/core/OrbitPhysics.h"
+#include "tamrin/core/SpectrumRules.h"
+#include "tamrin/core/StateEntry.h"
+#include "tamrin/paint/TermSpectrum.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr QRgb Black = 0xff000000u;
+constexpr QRgb White = 0xffffffffu;
+constexpr QRgb Silver = 0xffc0c0c0u;
+// The views at the layout of a 1920 x 1050 client.
+constexpr int W2 = 976, H2 = 837, W3 = 950, H3 = 50;
+
+bool HasColorIn(const platform::Canvas& c, QRgb color, int x1, int y1, int x2, int y2) {
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x)
+            if (c.Pixel(x, y) == color) return true;
+    return false;
+}
+
+} // namespace
+
+class TermSpectrumTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void termSchemeOfTheLymanSeries();
+    void termSchemeFromSeriesThree();
+    void termViewKeepsTheAxisStrip();
+    void spectrumLinesLabelsAndScale();
+    void coarseScaleLabelsEverySecondTick();
+    void narrowSpectrumLeavesTheRestWhite();
+    void transitionShowsItsLineInTheMiddle();
+};
+
+void TermSpectrumTest::termSchemeOfTheLymanSeries() {
+    platform::Canvas term;
+    PaintTermScheme(term, W2, H2, 1);
+    QCOMPARE(term.Width(), W2 + 450);
+    QCOMPARE(term.Height(), H2);
+    // Ionisation limit, black, from x = 30 to the right end.
+    QCOMPARE(term.Pixel(500, 15), Black);
+    QCOMPARE(term.Pixel(W2 + 449, 15), Black);
+    QCOMPARE(term.Pixel(29, 15), White);
+    // Level 2 at Round(812 / 4) + 15 = 218, dotted silver from x = 30.
+    QCOMPARE(term.Pixel(60, 218), Silver);
+    QCOMPARE(term.Pixel(61, 218), White);
+    // Lyman lines: x = 90 + 7 (j - 2) from level j down to level 1 (row 827); the seventh
+    // starts at the limit.
+    QCOMPARE(term.Pixel(90, 500), LevelColor(1));
+    QCOMPARE(term.Pixel(90, 200), White); // above level 2
+    QCOMPARE(term.Pixel(97, 110), LevelColor(1));
+    QCOMPARE(term.Pixel(132, 20), LevelColor(1));
+    QCOMPARE(term.Pixel(90, 828), White);
+    // Balmer from level 3 (row 105) down to level 2; names in their colours on top.
+    QCOMPARE(term.Pixel(180, 150), LevelColor(2));
+    QVERIFY(HasColorIn(term, LevelColor(2), 180, 2, 240, 14));
+    QVERIFY(HasColorIn(term, LevelColor(6), 540, 2, 640, 14)); // "... weitere Serien..."
+    // Energy axis with its arrow head.
+    QCOMPARE(term.Pixel(40, 400), Black);
+    QCOMPARE(term.Pixel(38, 2), Black);
+    QCOMPARE(term.Pixel(42, 2), Black);
+    QVERIFY(HasColorIn(term, Black, 8, 3, 30, 14)); // "[eV]"
+}
+
+void TermSpectrumTest::termSchemeFromSeriesThree() {
+    // The lowest level 3 lies on the bottom line; series 1 and 2 are not drawn at all.
+    platform::Canvas term;
+    PaintTermScheme(term, W2, H2, 3);
+    QCOMPARE(term.Pixel(30, H2 - 10), Silver);
+    QVERIFY(!HasColorIn(term, LevelColor(1), 0, 0, term.Width(), H2));
+    QVERIFY(!HasColorIn(term, LevelColor(2), 0, 0, term.Width(), H2));
+    QCOMPARE(term.Pixel(270, 600), LevelColor(3));
+    // "-1.51" at the bottom line: black text left of the axis.
+    QVERIFY(HasColorIn(term, Black, 2, H2 - 16, 30, H2 - 4));
+}
+
+void TermSpectrumTest::termViewKeepsTheAxisStrip() {
+    platform::Canvas term, view(W2, W2);
+    PaintTermScheme(term, W2, H2, 2);
+    view.Image().fill(0xff123456u);
+    ShowTermView(view, term, 90, W2, H2);
+    for (int y = 0; y < H2; y += 7) {
+        for (int x = 0; x < 45; ++x)
+            QCOMPARE(view.Pixel(x, y), term.Pixel(x, y));
+        for (int x = 45; x < W2; x += 3)
+            QCOMPARE(view.Pixel(x, y), term.Pixel(x + 90, y));
+    }
+    // The picture below the view's height is not touched.
+    QCOMPARE(view.Pixel(10, H2), 0xff123456u);
+}
+
+void TermSpectrumTest::spectrumLinesLabelsAndScale() {
+    platform::Canvas spectrum;
+    PaintSpectrum(spectrum, 8000, W3, H3, 1.0);
+    QCOMPARE(spectrum.Width(), 8000);
+    const int zero = 8000 - W3 / 2;
+    const int baseline = H3 - 15;
+    QCOMPARE(spectrum.Pixel(100, baseline), Black);
+    // Lyman alpha 122 pixels left of lambda = 0, from row 15 down to the baseline.
+    const int alpha = zero - 122;
+    QCOMPARE(spectrum.Pixel(alpha, 15), LevelColor(1));
+    QCOMPARE(spectrum.Pixel(alpha, baseline - 1), LevelColor(1));
+    QCOMPARE(spectrum.Pixel(alpha, 14), White);
+    // Series limits are dotted; the Pfund limit stands a column apart from its last line at
+    // the finest scale.
+    platform::Canvas fine;
+    PaintSpectrum(fine, 32000, W3, H3, 0.25);
+    const int limit = SpectrumColumn(SeriesLimit(5), 32000, W3, 0.25);
+    QVERIFY(SpectrumColumn(SeriesLine(5, 149), 32000, W3, 0.25) != limit);
+    QVERIFY((fine.Pixel(limit, 20) == LevelColor(5)) != (fine.Pixel(limit, 21) == LevelColor(5)));
+    QVERIFY(fine.Pixel(limit, 20) == LevelColor(5) || fine.Pixel(limit, 21) == LevelColor(5));
+    // "2 Balmer->" at the top of the first Balmer line, 6564.7 A.
+    const int balmer = SpectrumColumn(SeriesLine(2, 3), 8000, W3, 1.0);
+    QCOMPARE(balmer, zero - 656);
+    QVERIFY(HasColorIn(spectrum, LevelColor(2), balmer, 0, balmer + 70, 12));
+    // The 5000 A tick below the baseline in the gray of the last series, and its label.
+    const int tick = zero - 500;
+    QCOMPARE(spectrum.Pixel(tick, baseline + 1), LevelColor(5));
+    QVERIFY(HasColorIn(spectrum, LevelColor(5), tick - 20, baseline + 2, tick + 20, H3));
+}
+
+void TermSpectrumTest::coarseScaleLabelsEverySecondTick() {
+    // Scale 8: 1160 wide; 5000 A (odd i) keeps its tick but loses its label, 10000 A keeps both.
+    platform::Canvas spectrum;
+    PaintSpectrum(spectrum, 1160, W3, H3, 8.0);
+    const int x5000 = SpectrumColumn(5000, 1160, W3, 8.0);
+    const int x10000 = SpectrumColumn(10000, 1160, W3, 8.0);
+    // Rows below the three-pixel ticks hold only the labels.
+    const int labelRows = H3 - 11;
+    QCOMPARE(spectrum.Pixel(x5000, H3 - 14), LevelColor(5));
+    QVERIFY(!HasColorIn(spectrum, LevelColor(5), x5000 - 20, labelRows, x5000 + 20, H3));
+    QVERIFY(HasColorIn(spectrum, LevelColor(5), x10000 - 20, labelRows, x10000 + 20, H3));
+}
+
+void TermSpectrumTest::narrowSpectrumLeavesTheRestWhite() {
+    // Scale 16: the 660-pixel spectrum in a 950-pixel view; the view shows it from its left
+    // edge, white beyond, and reads nothing outside it.
+    platform::Canvas spectrum, view(W3, W3);
+    PaintSpectrum(spectrum, SpectrumWidthFor(16), W3, H3, 16.0);
+    view.Image().fill(Black);
+    ShowSpectrumView(view, spectrum, SpectrumScrollMax(660, W3), W3, H3);
+    for (int y = 0; y < H3; ++y)
+        for (int x = 660; x < W3; ++x)
+            QCOMPARE(view.Pixel(x, y), White);
+    QCOMPARE(view.Pixel(300, H3), Black); // below the view: untouched
+    // The arrow head at the baseline and the lambda beside it.
+    QCOMPARE(view.Pixel(2, H3 - 12), Black);
+    QCOMPARE(view.Pixel(2, H3 - 16), Black);
+    QVERIFY(HasColorIn(view, Black, 6, H3 - 30, 16, H3 - 17));
+    QCOMPARE(view.FontName(), QStringLiteral("Arial"));
+    // A position beyond the spectrum, or before it, is clipped the same way.
+    ShowSpectrumView(view, spectrum, 5000, W3, H3);
+    QCOMPARE(view.Pixel(500, 20), White);
+    ShowSpectrumView(view, spectrum, -300, W3, H3);
+    QCOMPARE(view.Pixel(100, 20), White);
+}
+
+void TermSpectrumTest::transitionShowsItsLineInTheMiddle() {
+    // Circular 1 -> 2 at scale 1: after the launch's scroll the Lyman alpha line stands in
+    // the middle column of the spectrum view.
+    StateEntry entry;
+    entry.Tamrin1Click();
+    entry.SpinEdit2Change1();
+    LaunchFrame frame;
+    frame.image2 = {943, 85, W2, H2};
+    frame.image3Width = W3;
+    frame.windowHeight = 1080;
+    PhotonFlight flight;
+    const LaunchResult r = entry.PhotonClick(flight, frame, [](int) { return 0; });
+    QVERIFY(r.scrollBar2Position.has_value());
+    platform::Canvas spectrum, view(W3, W3);
+    PaintSpectrum(spectrum, 8000, W3, H3, 1.0);
+    ShowSpectrumView(view, spectrum, *r.scrollBar2Position, W3, H3);
+    QCOMPARE(view.Pixel(W3 / 2, 25), LevelColor(1));
+}
+
+QTEST_MAIN(TermSpectrumTest)
+#include "tst_termspectrum.moc"

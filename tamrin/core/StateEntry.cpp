@@ -249,6 +249,7 @@ void StateEntry::EnergieundWellenlaenge() {
 
 void StateEntry::Tamrin1Click() {
     state_.Model = OrbitModel::Circular;
+    state_.SelectionRule = false; // the rule exists only in the elliptic model
     view_.lFieldsVisible = false;
     state_.CurrentK = state_.CurrentN;
     state_.NewK = state_.NewN;

@@ -92,8 +92,8 @@ public:
     void EnergieundWellenlaenge();
 
     // The state parts of the menu commands; each ends with EnergieundWellenlaenge except the
-    // selection rule. The window adds the caption, menu checks, MassStabBarChange and the
-    // status line.
+    // selection rule, which the circular model switches off. The window adds the caption,
+    // menu checks and visibility, MassStabBarChange and the status line.
     void Tamrin1Click();
     void Sommerfeld1Click();
     void Auswahlregeln1Click();

@@ -180,6 +180,13 @@ TEST(Entry, SelectionRuleAndFineStructure) {
     entry.FlightEnded(flight);
     EXPECT_EQ(entry.State().CurrentK, 2);
     EXPECT_EQ(entry.View().edit1Text, "1");
+
+    // The circular model has no selection rule and only circles.
+    entry.Tamrin1Click();
+    EXPECT_FALSE(entry.State().SelectionRule);
+    EXPECT_EQ(entry.State().CurrentK, 2);
+    EXPECT_EQ(entry.State().NewK, entry.State().NewN);
+    EXPECT_FALSE(entry.View().lFieldsVisible);
 }
 
 TEST(Entry, TypingEnablesWithoutNewLabels) {

@@ -61,12 +61,14 @@ ComparisonOutcome CompareBanks(const MemoryBank& bank1, const MemoryBank& bank2,
         state.RatioMean = sum / n;
         const double variance = (sumOfSquares - state.RatioMean * state.RatioMean * n) / (n - 1);
         state.RatioStdDev = std::sqrt(std::max(0.0, variance));
-        outcome.ResultText = "=" + platform::FormatFixed(state.RatioMean, 0, 3) + "±" +
-                             platform::FormatFixed(state.RatioStdDev, 0, 3);
+        outcome.ResultText.append("=")
+            .append(platform::FormatFixed(state.RatioMean, 0, 3))
+            .append("±")
+            .append(platform::FormatFixed(state.RatioStdDev, 0, 3));
         outcome.CountText = "The median was calculated of " + std::to_string(n) + " values";
     } else {
-        outcome.ResultText = "?";
-        outcome.CountText = "to few data for reliable comparison!";
+        outcome.ResultText = NoRatioText;
+        outcome.CountText = TooFewRatiosText;
     }
 
     if (bank1.ChargeKnown == 0) {

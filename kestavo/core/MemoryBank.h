@@ -60,6 +60,9 @@ struct ComparisonState {
 inline const std::string EmptyBanksMessage =
     "Memory bank 1 or/and bank 2 don't contain any data!\rPlease store data in banks first!";
 inline const std::string ComparisonCaption = "Ergebnis des Speichervergleichs";
+// Label2 and Label4 with fewer than two usable angles.
+inline const std::string NoRatioText = "?";
+inline const std::string TooFewRatiosText = "to few data for reliable comparison!";
 
 struct ComparisonOutcome {
     // False when a bank is empty: show EmptyBanksMessage and nothing else (the state is

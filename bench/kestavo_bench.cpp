@@ -1,0 +1,159 @@
+// Benchmarks of Kestavo's hot paths: the automatic family and one run step of the trajectory
+// view, one simulation batch, the redraw of both plots, and one animation tick.
+#include "kestavo/core/CountingSimulation.h"
+#include "kestavo/paint/AnimationPicture.h"
+#include "kestavo/paint/LogGraph.h"
+#include "kestavo/paint/PolarDiagram.h"
+#include "kestavo/paint/TrajectoryPicture.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Client sizes. A maximized child window of the MDI frame: about 1910 x 900 on a 1920 x 1080
+// screen and 3830 x 1980 on 3840 x 2160. The start layout of Simulation mode on 1920 x 1080
+// (MainClientWidth 1920, MainClientHeight 934): polar diagram 1640 x 919 outside, 1630 x 890
+// inside; log graph 260 x 919 outside, 250 x 890 inside. The scintillation screen under a
+// maximized set-up window is 88 high outside, 60 inside.
+struct Size {
+    int width, height;
+    const char* name;
+};
+constexpr Size MaximizedSizes[] = {{1910, 900, "1920x1080"}, {3830, 1980, "3840x2160"}};
+constexpr Size StartPolar{1630, 890, "1920x1080 start"};
+constexpr Size StartGraph{250, 890, "1920x1080 start"};
+constexpr int ScreenStripHeight = 60;
+
+// Text needs a QGuiApplication, the benchmark no screen: made on first use and kept to the end.
+void NeedGuiApplication() {
+    static const bool made = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static int argc = 1;
+        static char name[] = "kestavo_bench";
+        static char* argv[] = {name, nullptr};
+        new QGuiApplication(argc, argv);
+        return true;
+    }();
+    benchmark::DoNotOptimize(made);
+}
+
+// The family of 21 as BitBtn4Click draws it, with the copy into the picture under the view.
+void AutomaticFamily(benchmark::State& bench) {
+    NeedGuiApplication();
+    const Size size = MaximizedSizes[bench.range(0)];
+    const double zoomRange = static_cast<double>(bench.range(1));
+    platform::Canvas view(size.width, size.height);
+    platform::Canvas picture(size.width, size.height);
+    TrajectoryView state;
+    state.ZoomRange = zoomRange;
+    DrawCoordinateSystem(view, state, 200, 200, 1);
+    const PictureCopy copy{&picture, QRect(0, 0, size.width, size.height), QRect(2, 100, 25, 9)};
+    int impacts = 0;
+    for (auto _ : bench)
+        DrawAutomaticFamily(
+            view, state, 4.0, 79, TrajectoryPen{}, [&impacts](int) { ++impacts; }, copy);
+    benchmark::DoNotOptimize(impacts);
+    bench.SetLabel(std::string(size.name) + ", ZoomRange " + std::to_string(bench.range(1)));
+}
+
+// One timer tick of a single run at the start zoom: 7 steps, the line, the particle image and
+// the angle text; a finished run starts again.
+void RunStepOfSingleRun(benchmark::State& bench) {
+    NeedGuiApplication();
+    const Size size = MaximizedSizes[bench.range(0)];
+    platform::Canvas view(size.width, size.height);
+    TrajectoryView state;
+    DrawCoordinateSystem(view, state, 200, 200, 1);
+    BeginSingleRun(state, 200, 4.0, 79);
+    for (auto _ : bench)
+        if (RunStep(view, state, TrajectoryPen{})) BeginSingleRun(state, 200, 4.0, 79);
+    bench.SetLabel(size.name);
+}
+
+// One batch as the 1000 ms tick runs it, with charge 79 and a generator seeded from the clock.
+void SimulationBatch(benchmark::State& bench) {
+    CountingSimulation sim;
+    sim.ParticlesPerTick = 25600;
+    sim.SimulationStopped = false;
+    UniformRandom random;
+    for (auto _ : bench) {
+        if (sim.SimulatedCount > CountLimit - 100000) sim.SimulatedCount = 0;
+        benchmark::DoNotOptimize(RunBatch(sim, random));
+    }
+    bench.SetItemsProcessed(bench.iterations() * sim.ParticlesPerTick);
+}
+
+// The redraw after a batch: the log graph, then the polar diagram, of a run of 2 million
+// particles.
+void BothPlots(benchmark::State& bench) {
+    NeedGuiApplication();
+    const bool start = bench.range(0) == 0;
+    const Size polarSize = start ? StartPolar : MaximizedSizes[1];
+    const Size graphSize = start ? StartGraph : MaximizedSizes[1];
+    CountingSimulation sim;
+    sim.ParticlesPerTick = 25600;
+    UniformRandom random(1);
+    for (int tick = 0; tick < 80; ++tick)
+        RunBatch(sim, random);
+    platform::Canvas polar(polarSize.width, polarSize.height);
+    platform::Canvas graph(graphSize.width, graphSize.height);
+    PrepareGraphCanvas(graph);
+    for (auto _ : bench) {
+        PaintLogGraph(graph, sim.HitTable, sim.MaxHitAngle);
+        PaintPolarDiagram(polar, sim.HitTable, sim.MaxHitAngle);
+    }
+    bench.SetLabel(start ? "1920x1080 start layout" : "both maximized on 3840x2160");
+}
+
+// The animation tick that erases a path on the maximized set-up of 3840 x 2160 (pen width 3,
+// the widest), and the average tick at "relativly high", where every other tick draws or erases.
+struct AnimationScene {
+    platform::Canvas setup{MaximizedSizes[1].width, MaximizedSizes[1].height};
+    platform::Canvas screen{MaximizedSizes[1].width, ScreenStripHeight};
+    AnimationState state;
+    UniformRandom random{7};
+    AnimationScene() {
+        NeedGuiApplication();
+        PaintSetup(setup, state);
+        PaintScreen(screen, state);
+        state.AnimationRunning = true;
+        state.ActivityLevel = 1;
+    }
+    void Tick() { AnimationStep(state, setup, screen, random, 3, false); }
+};
+
+void AnimationEraseTick(benchmark::State& bench) {
+    AnimationScene scene;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        while (scene.state.AnimFrame == 0)
+            scene.Tick();
+        bench.ResumeTiming();
+        scene.Tick();
+    }
+}
+
+void AnimationTickAtHighActivity(benchmark::State& bench) {
+    AnimationScene scene;
+    for (auto _ : bench)
+        scene.Tick();
+}
+
+} // namespace
+
+BENCHMARK(AutomaticFamily)
+    ->ArgsProduct({{0, 1}, {1600, 6400}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(RunStepOfSingleRun)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(SimulationBatch)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BothPlots)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AnimationEraseTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(AnimationTickAtHighActivity)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+BENCHMARK_MAIN();

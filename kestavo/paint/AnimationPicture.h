@@ -1,0 +1,36 @@
+// AnimationPicture: the set-up of the experiment and the scintillation screen, and the step of
+// their animation.
+#pragma once
+
+#include "kestavo/core/Animation.h"
+#include "kestavo/core/UniformRandom.h"
+#include "platform/Canvas.h"
+
+#include <QRect>
+
+// Places of the shapes over the set-up picture, in picture coordinates.
+struct SetupShapes {
+    QRect Goldfolie;     // yellow square, the foil
+    QRect AlphaStrahler; // red rectangle, the source
+    QRect Shape1;        // invisible ellipse over the screen ring, carries its hint
+    QRect Blende1;       // the aperture, 18 x 37
+};
+
+// The set-up drawing on the whole canvas (the window sizes it to its client area first): black
+// fill, the ring of 21 ellipses, the opening for the beam, the labels "- 0°", "90°", "-90°" and
+// "Vakuum". Sets AnimCenterX/Y and AnimRadius (at least 0) and forgets a path on screen
+// (AnimFrame = 0), so an erase never draws into the fresh picture.
+SetupShapes PaintSetup(platform::Canvas& setup, AnimationState& state);
+
+// The screen drawing on the whole canvas: black, the beam line, circles every 20 degrees with
+// their labels and ticks between them. Clears all flashes (FlashShown = false).
+void PaintScreen(platform::Canvas& screen, AnimationState& state);
+
+// One animation tick (Timer1 while AnimationRunning). A path on screen ages by one tick and is
+// erased in XOR once it is older than ActivityLevel; its flash then disappears, or with
+// `remain` stays and marks the ring grey where the particle arrived. Without a path, a new
+// particle comes with probability 1 / (ActivityLevel + 1): its flash is set green when it hits
+// and its path drawn in XOR with a red pen of `penWidth`. A picture of size 0 (a minimized
+// window) makes the tick draw nothing and change nothing.
+void AnimationStep(AnimationState& state, platform::Canvas& setup, platform::Canvas& screen,
+                   UniformRandom& random, int penWidth, bool remain);

@@ -1,0 +1,37 @@
+// LogGraph: the hits per degree on a logarithmic count axis, with the Coulomb curve
+// 1/sin^4(theta/2) and the reference measurements of Geiger and Marsden.
+#pragma once
+
+#include "kestavo/core/CountingSimulation.h"
+#include "platform/Canvas.h"
+
+#include <QImage>
+
+// The legend label Label1 over the graph: 163 x 51 pixels at top 22.
+constexpr int GraphLegendWidth = 163;
+constexpr int GraphLegendHeight = 51;
+constexpr int GraphLegendTop = 22;
+
+// The first angle plotted (MinPlotAngle).
+constexpr int StartMinPlotAngle = 1;
+
+struct GraphLayout {
+    int LegendLeft = 0; // where Label1 goes: client width - its width - 3
+};
+
+// The state of the graph's bitmap when the window creates it: the platform's default font
+// ("MS Sans Serif", 8 point) in gray. The first drawing writes its grid and angle labels in it;
+// from then on the drawing leaves the font at Arial.
+void PrepareGraphCanvas(platform::Canvas& graph);
+
+// Zeichne on the whole canvas (the window sizes it first): decade grid with labels, blue bars of
+// the pair counts from minPlotAngle to 180, the red theory curve two pixels wide, the reference
+// points, the axes, the texts and the formula picture. MaxHitAngle below minPlotAngle is raised
+// to it (the stored value changes). The graph has data when HitTable[MaxHitAngle] >= 2; the
+// empty graph is drawn on the scale of the count EmptyGraphCount for grid, curve and points.
+GraphLayout PaintLogGraph(platform::Canvas& graph, const HitCounts& table,
+                          std::int32_t& maxHitAngle, int minPlotAngle = StartMinPlotAngle);
+
+// The formula picture (Image1): 105 x 60, red strokes on white, a proportionality sign and the
+// fraction 1 over sin^4(theta/2). Drawn with white as the transparent colour.
+const QImage& FormulaImage();

@@ -1,0 +1,107 @@
+// PolarDiagram: the hits per degree as blue radial bars around the nucleus, over a ring with an
+// angle scale, with the incoming particle and a sketch of the scattering angle.
+#include "kestavo/paint/PolarDiagram.h"
+
+#include "kestavo/core/PlotScales.h"
+#include "kestavo/paint/PaintTools.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace kestavo_paint;
+
+namespace {
+
+// P(r, a): the point at angle a (radians, y down) and distance r / 2 from the centre.
+QPoint PolarPoint(int w, int h, double r, double angleRad) {
+    return {TruncPx((w + r * std::cos(angleRad)) / 2), TruncPx((h + r * std::sin(angleRad)) / 2)};
+}
+
+} // namespace
+
+void PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t& maxHitAngle) {
+    const int w = c.Width();
+    const int h = c.Height();
+    FillWith(c, Teal);
+    if (maxHitAngle == 0) maxHitAngle = 1;
+    if (w <= 0 || h <= 0) return;
+
+    const int d = std::max(1, std::min(w, h) - 60); // the white ring's diameter
+    const int di = h / 3;                           // the inner disc's
+    c.SetPenColor(White);
+    c.SetBrushColor(White);
+    c.Ellipse((w - d) / 2, (h - d) / 2, (w + d) / 2, (h + d) / 2);
+    c.SetBrushColor(Teal);
+    c.Ellipse((w - di) / 2, (h - di) / 2, (w + di) / 2, (h + di) / 2);
+
+    // Angle scale: a tick every 10 degrees, a label every 30; 0° forward on the right,
+    // positive angles above.
+    c.SetPenColor(Black);
+    c.SetFontName(QStringLiteral("Arial"));
+    c.SetFontSize(8);
+    c.SetFontBold(false);
+    c.SetFontColor(Black);
+    for (int t = -17; t <= 17; ++t) {
+        const double a = t * std::numbers::pi / 18;
+        Line(c, PolarPoint(w, h, d, a), PolarPoint(w, h, d + 12, a));
+        if (t % 3 == 0) {
+            const QPoint at = PolarPoint(w, h, d + 29, a);
+            c.TextOut(at.x() - 9, at.y() - 5, QString::number(-10 * t) + QStringLiteral("°"));
+        }
+    }
+
+    // The sketch that defines the angle: the scattered direction at 50° with an arrow head, the
+    // forward direction, and theta.
+    const QPoint centre(w / 2, h / 2);
+    c.SetPenColor(Red);
+    c.SetPenWidth(3);
+    const QPoint q = PolarPoint(w, h, di - 4, -0.87266462599716478846);
+    Line(c, centre, q);
+    Line(c, q, q + QPoint(0, 8));
+    Line(c, q, q + QPoint(-8, -2));
+    c.SetPenWidth(1);
+    Line(c, centre, QPoint((w + di) / 2, h / 2));
+    c.SetFontName(QStringLiteral("Symbol"));
+    c.SetFontSize(12);
+    c.SetFontColor(Red);
+    c.TextOut((w + di / 2) / 2, (h - di / 2) / 2, QStringLiteral("J"));
+
+    const std::int32_t m = table[maxHitAngle];
+    if (m > 1) {
+        const double fullScale = PolarFullScale(m);
+        const double span = d - di;
+        c.SetPenColor(Blue);
+        c.SetPenWidth(2);
+        for (int i = -179; i <= 179; ++i) {
+            if (i == 0 || table[i] <= 0) continue;
+            const double a = -i * std::numbers::pi / 180;
+            const double length = table[i] * span / fullScale + di + 1;
+            const QPoint tip(RoundPx((w + length * std::cos(a)) / 2),
+                             RoundPx((h + length * std::sin(a)) / 2));
+            Line(c, PolarPoint(w, h, di, a), tip);
+        }
+    }
+
+    // The incoming particle.
+    c.SetPenColor(Red);
+    c.SetPenWidth(3);
+    Line(c, QPoint(0, h / 2), QPoint(w / 2 - 20, h / 2));
+    Line(c, QPoint(w / 2 - 20, h / 2), QPoint(w / 2 - 28, h / 2 - 8));
+    Line(c, QPoint(w / 2 - 20, h / 2), QPoint(w / 2 - 28, h / 2 + 8));
+
+    c.SetPenWidth(1);
+    c.SetFontName(QStringLiteral("Arial"));
+    c.SetFontSize(7);
+    c.SetFontColor(Red);
+    c.TextOut(2, h / 2 + 4, QStringLiteral("Alpha Particle"));
+    c.SetFontColor(Black);
+    c.TextOut(w / 2 - 18, h / 2 + 10, QStringLiteral("Scattering Nucleus"));
+
+    c.SetPenColor(Yellow);
+    c.SetBrushColor(Yellow);
+    c.Ellipse(w / 2 - 8, h / 2 - 8, w / 2 + 8, h / 2 + 8);
+
+    c.SetPenWidth(1);
+    c.SetPenColor(White);
+}

@@ -1,0 +1,12 @@
+// PolarDiagram: the hits per degree as blue radial bars around the nucleus, over a ring with an
+// angle scale, with the incoming particle and a sketch of the scattering angle.
+#pragma once
+
+#include "kestavo/core/CountingSimulation.h"
+#include "platform/Canvas.h"
+
+// Formresize of the polar diagram on the whole canvas (the window sizes it first). A
+// MaxHitAngle of 0 becomes 1 (the stored value changes). The bars are scaled so that the
+// count PolarFullScale(HitTable[MaxHitAngle]) reaches the outer edge of the ring; with that
+// count at 1 or below, no bars are drawn.
+void PaintPolarDiagram(platform::Canvas& polar, const HitCounts& table, std::int32_t& maxHitAngle);

@@ -1,0 +1,259 @@
+// TrajectoryPicture: the trajectory view: its coordinate system, the dashed circle, the single
+// run tick by tick with the particle image, and the automatic family of 21 trajectories.
+#include "kestavo/paint/TrajectoryPicture.h"
+
+#include "kestavo/core/TrajectoryRules.h"
+#include "kestavo/paint/PaintTools.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+using namespace kestavo_paint;
+
+namespace {
+
+constexpr int AngleTextX = 32;
+constexpr int AngleTextY = 2;
+// Ticks whose pixel lies further outside the picture than this draw nothing there, not even a
+// part of their label.
+constexpr int TickMarginPx = 200;
+
+QPoint ParticlePixel(const TrajectoryView& v) {
+    return {PositionToPixel(v.Trajectory.PosX, v.PixelsPerFm, v.OriginXPx),
+            PositionToPixel(v.Trajectory.PosY, v.PixelsPerFm, v.OriginYPx)};
+}
+
+// Strictly inside: a point on the border is not drawn.
+bool Inside(const Canvas& view, QPoint p) {
+    return 0 < p.x() && p.x() < view.Width() && 0 < p.y() && p.y() < view.Height();
+}
+
+void XorSprite(Canvas& view, const QRect& where) {
+    view.CopyRect(where, ParticleImage(), QRect(1, 1, 6, 6), CopyMode::Xor);
+}
+
+// Texts at (32, 2) are erased by drawing them again in white.
+void AngleText(Canvas& view, const QString& text, QRgb color) {
+    view.SetFontColor(color);
+    view.TextOut(AngleTextX, AngleTextY, text);
+}
+
+void ReplaceAngleText(Canvas& view, TrajectoryView& v, const QString& text) {
+    AngleText(view, v.LastAngleText, White);
+    v.LastAngleText = text;
+    AngleText(view, v.LastAngleText, Black);
+}
+
+void SetLinePen(Canvas& view, TrajectoryPen pen) {
+    view.SetPenStyle(PenStyle::Solid);
+    view.SetPenColor(pen.Color);
+    view.SetPenWidth(pen.Width);
+}
+
+// Copies `area` of `from` to the same place of `to`: whole rows, no scaling.
+void CopySameRect(const QImage& from, Canvas& to, const QRect& area) {
+    QImage& image = to.Image();
+    if (from.format() != QImage::Format_RGB32 || image.format() != QImage::Format_RGB32) {
+        to.CopyRect(area, from, area);
+        return;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(reinterpret_cast<QRgb*>(image.scanLine(y)) + area.left(),
+                    reinterpret_cast<const QRgb*>(from.constScanLine(y)) + area.left(), rowBytes);
+}
+
+} // namespace
+
+const QImage& ParticleImage() {
+    static const QImage image = [] {
+        // K black, T dark cyan, G green, top row first.
+        static const char* const rows[7] = {"KKKKKKK", "KKTGGKK", "KTTGGGK", "KTTGTTK",
+                                            "KGGGTTK", "KKGGTKK", "KKKKKKK"};
+        QImage sprite(7, 7, QImage::Format_RGB32);
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 7; ++x)
+                sprite.setPixel(x, y, rows[y][x] == 'T' ? Teal : rows[y][x] == 'G' ? Green : Black);
+        return sprite;
+    }();
+    return image;
+}
+
+void CopyViewToPicture(const Canvas& view, const PictureCopy& copy) {
+    if (copy.Picture == nullptr) return;
+    Canvas& picture = *copy.Picture;
+    const QRect area = copy.ClientRect & QRect(0, 0, view.Width(), view.Height()) &
+                       QRect(0, 0, picture.Width(), picture.Height());
+    if (&picture != &view && !area.isEmpty()) CopySameRect(view.Image(), picture, area);
+    // The source shape lies over the view; the picture keeps the background in its place.
+    const QRect& source = copy.SourceRect;
+    if (source.isValid()) {
+        picture.SetBrushColor(White);
+        picture.FillRect(source.left(), source.top(), source.left() + source.width() + 1,
+                         source.top() + source.height() + 1);
+    }
+}
+
+int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int circleRadiusFm,
+                         int penWidth, PictureCopy copy) {
+    const int w = view.Width();
+    const int h = view.Height();
+    v.OriginXPx = w / 2;
+    v.SpriteShown = false;
+    v.LastAngleText.clear();
+
+    FillWith(view, White);
+
+    v.PixelsPerFm = h / v.ZoomRange;
+    v.OriginYPx = RoundPx(v.ZoomRange / 2 * v.PixelsPerFm);
+    const int sourceTop = SourceTopPx(v.OriginYPx, impactParamFm, v.PixelsPerFm);
+    v.CircleRadiusFm = circleRadiusFm;
+    if (w > 0 && h > 0) {
+        const double ppf = v.PixelsPerFm;
+        const int ox = v.OriginXPx;
+        const int oy = v.OriginYPx;
+
+        view.SetBrushColor(Purple);
+        view.Ellipse(ox - 3, oy - 3, ox + 3, oy + 3);
+
+        view.SetPenColor(Grey);
+        view.SetFontName(QStringLiteral("Arial"));
+        view.SetFontSize(8);
+        view.SetFontBold(true);
+        view.SetFontColor(GrayText);
+        // Labels stand on the white view without a box of their own.
+        view.SetBrushStyle(BrushStyle::Clear);
+        Line(view, 30, 0, 30, h);
+        Line(view, 0, h - 30, w, h - 30);
+
+        const int tick = TickStepFm(v.ZoomRange);
+        const int n = LabelStep(v.ZoomRange);
+        const int rows = RoundPx(6 * v.ZoomRange / 1600);
+        for (int k = -rows - 1; k <= rows + 1; ++k) {
+            const int y = RoundPx(k * tick * ppf) + oy;
+            const bool labelled = k % n == 0;
+            Line(view, 30, y, labelled ? 20 : 25, y);
+            if (labelled) view.TextOut(0, y - 5, QString::number(-k * tick));
+        }
+
+        // Only the ticks near the picture: their count grows without bound as the view gets
+        // flat, but the others draw nothing.
+        const double tickPx = tick * ppf;
+        const long long columns =
+            platform::RoundHalfEven(w * (v.ZoomRange / 1600) / 2 / tick / ppf);
+        const long long first = std::max<long long>(
+            -columns - 3, static_cast<long long>(std::ceil((-TickMarginPx - w / 2) / tickPx)));
+        const long long last = std::min<long long>(
+            columns + 3, static_cast<long long>(std::floor((w + TickMarginPx - w / 2) / tickPx)));
+        for (long long k = first; k <= last; ++k) {
+            const int x = w / 2 + RoundPx(tickPx * k);
+            const bool labelled = k % n == 0;
+            Line(view, x, h - 30, x, labelled ? h - 20 : h - 25);
+            if (labelled) view.TextOut(x - 5, h - 15, QString::number(k * tick));
+        }
+
+        view.SetPenMode(PenMode::Mask);
+        view.SetPenStyle(PenStyle::Dot);
+        view.SetPenColor(Purple);
+        const int r = RoundPx(ppf * v.CircleRadiusFm);
+        view.Ellipse(w / 2 - r, oy - r, w / 2 + r, oy + r);
+    }
+
+    copy.SourceRect.moveTop(sourceTop);
+    CopyViewToPicture(view, copy);
+    view.SetPenWidth(penWidth);
+    return sourceTop;
+}
+
+void BeginSingleRun(TrajectoryView& v, int impactParamFm, double energyMeV, int chargeZ) {
+    v.Trajectory = StartSingleRun(impactParamFm, energyMeV, chargeZ, v.ZoomRange);
+    const QPoint start = ParticlePixel(v);
+    v.LastXPx = start.x();
+    v.LastYPx = start.y();
+    v.StepsPerTick = StepsPerTickFor(v.ZoomRange);
+    v.TrajectoryRunning = true;
+}
+
+bool RunStep(Canvas& view, TrajectoryView& v, TrajectoryPen pen, const PictureCopy& copy) {
+    view.MoveTo(v.LastXPx, v.LastYPx);
+    SetLinePen(view, pen);
+    RemoveSprite(view, v);
+    for (int k = 0; k < v.StepsPerTick; ++k)
+        StepTrajectory(v.Trajectory);
+    const QPoint now = ParticlePixel(v);
+    v.LastXPx = now.x();
+    v.LastYPx = now.y();
+    if (Inside(view, now)) {
+        view.LineTo(now.x(), now.y());
+        v.SpriteRect = QRect(now.x() - 2, now.y() - 2, 6, 6);
+        XorSprite(view, v.SpriteRect);
+        v.SpriteShown = true;
+    }
+    ReplaceAngleText(view, v,
+                     QStringLiteral("scattering angle: ") +
+                         QString::fromStdString(PositionAngleText(v.Trajectory)) +
+                         QStringLiteral("° "));
+    if (!TrajectoryFinished(v.Trajectory, v.ZoomRange)) return false;
+
+    v.TrajectoryRunning = false;
+    ReplaceAngleText(view, v,
+                     QStringLiteral("scattering angle from formla: ") +
+                         QString::fromStdString(FormulaAngleText(v.Trajectory)) +
+                         QStringLiteral("° "));
+    CopyViewToPicture(view, copy);
+    return true;
+}
+
+void RemoveSprite(Canvas& view, TrajectoryView& v) {
+    if (!v.SpriteShown) return;
+    XorSprite(view, v.SpriteRect);
+    v.SpriteShown = false;
+}
+
+void DrawAutomaticFamily(Canvas& view, TrajectoryView& v, double energyMeV, int chargeZ,
+                         TrajectoryPen pen,
+                         const std::function<void(int impactParamFm)>& beforeTrajectory,
+                         const PictureCopy& copy) {
+    AngleText(view, v.LastAngleText, White);
+    v.LastAngleText.clear();
+    for (int i = -10; i <= 10; ++i) {
+        const int b = FamilyImpactParamFm(v.ZoomRange, i);
+        if (beforeTrajectory) beforeTrajectory(b);
+        v.Trajectory = StartAutomaticRun(b, energyMeV, chargeZ, v.ZoomRange);
+        int steps = 0;
+        do {
+            const QPoint from = ParticlePixel(v);
+            if (Inside(view, from)) view.MoveTo(from.x(), from.y());
+            SetLinePen(view, pen);
+            StepTrajectory(v.Trajectory);
+            const QPoint to = ParticlePixel(v);
+            if (Inside(view, to)) view.LineTo(to.x(), to.y());
+        } while (!TrajectoryFinished(v.Trajectory, v.ZoomRange) && ++steps < MaxFamilySteps);
+    }
+    CopyViewToPicture(view, copy);
+}
+
+void ChangeCircle(Canvas& view, TrajectoryView& v, int circleRadiusFm) {
+    const int cx = view.Width() / 2;
+    const int oy = v.OriginYPx;
+    int r = RoundPx(v.PixelsPerFm * v.CircleRadiusFm);
+    view.SetBrushStyle(BrushStyle::Clear);
+    if (view.PenColor() != Yellow) {
+        // The circle was drawn by the coordinate system, or lines were drawn since.
+        view.SetPenMode(PenMode::Copy);
+        view.SetPenColor(White);
+    } else {
+        view.SetPenMode(PenMode::Xor);
+    }
+    view.Ellipse(cx - r, oy - r, cx + r, oy + r);
+
+    v.CircleRadiusFm = circleRadiusFm;
+    r = RoundPx(v.PixelsPerFm * v.CircleRadiusFm);
+    view.SetPenMode(PenMode::Xor);
+    view.SetPenStyle(PenStyle::Dot);
+    view.SetPenColor(Yellow);
+    view.SetPenWidth(1);
+    view.Ellipse(cx - r, oy - r, cx + r, oy + r);
+    view.SetPenMode(PenMode::Copy);
+}

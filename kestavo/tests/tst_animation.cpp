@@ -1,0 +1,237 @@
+// Tests of the animated set-up and the scintillation screen: the drawings, paths that vanish
+// without a trace, flashes that disappear or remain, and ticks on redrawn or empty pictures.
+#include "PaintTestSupport.h"
+#include "kestavo/paint/AnimationPicture.h"
+#include "kestavo/paint/KestavoColors.h"
+
+#include <QtTest>
+
+using namespace kestavo_colors;
+using paint_test::CountColor;
+using paint_test::DifferingPixels;
+
+namespace {
+
+constexpr int SetupWidth = 900, SetupHeight = 500;
+constexpr int ScreenWidth = 900, ScreenHeight = 88;
+
+struct Scene {
+    platform::Canvas setup{SetupWidth, SetupHeight};
+    platform::Canvas screen{ScreenWidth, ScreenHeight};
+    AnimationState state;
+    Scene() {
+        PaintSetup(setup, state);
+        PaintScreen(screen, state);
+        state.AnimationRunning = true;
+    }
+    void Tick(UniformRandom& random, int penWidth = 1, bool remain = false) {
+        AnimationStep(state, setup, screen, random, penWidth, remain);
+    }
+    // Ticks until a new particle's path is drawn.
+    void TickUntilPath(UniformRandom& random, int penWidth = 1, bool remain = false) {
+        for (int k = 0; k < 1000 && state.AnimFrame == 0; ++k)
+            Tick(random, penWidth, remain);
+        QVERIFY(state.AnimFrame == 1);
+    }
+};
+
+// Advances the generator until its next draw would not start a particle.
+void AvoidNewParticle(UniformRandom& random, int activityLevel) {
+    for (;;) {
+        UniformRandom next = random;
+        if (next.NextBelow(activityLevel + 1) != 1) return;
+        random.NextDouble();
+    }
+}
+
+} // namespace
+
+class AnimationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void setupDrawingPlacesRingOpeningAndShapes();
+    void screenDrawingHasCirclesEveryTwentyDegrees();
+    void pathsVanishWithoutATrace_data();
+    void pathsVanishWithoutATrace();
+    void highActivityShowsAPathForOneTick();
+    void redrawnSetupIsNeverXoredInto();
+    void changedPenWidthErasesWithTheWidthDrawn();
+    void emptyPictureTickChangesNothing();
+};
+
+void AnimationTest::setupDrawingPlacesRingOpeningAndShapes() {
+    platform::Canvas setup(800, 500);
+    AnimationState state;
+    state.AnimFrame = 4;
+    const SetupShapes shapes = PaintSetup(setup, state);
+    QCOMPARE(state.AnimFrame, 0);
+    QCOMPARE(state.AnimCenterX, 400);
+    QCOMPARE(state.AnimCenterY, 250);
+    QCOMPARE(state.AnimRadius, 240);
+    QCOMPARE(shapes.Goldfolie, QRect(395, 245, 10, 10));
+    QCOMPARE(shapes.AlphaStrahler, QRect(1, 245, 20, 10));
+    QCOMPARE(shapes.Shape1, QRect(160, 120, 480, 260));
+    QCOMPARE(shapes.Blende1, QRect(30, 230, 18, 37));
+    // The ring: 21 ellipses from the top row 130 - 10 to the bottom row 370 + 10 - 1.
+    QCOMPARE(setup.Pixel(400, 120), Silver);
+    QCOMPARE(setup.Pixel(400, 379), Silver);
+    QCOMPARE(setup.Pixel(401, 119), Black);
+    QCOMPARE(setup.Pixel(400, 119), Red); // the tick of "90°" above the ring
+    QCOMPARE(setup.Pixel(639, 250), Silver);
+    // The opening for the beam covers the ring's left end.
+    QCOMPARE(setup.Pixel(160, 250), Black);
+    QCOMPARE(setup.Pixel(174, 250), Black);
+    // Red labels "- 0°" right of the ring and "Vakuum" in the lower right corner.
+    QVERIFY(CountColor(setup, Red, QRect(643, 250, 30, 12)) > 0);
+    QVERIFY(CountColor(setup, Red, QRect(740, 485, 60, 15)) > 0);
+
+    // A picture too small for a ring keeps a radius of 0.
+    platform::Canvas tiny(12, 8);
+    PaintSetup(tiny, state);
+    QCOMPARE(state.AnimRadius, 0);
+}
+
+void AnimationTest::screenDrawingHasCirclesEveryTwentyDegrees() {
+    platform::Canvas screen(360, 360);
+    AnimationState state;
+    state.FlashShown = true;
+    PaintScreen(screen, state);
+    QVERIFY(!state.FlashShown);
+    // The circle labelled 20° has the radius 360 * 20 / 360 = 20: box 160..199.
+    QCOMPARE(screen.Pixel(160, 180), Silver);
+    QCOMPARE(screen.Pixel(199, 185), Black);
+    QVERIFY(screen.Pixel(179, 160) == Silver || screen.Pixel(180, 160) == Silver);
+    // The beam line and a tick at 10° between the circles, 30 rows either side.
+    QCOMPARE(screen.Pixel(5, 180), Silver);
+    QCOMPARE(screen.Pixel(190, 151), Silver);
+    QCOMPARE(screen.Pixel(190, 149), Black);
+    // Labels below the line, at H div 2 + H div 6.
+    QVERIFY(CountColor(screen, Red, QRect(174, 240, 30, 16)) > 0);
+}
+
+void AnimationTest::pathsVanishWithoutATrace_data() {
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<bool>("remain");
+    for (int width = 1; width <= 3; ++width) {
+        QTest::addRow("width %d, disappear", width) << width << false;
+        QTest::addRow("width %d, remain", width) << width << true;
+    }
+}
+
+// After each path's erase the set-up is exactly what it was, but for the grey mark of a hit
+// with "remain"; the screen keeps a flash only with "remain".
+void AnimationTest::pathsVanishWithoutATrace() {
+    QFETCH(int, penWidth);
+    QFETCH(bool, remain);
+    Scene scene;
+    scene.state.ActivityLevel = 3;
+    QImage expectedSetup = scene.setup.Image().copy();
+    QImage expectedScreen = scene.screen.Image().copy();
+    UniformRandom random(100 + penWidth);
+    int hits = 0, misses = 0;
+    for (int particle = 0; particle < 40; ++particle) {
+        scene.TickUntilPath(random, penWidth, remain);
+        QVERIFY(DifferingPixels(scene.setup.Image(), expectedSetup) > 0);
+        const AnimationState drawn = scene.state;
+        if (drawn.PathHit) {
+            QCOMPARE(scene.screen.Pixel(drawn.FlashX, drawn.FlashY), Green);
+            ++hits;
+        } else {
+            QCOMPARE(DifferingPixels(scene.screen.Image(), expectedScreen), 0);
+            ++misses;
+        }
+        // Visible for ActivityLevel ticks, the drawing one included.
+        for (int tick = 1; tick < scene.state.ActivityLevel; ++tick) {
+            scene.Tick(random, penWidth, remain);
+            QVERIFY(scene.state.AnimFrame != 0);
+        }
+        scene.Tick(random, penWidth, remain);
+        QCOMPARE(scene.state.AnimFrame, 0);
+        if (drawn.PathHit && remain) {
+            expectedSetup.setPixel(drawn.PathEndX, drawn.PathEndY, Grey);
+            for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(1, 1), QPoint(0, 1)})
+                if (expectedScreen.rect().contains(drawn.FlashX + d.x(), drawn.FlashY + d.y()))
+                    expectedScreen.setPixel(drawn.FlashX + d.x(), drawn.FlashY + d.y(), Green);
+        }
+        if (drawn.PathHit && !remain) {
+            // A flash that fell on the silver line or a circle leaves black pixels there.
+            for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(1, 1), QPoint(0, 1)})
+                if (expectedScreen.rect().contains(drawn.FlashX + d.x(), drawn.FlashY + d.y()))
+                    expectedScreen.setPixel(drawn.FlashX + d.x(), drawn.FlashY + d.y(), Black);
+        }
+        QCOMPARE(DifferingPixels(scene.setup.Image(), expectedSetup), 0);
+        QCOMPARE(DifferingPixels(scene.screen.Image(), expectedScreen), 0);
+    }
+    QVERIFY(hits > 0);
+    QVERIFY(misses > 0);
+}
+
+void AnimationTest::highActivityShowsAPathForOneTick() {
+    Scene scene;
+    scene.state.ActivityLevel = 1;
+    UniformRandom random(8);
+    scene.TickUntilPath(random);
+    scene.Tick(random);
+    QCOMPARE(scene.state.AnimFrame, 0);
+}
+
+// A path or flash from before a redraw is never XORed into the fresh set-up; its flash still
+// goes with "disappear".
+void AnimationTest::redrawnSetupIsNeverXoredInto() {
+    Scene scene;
+    const QImage freshScreen = scene.screen.Image().copy();
+    UniformRandom random(21);
+    do {
+        scene.TickUntilPath(random);
+        if (!scene.state.PathHit)
+            while (scene.state.AnimFrame != 0)
+                scene.Tick(random);
+    } while (!scene.state.PathHit);
+    QVERIFY(scene.state.FlashShown);
+
+    PaintSetup(scene.setup, scene.state);
+    const QImage freshSetup = scene.setup.Image().copy();
+    AvoidNewParticle(random, scene.state.ActivityLevel);
+    scene.Tick(random);
+    QCOMPARE(DifferingPixels(scene.setup.Image(), freshSetup), 0);
+    QVERIFY(!scene.state.FlashShown);
+    QImage expectedScreen = freshScreen;
+    for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(1, 1), QPoint(0, 1)}) {
+        const QPoint p(scene.state.FlashX + d.x(), scene.state.FlashY + d.y());
+        if (expectedScreen.rect().contains(p)) expectedScreen.setPixel(p, Black);
+    }
+    QCOMPARE(DifferingPixels(scene.screen.Image(), expectedScreen), 0);
+}
+
+void AnimationTest::changedPenWidthErasesWithTheWidthDrawn() {
+    Scene scene;
+    const QImage before = scene.setup.Image().copy();
+    UniformRandom random(5);
+    scene.TickUntilPath(random, 1);
+    // The main window forces the erase: frame counter 7, one tick at once.
+    scene.state.AnimFrame = 7;
+    scene.Tick(random, 3);
+    QCOMPARE(scene.state.AnimFrame, 0);
+    QCOMPARE(DifferingPixels(scene.setup.Image(), before), 0);
+}
+
+void AnimationTest::emptyPictureTickChangesNothing() {
+    Scene scene;
+    UniformRandom random(13);
+    scene.TickUntilPath(random);
+    for (const QSize size : {QSize(0, 0), QSize(0, 500), QSize(900, 0)}) {
+        platform::Canvas empty(size.width(), size.height());
+        const AnimationState before = scene.state;
+        UniformRandom untouched = random;
+        AnimationStep(scene.state, empty, scene.screen, random, 1, false);
+        AnimationStep(scene.state, scene.setup, empty, random, 1, false);
+        QCOMPARE(scene.state.AnimFrame, before.AnimFrame);
+        QCOMPARE(scene.state.FlashShown, before.FlashShown);
+        QCOMPARE(scene.state.PathEndX, before.PathEndX);
+        QCOMPARE(random.NextDouble(), untouched.NextDouble());
+    }
+}
+
+QTEST_MAIN(AnimationTest)
+#include "tst_animation.moc"

@@ -1,0 +1,275 @@
+// Tests of the trajectory view: axes, ticks and labels at every zoom, the dashed circle, the
+// single run that leaves only its line, the angle texts, the border rule, the family of 21 and
+// pictures too small to draw in.
+#include "PaintTestSupport.h"
+#include "kestavo/core/TrajectoryRules.h"
+#include "kestavo/paint/KestavoColors.h"
+#include "kestavo/paint/TrajectoryPicture.h"
+#include "platform/Numbers.h"
+
+#include <QtTest>
+
+#include <vector>
+
+using namespace kestavo_colors;
+using paint_test::CountColor;
+using paint_test::DifferingPixels;
+
+namespace {
+
+// The particle image XORed onto white: green gives magenta, dark cyan gives light red.
+constexpr QRgb SpriteOnWhite = 0xffff00ffu;
+// Rows of the angle texts at (32, 2).
+const QRect TextRows(0, 0, 800, 20);
+
+struct View {
+    platform::Canvas canvas;
+    TrajectoryView state;
+    View(int width, int height, double zoomRange) : canvas(width, height) {
+        state.ZoomRange = zoomRange;
+        DrawCoordinateSystem(canvas, state, 200, 200, 1);
+    }
+};
+
+bool LabelInk(const platform::Canvas& canvas, QRect area) {
+    return CountColor(canvas, GrayText, area) > 0;
+}
+
+} // namespace
+
+class TrajectoryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ticksAndLabelsAtEveryZoom_data();
+    void ticksAndLabelsAtEveryZoom();
+    void dashedCircleChangesWithoutRemnants();
+    void singleRunLeavesOnlyItsLine_data();
+    void singleRunLeavesOnlyItsLine();
+    void borderPointsAreNotDrawn_data();
+    void borderPointsAreNotDrawn();
+    void familyDrawsTwentyOneAndCopiesClipped();
+    void extremeParticlesAtEveryZoom();
+    void viewsTooSmallToDrawIn();
+};
+
+void TrajectoryTest::ticksAndLabelsAtEveryZoom_data() {
+    QTest::addColumn<double>("zoomRange");
+    for (const double zoom : {100.0, 200.0, 400.0, 800.0, 1600.0, 3200.0, 6400.0})
+        QTest::addRow("%g fm", zoom) << zoom;
+}
+
+void TrajectoryTest::ticksAndLabelsAtEveryZoom() {
+    QFETCH(double, zoomRange);
+    const View view(800, 600, zoomRange);
+    const platform::Canvas& c = view.canvas;
+    const double ppf = 600 / zoomRange;
+    QCOMPARE(view.state.PixelsPerFm, ppf);
+    QCOMPARE(view.state.OriginXPx, 400);
+    QCOMPARE(view.state.OriginYPx, 300);
+    QCOMPARE(c.Pixel(400, 300), Purple);
+    QCOMPARE(c.Pixel(30, 100), Grey);
+    QCOMPARE(c.Pixel(600, 570), Grey);
+
+    const int tick = TickStepFm(zoomRange);
+    const int n = LabelStep(zoomRange);
+    // Vertical axis: ticks 10 or 5 pixels long to the left of x = 30, labels at (0, y - 5).
+    const int rows = static_cast<int>(platform::RoundHalfEven(6 * zoomRange / 1600));
+    for (int k = -rows - 1; k <= rows + 1; ++k) {
+        const int y = static_cast<int>(platform::RoundHalfEven(k * tick * ppf)) + 300;
+        if (y < 6 || y > 560) continue;
+        QCOMPARE(c.Pixel(26, y), Grey);
+        if (k % n == 0) {
+            QCOMPARE(c.Pixel(21, y), Grey);
+            QVERIFY2(LabelInk(c, QRect(0, y - 5, 20, 14)), qPrintable(QString::number(k)));
+        } else if (std::abs(k % n) > 1 && std::abs(k % n) < n - 1) {
+            QCOMPARE(c.Pixel(21, y), White);
+        }
+    }
+    // Horizontal axis: ticks down from y = 570, labels at (x - 5, 585), for |k| up to
+    // Round(W (ZoomRange / 1600) / 2 / tick / PixelsPerFm) + 3, which need not reach the edges.
+    const int columns =
+        static_cast<int>(platform::RoundHalfEven(800 * (zoomRange / 1600) / 2 / tick / ppf));
+    int labelled = 0;
+    for (int k = -60; k <= 60; ++k) {
+        const int x = 400 + static_cast<int>(platform::RoundHalfEven(tick * ppf * k));
+        if (x < 0 || x >= 800 || x == 30) continue;
+        if (std::abs(k) > columns + 3) {
+            QCOMPARE(c.Pixel(x, 572), White);
+            continue;
+        }
+        QCOMPARE(c.Pixel(x, 572), Grey);
+        QCOMPARE(c.Pixel(x, 577), k % n == 0 ? Grey : White);
+        if (k % n == 0 && x > 5 && x < 780) {
+            QVERIFY(LabelInk(c, QRect(x - 5, 585, 20, 15)));
+            ++labelled;
+        }
+    }
+    QVERIFY(labelled >= 3);
+}
+
+void TrajectoryTest::dashedCircleChangesWithoutRemnants() {
+    View view(800, 600, 1600);
+    // r = Round(0.375 * 200) = 75 around the nucleus, dotted: about half of 2 pi 75 pixels.
+    const QRect ring(325, 225, 150, 150);
+    const QRect nucleus(396, 296, 8, 8);
+    const int dots =
+        CountColor(view.canvas, Purple, ring) - CountColor(view.canvas, Purple, nucleus);
+    QVERIFY2(dots > 180 && dots < 300, qPrintable(QString::number(dots)));
+    QCOMPARE(view.state.CircleRadiusFm, 200.0);
+
+    // The coordinate system's circle is overwritten in white, the new one is XORed in blue.
+    ChangeCircle(view.canvas, view.state, 100);
+    QCOMPARE(CountColor(view.canvas, Purple, ring), CountColor(view.canvas, Purple, nucleus));
+    QVERIFY(CountColor(view.canvas, Blue, QRect(355, 255, 90, 90)) > 80);
+    QCOMPARE(view.canvas.GetPenMode(), platform::PenMode::Copy);
+    const QImage withHundred = view.canvas.Image().copy();
+    // While the pen is the circle's yellow, changes remove the old circle by XOR.
+    ChangeCircle(view.canvas, view.state, 150);
+    ChangeCircle(view.canvas, view.state, 100);
+    QCOMPARE(DifferingPixels(view.canvas.Image(), withHundred), 0);
+}
+
+void TrajectoryTest::singleRunLeavesOnlyItsLine_data() {
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<uint>("penColor");
+    QTest::addRow("black, 1") << 1 << uint(Black);
+    QTest::addRow("blue, 2") << 2 << uint(Blue);
+    QTest::addRow("darkgreen, 3") << 3 << uint(DarkGreen);
+}
+
+// The run drawn tick by tick against its lines alone: once the particle image is removed, the
+// view is the coordinate system with the line from pixel to pixel, and the text rows hold only
+// the last text.
+void TrajectoryTest::singleRunLeavesOnlyItsLine() {
+    QFETCH(int, penWidth);
+    QFETCH(uint, penColor);
+    const TrajectoryPen pen{penColor, penWidth};
+    View view(800, 600, 1600);
+    platform::Canvas lines = view.canvas;
+    const platform::Canvas fresh = view.canvas;
+    BeginSingleRun(view.state, 200, 4.0, 79);
+    QCOMPARE(view.state.StepsPerTick, 7);
+    bool spriteSeen = false;
+    int ticks = 0;
+    bool finished = false;
+    while (!finished && ticks < 1000) {
+        const QPoint from(view.state.LastXPx, view.state.LastYPx);
+        finished = RunStep(view.canvas, view.state, pen);
+        ++ticks;
+        lines.MoveTo(from.x(), from.y());
+        lines.SetPenStyle(platform::PenStyle::Solid);
+        lines.SetPenColor(pen.Color);
+        lines.SetPenWidth(pen.Width);
+        const QPoint to(view.state.LastXPx, view.state.LastYPx);
+        if (to.x() > 0 && to.x() < 800 && to.y() > 0 && to.y() < 600) lines.LineTo(to.x(), to.y());
+        spriteSeen = spriteSeen || CountColor(view.canvas, SpriteOnWhite) > 0;
+        if (ticks == 20) {
+            platform::Canvas text = fresh;
+            text.SetFontColor(Black);
+            text.TextOut(32, 2, view.state.LastAngleText);
+            QCOMPARE(DifferingPixels(view.canvas.Image(), text.Image(), TextRows), 0);
+        }
+    }
+    QVERIFY(finished);
+    QVERIFY(!view.state.TrajectoryRunning);
+    QVERIFY(spriteSeen);
+    QCOMPARE(view.state.LastAngleText, QStringLiteral("scattering angle from formla: 16.2° "));
+    RemoveSprite(view.canvas, view.state);
+    QCOMPARE(CountColor(view.canvas, SpriteOnWhite), 0);
+    QCOMPARE(DifferingPixels(view.canvas.Image(), lines.Image(), QRect(0, 20, 800, 580)), 0);
+    platform::Canvas text = fresh;
+    text.SetFontColor(Black);
+    text.TextOut(32, 2, view.state.LastAngleText);
+    QCOMPARE(DifferingPixels(view.canvas.Image(), text.Image(), TextRows), 0);
+}
+
+void TrajectoryTest::borderPointsAreNotDrawn_data() {
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<bool>("drawn");
+    QTest::addRow("x = 0") << QPoint(0, 100) << false;
+    QTest::addRow("x = W") << QPoint(400, 100) << false;
+    QTest::addRow("y = 0") << QPoint(100, 0) << false;
+    QTest::addRow("y = H") << QPoint(100, 400) << false;
+    QTest::addRow("x = 1") << QPoint(1, 100) << true;
+    QTest::addRow("x = W - 1") << QPoint(399, 100) << true;
+    QTest::addRow("y = H - 1") << QPoint(100, 399) << true;
+}
+
+// A particle held still (time step 0) on a pixel: 400 px for 400 fm puts pixel x at
+// (x - 200) fm.
+void TrajectoryTest::borderPointsAreNotDrawn() {
+    QFETCH(QPoint, pixel);
+    QFETCH(bool, drawn);
+    View view(400, 400, 400);
+    BeginSingleRun(view.state, 0, 4.0, 79);
+    view.state.Trajectory.PosX = (pixel.x() - 200) * 1e-15;
+    view.state.Trajectory.PosY = (pixel.y() - 200) * 1e-15;
+    view.state.Trajectory.TimeStep = 0;
+    QVERIFY(!RunStep(view.canvas, view.state, TrajectoryPen{}));
+    QCOMPARE(QPoint(view.state.LastXPx, view.state.LastYPx), pixel);
+    QCOMPARE(view.state.SpriteShown, drawn);
+}
+
+void TrajectoryTest::familyDrawsTwentyOneAndCopiesClipped() {
+    View view(800, 600, 1600);
+    view.state.LastAngleText = QStringLiteral("scattering angle: 12.0° ");
+    platform::Canvas picture(800, 600);
+    const QRect source(2, 100, 25, 9);
+    std::vector<int> impacts;
+    DrawAutomaticFamily(
+        view.canvas, view.state, 4.0, 79, TrajectoryPen{Red, 1},
+        [&impacts](int b) { impacts.push_back(b); },
+        PictureCopy{&picture, QRect(0, 0, 1910, 900), source});
+    QCOMPARE(impacts,
+             (std::vector<int>{-400, -400, -400, -350, -300, -250, -200, -150, -100, -50, 0,
+                               50,   100,  150,  200,  250,  300,  350,  400,  400,  400}));
+    QVERIFY(view.state.LastAngleText.isEmpty());
+    QVERIFY(CountColor(view.canvas, Red) > 2000);
+    QCOMPARE(CountColor(view.canvas, SpriteOnWhite), 0);
+    // The picture is the view, but for the source shape's area (one pixel more each way).
+    const QRect painted(2, 100, 26, 10);
+    QCOMPARE(CountColor(picture, White, painted), 26 * 10);
+    QImage expected = view.canvas.Image().copy();
+    for (int y = painted.top(); y <= painted.bottom(); ++y)
+        for (int x = painted.left(); x <= painted.right(); ++x)
+            expected.setPixel(x, y, White);
+    QCOMPARE(DifferingPixels(picture.Image(), expected), 0);
+}
+
+// The fastest head-on particle and the slowest ones: every run ends, and every pixel they reach
+// is drawn inside the picture (the sanitizers watch the rest).
+void TrajectoryTest::extremeParticlesAtEveryZoom() {
+    struct Case {
+        int bFm;
+        double energyMeV;
+        int z;
+    };
+    for (const double zoom : {100.0, 200.0, 400.0, 800.0, 1600.0, 3200.0, 6400.0})
+        for (const Case c : {Case{0, 7.0, 40}, Case{0, 1.0, 99}, Case{25, 1.0, 99}}) {
+            View view(640, 480, zoom);
+            BeginSingleRun(view.state, c.bFm, c.energyMeV, c.z);
+            int ticks = 0;
+            while (!RunStep(view.canvas, view.state, TrajectoryPen{Black, 3}) && ticks < 20000)
+                ++ticks;
+            QVERIFY2(ticks < 20000, qPrintable(QStringLiteral("zoom %1").arg(zoom)));
+            DrawAutomaticFamily(view.canvas, view.state, c.energyMeV, c.z, TrajectoryPen{Red, 2});
+            QVERIFY(std::abs(view.state.LastXPx) <= PixelCoordinateLimit);
+        }
+}
+
+void TrajectoryTest::viewsTooSmallToDrawIn() {
+    for (const QSize size :
+         {QSize(0, 0), QSize(800, 1), QSize(1, 600), QSize(3830, 2), QSize(0, 50)}) {
+        View view(size.width(), size.height(), 6400);
+        QVERIFY(std::isfinite(view.state.PixelsPerFm));
+        BeginSingleRun(view.state, 100, 4.0, 79);
+        for (int k = 0; k < 50; ++k)
+            RunStep(view.canvas, view.state, TrajectoryPen{});
+        DrawAutomaticFamily(view.canvas, view.state, 4.0, 79, TrajectoryPen{});
+        ChangeCircle(view.canvas, view.state, 300);
+    }
+}
+
+QTEST_MAIN(TrajectoryTest)
+#include "tst_trajectory.moc"

@@ -22,6 +22,12 @@ constexpr std::size_t DataFileMaxBytes = 8192;
 constexpr int ChargePositionMin = 39;
 constexpr int ChargePositionMax = 100;
 
+// The file dialogs' filter and the messages after a save and a load.
+inline const std::string DataFileFilterName = "Simulationsdaten";
+inline const std::string DataFilePattern = "*.dat";
+inline const std::string DataFileSavedMessage = "Daten erfolgreich gespeichert!";
+inline const std::string DataFileLoadedMessage = "Data was loaded successfully!";
+
 struct SimulationData {
     std::int32_t SimulatedCount = 0; // line 1
     std::int32_t ChargePosition = 0; // line 2: the ScrollBar6 position

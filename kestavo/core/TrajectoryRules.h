@@ -10,6 +10,11 @@ constexpr double MaxZoomRange = 6400;
 // Height of the source shape RadioProbe in pixels (25 x 9).
 constexpr int SourceShapeHeight = 9;
 
+// Status texts of the trajectory view (red while calculating, black when ready).
+inline const std::string CalculatingTrajectoryStatus = "State: Calculating Trajectory";
+inline const std::string CalculatingTrajectoriesStatus = "State: Calculating Trajectories";
+inline const std::string ReadyStatus = "State: ready";
+
 // Zoom in halves ZoomRange and is enabled above 190 fm; zoom out doubles it and is enabled below
 // 6000 fm. A disabled direction leaves the range as it is, so it stays within 100..6400.
 bool ZoomInEnabled(double zoomRange);

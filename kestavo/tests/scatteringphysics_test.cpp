@@ -15,7 +15,7 @@ constexpr double Pi = std::numbers::pi;
 constexpr double RadToDeg = 180 / Pi;
 constexpr double ZoomRanges[] = {100, 200, 400, 800, 1600, 3200, 6400};
 
-// Runs a trajectory to its documented end: the stop test after every step.
+// Runs a trajectory to its end with the stop test after every step, as the family does.
 TrajectoryState RunToEnd(TrajectoryState state, double zoomRange) {
     int steps = 0;
     do {
@@ -96,8 +96,9 @@ TEST(TrajectoryFinished, ComparesTheDistanceBeforeTheLastStep) {
     EXPECT_FALSE(TrajectoryFinished(s, 3200));
 }
 
-// The documented example: 2 atan(79 * 2.880 / (2 * 200 * 4.0)) = 16.2 degrees.
-TEST(FormulaAngle, MatchesTheDocumentedExampleForEitherSignOfB) {
+// The view's start values b = 200 fm, E = 4.0 MeV, Z = 79:
+// 2 atan(79 * 2.880 / (2 * 200 * 4.0)) = 16.2 degrees.
+TEST(FormulaAngle, GivesSixteenPointTwoForTheStartValuesAndEitherSignOfB) {
     constexpr double toleranceDeg = 0.05;
     EXPECT_NEAR(FormulaAngleDeg(79, 200, 4.0), 16.2, toleranceDeg);
     EXPECT_EQ(FormulaAngleDeg(79, -200, 4.0), FormulaAngleDeg(79, 200, 4.0));
@@ -142,7 +143,7 @@ TEST(Integration, FollowsTheClosedFormOrbitToTheStopDistance) {
 
 // "Comes close": at the stop distance the particle, seen from the nucleus, still lies off its
 // outgoing asymptote (whose direction the formula gives) by up to asin(b / r) = 3.8 degrees.
-TEST(Integration, EndsCloseToTheFormulaAngleForTheDocumentedExample) {
+TEST(Integration, EndsCloseToTheFormulaAngleForTheStartValues) {
     constexpr double toleranceDeg = 4.0;
     const TrajectoryState end = RunToEnd(StartSingleRun(200, 4.0, 79, 1600), 1600);
     EXPECT_NEAR(PositionAngleDeg(end), FormulaAngleDeg(79, 200, 4.0), toleranceDeg);

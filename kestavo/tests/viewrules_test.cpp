@@ -68,7 +68,7 @@ TEST(Source, PlacesTheShapeAndReadsTheDragBack) {
     EXPECT_EQ(DragImpactParamFm(10, 450, 0.0), 1 << 30);
 }
 
-TEST(Captions, ShowTheNumbersAsDocumented) {
+TEST(Captions, ShowPlainIntegersAndTheEnergyInFourPlaces) {
     EXPECT_EQ(ImpactCaption(-350), "Impact param.:-350 fm");
     EXPECT_EQ(EnergyCaption(40), "Energy: 4.0 MeV");
     EXPECT_EQ(EnergyCaption(70), "Energy: 7.0 MeV");

@@ -11,7 +11,9 @@
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QUrl>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace platform {
@@ -37,7 +39,34 @@ HelpWindow::HelpWindow(const QString& filePath, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(4, 2, 4, 2);
+    const auto addButton = [this, bar](const char* name, const QString& text,
+                                       const QKeySequence& key, auto slot) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(text);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setShortcut(key);
+        button->setToolTip(key.toString(QKeySequence::NativeText));
+        connect(button, &QToolButton::clicked, this, slot);
+        bar->addWidget(button);
+        return button;
+    };
+    addButton("HelpContents", QStringLiteral("&Contents"), QKeySequence(Qt::ALT | Qt::Key_Home),
+              &HelpWindow::ShowContents);
+    back_ = addButton("HelpBack", QStringLiteral("&Back"), QKeySequence(Qt::ALT | Qt::Key_Left),
+                      &HelpWindow::Back);
+    forward_ = addButton("HelpForward", QStringLiteral("&Forward"),
+                         QKeySequence(Qt::ALT | Qt::Key_Right), &HelpWindow::Forward);
+    bar->addStretch();
+    layout->addLayout(bar);
     layout->addWidget(browser_);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QWidget::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QWidget::setEnabled);
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
     // The files carry a foreign extension, so the browser must be told they are HTML.
     browser_->setOpenLinks(false);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::OpenLink);
@@ -55,6 +84,14 @@ void HelpWindow::ShowContents() {
     QUrl url = QUrl::fromLocalFile(filePath_);
     if (HasContentsAnchor(filePath_)) url.setFragment(QStringLiteral("contents"));
     browser_->setSource(url, QTextDocument::HtmlResource);
+}
+
+void HelpWindow::Back() {
+    browser_->backward();
+}
+
+void HelpWindow::Forward() {
+    browser_->forward();
 }
 
 void HelpWindow::OpenLink(const QUrl& url) {

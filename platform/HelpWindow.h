@@ -4,12 +4,14 @@
 #include <QWidget>
 
 class QTextBrowser;
+class QToolButton;
 class QUrl;
 
 namespace platform {
 
-// Shows one help file (HTML text, whatever its extension) in a text browser; links to other
-// local files open in the same window.
+// Shows one help file (HTML text, whatever its extension) in a text browser with a small bar of
+// "Contents", "Back" and "Forward" (also Alt+Home, Alt+Left, Alt+Right); links to other local
+// files and to anchors open in the same window.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -19,12 +21,16 @@ public:
 
     // Shows the contents page: the anchor "contents" when the file has one, else the file's top.
     void ShowContents();
+    void Back();
+    void Forward();
 
 private:
     void OpenLink(const QUrl& url);
 
     QString filePath_;
     QTextBrowser* browser_;
+    QToolButton* back_;
+    QToolButton* forward_;
 };
 
 } // namespace platform

@@ -222,13 +222,13 @@ void DrawAutomaticFamily(Canvas& view, TrajectoryView& v, double energyMeV, int 
         if (beforeTrajectory) beforeTrajectory(b);
         v.Trajectory = StartAutomaticRun(b, energyMeV, chargeZ, v.ZoomRange);
         int steps = 0;
+        QPoint at = ParticlePixel(v);
         do {
-            const QPoint from = ParticlePixel(v);
-            if (Inside(view, from)) view.MoveTo(from.x(), from.y());
+            if (Inside(view, at)) view.MoveTo(at.x(), at.y());
             SetLinePen(view, pen);
             StepTrajectory(v.Trajectory);
-            const QPoint to = ParticlePixel(v);
-            if (Inside(view, to)) view.LineTo(to.x(), to.y());
+            at = ParticlePixel(v);
+            if (Inside(view, at)) view.LineTo(at.x(), at.y());
         } while (!TrajectoryFinished(v.Trajectory, v.ZoomRange) && ++steps < MaxFamilySteps);
     }
     CopyViewToPicture(view, copy);

@@ -1,0 +1,73 @@
+// CanvasChildWindow: an MDI child whose client area shows one off-screen picture of its own.
+#include "kestavo/ui/CanvasChildWindow.h"
+
+#include "platform/PictureBox.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QWindowStateChangeEvent>
+
+CanvasChildWindow::CanvasChildWindow(QMdiArea* area, const QString& objectName,
+                                     const QString& pictureName)
+    : platform::ChildWindow(area, objectName, CloseAction::Free) {
+    picture_ = new platform::PictureBox(&canvas_, Client());
+    picture_->setObjectName(pictureName);
+    Client()->installEventFilter(this);
+}
+
+CanvasChildWindow::~CanvasChildWindow() {
+    drawing_ = false;
+    Client()->removeEventFilter(this);
+    picture_ = nullptr;
+}
+
+void CanvasChildWindow::ShowPicture() {
+    picture_->update();
+}
+
+void CanvasChildWindow::FitCanvasToClient() {
+    const QSize size = isMinimized() ? QSize(0, 0) : ClientSize();
+    if (canvas_.Width() != size.width() || canvas_.Height() != size.height())
+        canvas_.SetSize(size.width(), size.height());
+}
+
+void CanvasChildWindow::SetClientColor(QRgb color) {
+    for (QWidget* widget : {Client(), static_cast<QWidget*>(picture_)}) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgb(color));
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(widget == Client());
+    }
+}
+
+void CanvasChildWindow::ShowWithoutRedraw() {
+    showing_ = true;
+    show();
+    showing_ = false;
+}
+
+bool CanvasChildWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Client() && picture_) {
+        if (event->type() == QEvent::Resize) {
+            picture_->setGeometry(Client()->rect());
+            if (drawing_ && !showing_ && !isMinimized()) Redraw();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            // Releases over the picture and over the controls above it all end up here.
+            if (drawing_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) Redraw();
+        }
+    }
+    return platform::ChildWindow::eventFilter(watched, event);
+}
+
+void CanvasChildWindow::changeEvent(QEvent* event) {
+    platform::ChildWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !drawing_) return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (isMinimized()) {
+        canvas_.SetSize(0, 0);
+        picture_->update();
+    } else if (change->oldState() & Qt::WindowMinimized) {
+        // The client keeps its size under the icon, so no resize comes to redraw it.
+        Redraw();
+    }
+}

@@ -1,0 +1,51 @@
+// CanvasChildWindow: an MDI child whose client area shows one off-screen picture of its own.
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/ChildWindow.h"
+
+namespace platform {
+class PictureBox;
+}
+
+// The picture control (named `pictureName`) fills the client area and shows the canvas; the
+// window redraws its picture when the client is resized, when it is clicked anywhere (on the
+// picture or on a control above it) and when it comes back from the icon. While minimized the
+// canvas is released (size 0), so a drawing meant for it changes nothing until it is shown
+// again. The window is freed when it is closed.
+class CanvasChildWindow : public platform::ChildWindow {
+    Q_OBJECT
+public:
+    CanvasChildWindow(QMdiArea* area, const QString& objectName, const QString& pictureName);
+    ~CanvasChildWindow() override;
+
+    platform::Canvas& Picture() { return canvas_; }
+    const platform::Canvas& Picture() const { return canvas_; }
+    platform::PictureBox* PictureControl() const { return picture_; }
+
+    // The picture control shows the canvas again (after a drawing from outside).
+    void ShowPicture();
+
+protected:
+    // The window's documented drawing handler.
+    virtual void Redraw() = 0;
+    // Gives the canvas the client's size (0 x 0 while minimized) before a drawing.
+    void FitCanvasToClient();
+    // The client's background, seen before the first drawing and around a smaller picture.
+    void SetClientColor(QRgb color);
+    // Called by the subclass once it is built: from then on resizes and clicks redraw.
+    void EnableDrawing() { drawing_ = true; }
+    // show() without the redraw of the first resize: the creation draws once, by itself.
+    void ShowWithoutRedraw();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    platform::Canvas canvas_;
+    platform::PictureBox* picture_ = nullptr;
+    // Off until the subclass is built and again while the window is destroyed, so no drawing
+    // reaches a half-made subclass.
+    bool drawing_ = false;
+    bool showing_ = false;
+};

@@ -1,0 +1,58 @@
+// Graphdar: the hits per degree on a logarithmic axis, beside the Coulomb curve and the
+// reference measurements of Geiger and Marsden.
+#include "kestavo/ui/Graphdar.h"
+
+#include "kestavo/core/CountingSimulation.h"
+#include "kestavo/paint/KestavoColors.h"
+#include "kestavo/paint/LogGraph.h"
+#include "platform/Fonts.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+#include <algorithm>
+
+TGraph::TGraph(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int mainClientHeight)
+    : CanvasChildWindow(area, QStringLiteral("Graph"), QStringLiteral("Image2")), sim_(sim),
+      mainClientWidth_(mainClientWidth), mainClientHeight_(mainClientHeight),
+      minPlotAngle_(StartMinPlotAngle) {
+    setWindowTitle(QStringLiteral("Graphical Representation (logarith.)"));
+    SetTitleButtons(true, true, false);
+    SetClientColor(kestavo_colors::White);
+
+    image1_ = new QLabel(Client());
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setPixmap(QPixmap::fromImage(FormulaImage()));
+    image1_->setGeometry(0, 0, FormulaImage().width(), FormulaImage().height());
+    image1_->hide();
+
+    label1_ = new QLabel(
+        QStringLiteral("experimentel results of Geiger-Marsden proportionally scaled"), Client());
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setFont(platform::MakePixelFont(QStringLiteral("Arial"), 12, true));
+    label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label1_->setWordWrap(true);
+    QPalette palette = label1_->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label1_->setPalette(palette);
+    label1_->setGeometry(0, GraphLegendTop, GraphLegendWidth, GraphLegendHeight);
+
+    EnableDrawing();
+    FormCreate();
+}
+
+void TGraph::FormCreate() {
+    PrepareGraphCanvas(Picture());
+    SetOuterGeometry(std::max(0, mainClientWidth_ - 270), 0, 260,
+                     std::max(0, mainClientHeight_ - 15));
+    ShowWithoutRedraw();
+    Zeichne();
+}
+
+void TGraph::Zeichne() {
+    FitCanvasToClient();
+    const GraphLayout layout =
+        PaintLogGraph(Picture(), sim_.HitTable, sim_.MaxHitAngle, minPlotAngle_);
+    label1_->move(layout.LegendLeft, label1_->y());
+    ShowPicture();
+}

@@ -1,0 +1,39 @@
+// Graphdar: the hits per degree on a logarithmic axis, beside the Coulomb curve and the
+// reference measurements of Geiger and Marsden.
+#pragma once
+
+#include "kestavo/ui/CanvasChildWindow.h"
+
+#include <cstdint>
+
+struct CountingSimulation;
+class QLabel;
+
+// "Graphical Representation (logarith.)": white, minimize and maximize buttons only, freed when
+// closed. Image2 fills the client and shows GraphBitmap; the hidden Image1 holds the formula
+// picture; Label1, the legend of the reference points, stands over the graph at the right.
+class TGraph : public CanvasChildWindow {
+    Q_OBJECT
+public:
+    TGraph(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int mainClientHeight);
+
+    QLabel* Label1() const { return label1_; }
+    std::int32_t MinPlotAngle() const { return minPlotAngle_; }
+
+public slots:
+    // GraphBitmap with its gray font, placement, shown, drawn.
+    void FormCreate();
+    // The whole graph; then Label1 moves to the right edge.
+    void Zeichne();
+
+protected:
+    void Redraw() override { Zeichne(); }
+
+private:
+    CountingSimulation& sim_;
+    int mainClientWidth_;
+    int mainClientHeight_;
+    std::int32_t minPlotAngle_;
+    QLabel* image1_;
+    QLabel* label1_;
+};

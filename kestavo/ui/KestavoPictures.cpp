@@ -1,0 +1,186 @@
+// KestavoPictures: the program icon and the button glyphs, drawn with QPainter at any size.
+#include "kestavo/ui/KestavoPictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor kTrackRed(192, 57, 43);
+const QColor kBeamOrange(230, 126, 34);
+const QColor kGold(212, 160, 23);
+const QColor kGoldRim(122, 90, 0);
+const QColor kInk(45, 45, 55);
+const QColor kLens(205, 232, 250, 200);
+const QColor kGo(30, 150, 60);
+const QColor kHalt(200, 30, 30);
+
+// A transparent pixmap of size x size logical pixels with a painter whose coordinates run over a
+// 64 x 64 design box, whatever the size and pixel ratio.
+class DesignCanvas {
+public:
+    DesignCanvas(int sizePx, qreal dpr) {
+        const int logical = std::max(1, sizePx);
+        const qreal ratio = dpr > 0 && std::isfinite(dpr) ? dpr : 1.0;
+        const int device = std::max(1, static_cast<int>(std::lround(logical * ratio)));
+        pixmap_ = QPixmap(device, device);
+        pixmap_.fill(Qt::transparent);
+        pixmap_.setDevicePixelRatio(ratio);
+        painter_.begin(&pixmap_);
+        painter_.setRenderHint(QPainter::Antialiasing);
+        painter_.scale(logical / 64.0, logical / 64.0);
+    }
+    QPainter& Painter() { return painter_; }
+    QPixmap Finish() {
+        painter_.end();
+        return pixmap_;
+    }
+
+private:
+    QPixmap pixmap_;
+    QPainter painter_;
+};
+
+QPen Stroke(const QColor& color, qreal width) {
+    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void Nucleus(QPainter& p, QPointF centre, qreal radius) {
+    QRadialGradient shine(centre - QPointF(radius / 3, radius / 3), radius * 1.4);
+    shine.setColorAt(0, kGold.lighter(150));
+    shine.setColorAt(1, kGold);
+    p.setPen(Stroke(kGoldRim, std::max<qreal>(1.5, radius / 4)));
+    p.setBrush(shine);
+    p.drawEllipse(centre, radius, radius);
+}
+
+// An arrow head at `tip` pointing along `direction` (any length).
+void ArrowHead(QPainter& p, QPointF tip, QPointF direction, qreal length, const QColor& color) {
+    const qreal norm = std::hypot(direction.x(), direction.y());
+    if (norm <= 0) return;
+    const QPointF along = direction / norm * length;
+    const QPointF across(-along.y() * 0.55, along.x() * 0.55);
+    p.setPen(Stroke(color, 1.5));
+    p.setBrush(color);
+    p.drawPolygon(QPolygonF({tip, tip - along + across, tip - along * 0.7, tip - along - across}));
+}
+
+// A track from the left that runs straight at height `y`, bends past the nucleus at (30, 32)
+// and leaves towards `end`.
+QPainterPath Track(qreal y, QPointF bend, QPointF end) {
+    QPainterPath path(QPointF(4, y));
+    path.lineTo(bend.x() - 10, y);
+    path.quadTo(bend, end);
+    return path;
+}
+
+void DrawMagnifier(QPainter& p, bool plus) {
+    const QPointF centre(26, 26);
+    const qreal radius = 17;
+    p.setPen(Stroke(kInk, 9));
+    p.drawLine(QPointF(39, 39), QPointF(57, 57));
+    p.setPen(Stroke(kInk, 5));
+    p.setBrush(kLens);
+    p.drawEllipse(centre, radius, radius);
+    p.setPen(Stroke(kInk, 5));
+    p.drawLine(QPointF(17, 26), QPointF(35, 26));
+    if (plus) p.drawLine(QPointF(26, 17), QPointF(26, 35));
+}
+
+void DrawEraser(QPainter& p) {
+    // A rubber tilted on the paper, with the line it has already wiped away behind it.
+    p.setPen(Stroke(kInk, 2.5));
+    p.setPen(QPen(kInk, 2.5, Qt::DashLine, Qt::RoundCap));
+    p.drawLine(QPointF(6, 56), QPointF(30, 56));
+    p.save();
+    p.translate(38, 34);
+    p.rotate(-35);
+    const QRectF body(-20, -11, 40, 22);
+    p.setPen(Stroke(kInk, 3));
+    p.setBrush(QColor(240, 120, 150));
+    p.drawRoundedRect(body, 4, 4);
+    p.setBrush(QColor(80, 130, 210));
+    p.drawRoundedRect(QRectF(-20, -11, 15, 22), 4, 4);
+    p.restore();
+}
+
+} // namespace
+
+QPixmap KestavoIcon(int sizePx, qreal dpr) {
+    DesignCanvas canvas(sizePx, dpr);
+    QPainter& p = canvas.Painter();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Stroke(kTrackRed, 3.2));
+    // Pairs of tracks above and below the beam axis, the inner ones deflected most.
+    const qreal offsets[] = {22, 12, 5};
+    for (int side : {-1, 1}) {
+        for (qreal offset : offsets) {
+            const qreal y = 32 + side * offset;
+            const qreal deflect = 60.0 / offset;
+            const QPointF bend(34 - 4 / deflect, y);
+            const QPointF end(std::min(60.0, 44 + 40 / deflect), y + side * (8 + 7 * deflect));
+            p.drawPath(Track(y, bend, end));
+        }
+    }
+    // The head-on particle comes straight along the axis and turns back.
+    p.setPen(Stroke(kBeamOrange, 3.2));
+    p.drawLine(QPointF(4, 32), QPointF(18, 32));
+    ArrowHead(p, QPointF(4, 32), QPointF(-1, 0), 7, kBeamOrange);
+    Nucleus(p, QPointF(30, 32), 7);
+    return canvas.Finish();
+}
+
+QPixmap KestavoButtonGlyph(KestavoGlyph glyph, int sizePx, qreal dpr) {
+    DesignCanvas canvas(sizePx, dpr);
+    QPainter& p = canvas.Painter();
+    p.setBrush(Qt::NoBrush);
+    switch (glyph) {
+    case KestavoGlyph::SingleParticle: {
+        // One particle passing the nucleus, with an arrow where it leaves.
+        const QPainterPath track = Track(40, QPointF(34, 40), QPointF(52, 12));
+        p.setPen(Stroke(kTrackRed, 5));
+        p.drawPath(track);
+        ArrowHead(p, QPointF(55, 8), QPointF(52, 12) - QPointF(34, 40), 12, kTrackRed);
+        Nucleus(p, QPointF(36, 50), 8);
+        break;
+    }
+    case KestavoGlyph::Family: {
+        // Five parallel tracks, fanned out by the nucleus.
+        p.setPen(Stroke(kTrackRed, 3.5));
+        for (int k = -2; k <= 2; ++k) {
+            const qreal y = 32 + 11 * k;
+            if (k == 0) {
+                p.drawPath(Track(y, QPointF(24, y), QPointF(6, 22)));
+                continue;
+            }
+            const qreal spread = 3.0 / std::abs(k);
+            p.drawPath(Track(y, QPointF(36, y), QPointF(60, y + (k > 0 ? 1 : -1) * 8 * spread)));
+        }
+        Nucleus(p, QPointF(30, 32), 6);
+        break;
+    }
+    case KestavoGlyph::ZoomIn:
+        DrawMagnifier(p, true);
+        break;
+    case KestavoGlyph::ZoomOut:
+        DrawMagnifier(p, false);
+        break;
+    case KestavoGlyph::Erase:
+        DrawEraser(p);
+        break;
+    case KestavoGlyph::Start:
+        p.setPen(Stroke(kGo.darker(130), 3));
+        p.setBrush(kGo);
+        p.drawPolygon(QPolygonF({QPointF(16, 8), QPointF(56, 32), QPointF(16, 56)}));
+        break;
+    case KestavoGlyph::Stop:
+        p.setPen(Stroke(kHalt.darker(130), 3));
+        p.setBrush(kHalt);
+        p.drawRoundedRect(QRectF(11, 11, 42, 42), 5, 5);
+        break;
+    }
+    return canvas.Finish();
+}

@@ -1,0 +1,31 @@
+// Polard: the polar diagram of the hits per degree around the nucleus.
+#include "kestavo/ui/Polard.h"
+
+#include "kestavo/core/CountingSimulation.h"
+#include "kestavo/paint/KestavoColors.h"
+#include "kestavo/paint/PolarDiagram.h"
+
+#include <algorithm>
+
+TForm1::TForm1(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int mainClientHeight)
+    : CanvasChildWindow(area, QStringLiteral("Form1"), QStringLiteral("Image1")), sim_(sim),
+      mainClientWidth_(mainClientWidth), mainClientHeight_(mainClientHeight) {
+    setWindowTitle(QStringLiteral("Polar Diagram"));
+    SetTitleButtons(true, true, false);
+    SetClientColor(kestavo_colors::Teal);
+    EnableDrawing();
+    FormCreate();
+}
+
+void TForm1::FormCreate() {
+    SetOuterGeometry(0, 0, std::max(0, mainClientWidth_ - 280),
+                     std::max(0, mainClientHeight_ - 15));
+    ShowWithoutRedraw();
+    Formresize();
+}
+
+void TForm1::Formresize() {
+    FitCanvasToClient();
+    PaintPolarDiagram(Picture(), sim_.HitTable, sim_.MaxHitAngle);
+    ShowPicture();
+}

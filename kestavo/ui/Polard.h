@@ -1,0 +1,28 @@
+// Polard: the polar diagram of the hits per degree around the nucleus.
+#pragma once
+
+#include "kestavo/ui/CanvasChildWindow.h"
+
+struct CountingSimulation;
+
+// "Polar Diagram": teal, minimize and maximize buttons only, freed when closed. Image1 fills the
+// client and shows PolarBitmap, which is drawn whole off screen and then shown in one step.
+class TForm1 : public CanvasChildWindow {
+    Q_OBJECT
+public:
+    TForm1(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int mainClientHeight);
+
+public slots:
+    // Placement, shown, drawn.
+    void FormCreate();
+    // The whole diagram from HitTable and MaxHitAngle (a MaxHitAngle of 0 becomes 1).
+    void Formresize();
+
+protected:
+    void Redraw() override { Formresize(); }
+
+private:
+    CountingSimulation& sim_;
+    int mainClientWidth_;
+    int mainClientHeight_;
+};

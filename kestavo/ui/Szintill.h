@@ -1,0 +1,35 @@
+// Szintill: the scintillation screen seen face-on, where the particles flash.
+#pragma once
+
+#include "kestavo/ui/CanvasChildWindow.h"
+
+struct AnimationState;
+
+// "Szintillation Screen": black, single border (the user cannot size it), no border icons,
+// freed when closed. Image1 fills the client; resizing or clicking redraws it, which clears
+// every flash.
+class Tszintillation : public CanvasChildWindow {
+    Q_OBJECT
+public:
+    Tszintillation(QMdiArea* area, AnimationState& animation, int mainClientWidth,
+                   int mainClientHeight);
+
+public slots:
+    // Placement, shown, the screen drawing, ActivityLevel 6.
+    void FormCreate();
+    // The screen drawing on a picture of the client's size.
+    void FormResize();
+
+protected:
+    void Redraw() override { FormResize(); }
+    // A single border: the frame moves but does not size.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    bool OnSizingBorder(const QPoint& pos) const;
+
+    AnimationState& animation_;
+    int mainClientWidth_;
+    int mainClientHeight_;
+};

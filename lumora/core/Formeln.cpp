@@ -1,6 +1,7 @@
 // Formeln: the unnormalised radial and angular factors of the hydrogen-like eigenfunctions.
 #include "lumora/core/Formeln.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -18,14 +19,36 @@ double Finite(double value) {
     return value;
 }
 
+// Points evaluated side by side: a few vector registers' worth, so that the independent divisions
+// of neighbouring points overlap.
+constexpr int Block = 16;
+
+// out[i] = base[i]^k for a whole k >= 0 by the square-and-multiply steps of Power; base is used up.
+void WholePowers(double* base, double* out, std::uint64_t k) {
+    for (int i = 0; i < Block; ++i)
+        out[i] = 1.0;
+    for (; k > 0; k >>= 1) {
+        if (k & 1u)
+            for (int i = 0; i < Block; ++i)
+                out[i] *= base[i];
+        for (int i = 0; i < Block; ++i)
+            base[i] *= base[i];
+    }
+}
+
+// The whole exponent Power works with for a whole y (saturating beyond 64 bits).
+std::uint64_t WholeExponent(double y) {
+    const double magnitude = std::fabs(y);
+    return magnitude >= 1.8e19 ? UINT64_MAX : static_cast<std::uint64_t>(magnitude);
+}
+
 } // namespace
 
 double Power(double x, double y) {
     if (std::trunc(y) == y) {
         // Whole exponent: square-and-multiply. Exponents beyond 64 bits cannot be whole numbers
         // of any practical size; they saturate instead of overflowing the counter.
-        const double magnitude = std::fabs(y);
-        std::uint64_t k = magnitude >= 1.8e19 ? UINT64_MAX : static_cast<std::uint64_t>(magnitude);
+        std::uint64_t k = WholeExponent(y);
         double result = 1.0;
         while (k > 0) {
             if (k & 1u) result *= x;
@@ -73,4 +96,75 @@ double AngularFunction(int l, int m, double x) {
         pCur = pNext;
     }
     return Finite(pCur);
+}
+
+void RadialFunctions(int n, int l, const double* rho, double* out, int count) {
+    if (n < 1 || l < 0) {
+        std::fill(out, out + std::max(count, 0), 0.0);
+        return;
+    }
+    const int k = n - l - 1;
+    const double order = 2.0 * l + 1.0;
+    const std::uint64_t powerExponent = WholeExponent(l);
+    for (int start = 0; start < count; start += Block) {
+        const int points = std::min(Block, count - start);
+        // Unused lanes of the last block compute on 0 and are not stored.
+        double r[Block], x[Block], l0[Block], l1[Block], decay[Block], power[Block];
+        for (int i = 0; i < Block; ++i)
+            r[i] = i < points ? rho[start + i] : 0.0;
+        for (int i = 0; i < Block; ++i)
+            decay[i] = i < points ? std::exp(-r[i] / n) : 0.0;
+        for (int i = 0; i < Block; ++i) {
+            x[i] = 2.0 * r[i] / n;
+            l0[i] = 1.0;
+            l1[i] = order + 1.0 - x[i];
+        }
+        if (k > 1) {
+            for (int j = 1; j <= k - 1; ++j) {
+                const double a = 2.0 * j + order + 1.0;
+                const double b = order + j;
+                const double c = j + 1.0;
+                for (int i = 0; i < Block; ++i) {
+                    const double next = ((a - x[i]) * l1[i] - b * l0[i]) / c;
+                    l0[i] = l1[i];
+                    l1[i] = next;
+                }
+            }
+        } else if (k < 1) {
+            std::fill(l1, l1 + Block, 1.0);
+        }
+        WholePowers(r, power, powerExponent);
+        for (int i = 0; i < points; ++i)
+            out[start + i] = Finite(power[i] * decay[i] * l1[i]);
+    }
+}
+
+void AngularFunctions(int l, int m, const double* x, double* out, int count) {
+    const double a = std::fabs(static_cast<double>(m));
+    const std::uint64_t startExponent = WholeExponent(a);
+    const int first = a < l ? static_cast<int>(a) : l;
+    for (int start = 0; start < count; start += Block) {
+        const int points = std::min(Block, count - start);
+        double xs[Block], root[Block], pPrev[Block], pCur[Block];
+        for (int i = 0; i < Block; ++i)
+            xs[i] = i < points ? x[start + i] : 0.0;
+        for (int i = 0; i < Block; ++i) {
+            const double s = 1.0 - xs[i] * xs[i];
+            root[i] = s > 0.0 ? std::sqrt(s) : 0.0;
+            pPrev[i] = 0.0;
+        }
+        WholePowers(root, pCur, startExponent);
+        for (int k = first; k < l; ++k) {
+            const double b = 2.0 * k + 1.0;
+            const double c = k + a;
+            const double d = k - a + 1.0;
+            for (int i = 0; i < Block; ++i) {
+                const double next = (b * xs[i] * pCur[i] - c * pPrev[i]) / d;
+                pPrev[i] = pCur[i];
+                pCur[i] = next;
+            }
+        }
+        for (int i = 0; i < points; ++i)
+            out[start + i] = Finite(pCur[i]);
+    }
 }

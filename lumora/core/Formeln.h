@@ -13,3 +13,10 @@ double RadialFunction(int n, int l, double rho);
 // P(l, |m|; x) / (2|m|-1)!! without the Condon-Shortley sign, x = cos(theta) in -1..1.
 // Finite for every input, also for |m| > l (the start value is returned).
 double AngularFunction(int l, int m, double x);
+
+// The same two functions at `count` points side by side: out[i] = RadialFunction(n, l, rho[i]) and
+// out[i] = AngularFunction(l, m, x[i]). Every point goes through the operations of the one-point
+// function in the same order, so each value is the same to the last bit; across points the
+// recurrences are independent, which lets them run in vector registers. out may equal the input.
+void RadialFunctions(int n, int l, const double* rho, double* out, int count);
+void AngularFunctions(int l, int m, const double* x, double* out, int count);

@@ -8,10 +8,66 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
 int ClampIndex(int coordSizeIndex) { return std::clamp(coordSizeIndex, 0, 399); }
+
+// Points per pass of the batch functions: their working arrays stay in the first-level cache.
+constexpr int Chunk = 256;
+
+// P(l, |m|; x) is 1 everywhere for l <= 0 and m = 0 (the start value Power(., 0), no steps).
+bool AngularIsOne(int l, int m) {
+    return l <= 0 && m == 0;
+}
+
+// Largest g(r)^2 of the search r = start, start + step, ... while r <= end (steps accumulated, as
+// SearchMaximum), where values(r, out, count) fills out[i] = g(r[i]).
+template <typename Values>
+double SquaredSearchMaximum(double start, double end, double step, Values values) {
+    double best = 0.0;
+    double r = start;
+    bool more = true;
+    while (more) {
+        double samples[Chunk];
+        int count = 0;
+        do {
+            samples[count++] = r;
+            r = r + step;
+            more = !(r > end);
+        } while (more && count < Chunk);
+        values(samples, samples, count);
+        for (int i = 0; i < count; ++i) {
+            const double value = samples[i] * samples[i];
+            if (value > best) best = value;
+        }
+    }
+    return best;
+}
+
+// g[b] = gcd(a, b) for b = 0 .. rows-1 (so g[0] = a), by marking the multiples of every prime
+// power in a.
+void ColumnGcds(int a, int rows, std::vector<int>& g) {
+    g.assign(static_cast<std::size_t>(rows), 1);
+    if (a == 0) {
+        for (int b = 0; b < rows; ++b)
+            g[b] = b;
+        return;
+    }
+    const auto mark = [&](int prime, long long power) {
+        for (long long b = 0; b < rows; b += power)
+            g[static_cast<std::size_t>(b)] *= prime;
+    };
+    int rest = a;
+    for (int prime = 2; prime <= rest / prime; ++prime) {
+        for (long long power = prime; rest % prime == 0; power *= prime) {
+            rest /= prime;
+            mark(prime, power);
+        }
+    }
+    if (rest > 1) mark(rest, rest);
+}
 
 } // namespace
 
@@ -88,17 +144,18 @@ double RadialPlotSearchEnd(int n) {
 }
 
 double RadialSquaredMaximum(int n, int l, RadialRange range) {
-    return SearchMaximum(range.start, range.end, 0.01, [n, l](double r) {
-        const double radial = RadialFunction(n, l, r);
-        return radial * radial;
-    });
+    return SquaredSearchMaximum(
+        range.start, range.end, 0.01,
+        [n, l](const double* r, double* out, int count) { RadialFunctions(n, l, r, out, count); });
 }
 
 double AngularSquaredMaximum(int l, int m) {
-    return SearchMaximum(0.0, 3.5, 0.03, [l, m](double theta) {
-        const double angular = AngularFunction(l, m, std::cos(theta));
-        return angular * angular;
-    });
+    return SquaredSearchMaximum(0.0, 3.5, 0.03,
+                                [l, m](const double* theta, double* out, int count) {
+                                    for (int i = 0; i < count; ++i)
+                                        out[i] = std::cos(theta[i]);
+                                    AngularFunctions(l, m, out, out, count);
+                                });
 }
 
 double SphericalSquaredMaximum(int l, int m) {
@@ -124,10 +181,141 @@ double PlaneDensity(int n, int l, int m, int dx, int dy, double pixelsPerUnit) {
     return radial * radial * (angular * angular);
 }
 
+void PlaneRadialSquares(int n, int l, const PlaneRun& run, double pixelsPerUnit, double* out) {
+    long long dx = run.dx;
+    long long dy = run.dy;
+    for (int i = 0; i < run.count; ++i, dx += run.stepX, dy += run.stepY)
+        out[i] = std::sqrt(static_cast<double>(dx * dx + dy * dy)) / pixelsPerUnit;
+    RadialFunctions(n, l, out, out, run.count);
+    for (int i = 0; i < run.count; ++i)
+        out[i] = out[i] * out[i];
+}
+
+void PlaneCosines(const PlaneRun& run, double* out) {
+    int dx = run.dx;
+    int dy = run.dy;
+    for (int i = 0; i < run.count; ++i, dx += run.stepX, dy += run.stepY)
+        out[i] = std::cos(PlaneTheta(dx, dy));
+}
+
+void PlaneDensities(int n, int l, int m, const PlaneRun& run, double pixelsPerUnit, double* out) {
+    PlaneRadialSquares(n, l, run, pixelsPerUnit, out);
+    // Multiplying by 1 * 1 changes no bit, so the angles need not be computed.
+    if (AngularIsOne(l, m)) return;
+    for (int start = 0; start < run.count; start += Chunk) {
+        const int count = std::min(Chunk, run.count - start);
+        const PlaneRun part{run.dx + start * run.stepX, run.dy + start * run.stepY, run.stepX,
+                            run.stepY, count};
+        double angular[Chunk];
+        PlaneCosines(part, angular);
+        AngularFunctions(l, m, angular, angular, count);
+        for (int i = 0; i < count; ++i)
+            out[start + i] = out[start + i] * (angular[i] * angular[i]);
+    }
+}
+
+QuarterDensities::QuarterDensities(int n, int l, int m, int columns, int rows, double pixelsPerUnit)
+    : n_(n), l_(l), m_(m), columns_(std::max(columns, 0)), rows_(std::max(rows, 0)),
+      pixelsPerUnit_(pixelsPerUnit) {
+    const std::size_t entries = static_cast<std::size_t>(columns_) * rows_;
+    radial_.reset(new double[entries]);
+    if (!AngularIsOne(l, m)) angular_.reset(new double[entries]);
+}
+
+void QuarterDensities::ComputeColumns(int begin, int end) {
+    std::vector<int> gcds;
+    std::vector<double> cosines;
+    std::vector<int> direct;
+    for (int a = begin; a < end; ++a) {
+        double* radial = radial_.get() + static_cast<std::size_t>(a) * rows_;
+        // R^2 for b <= a and for the rows beyond the last column, which have no mirror point.
+        const int near = std::min(a + 1, rows_);
+        PlaneRadialSquares(n_, l_, PlaneRun{-a, 0, 0, -1, near}, pixelsPerUnit_, radial);
+        if (columns_ < rows_)
+            PlaneRadialSquares(n_, l_, PlaneRun{-a, -columns_, 0, -1, rows_ - columns_},
+                               pixelsPerUnit_, radial + columns_);
+        if (!angular_) continue;
+        // P^2 at the points whose ratio dx/dy is in lowest terms (and at the centre).
+        ColumnGcds(a, rows_, gcds);
+        cosines.clear();
+        direct.clear();
+        for (int b = 0; b < rows_; ++b) {
+            if (gcds[b] > 1) continue;
+            direct.push_back(b);
+            cosines.push_back(std::cos(PlaneTheta(-a, -b)));
+        }
+        const int count = static_cast<int>(direct.size());
+        AngularFunctions(l_, m_, cosines.data(), cosines.data(), count);
+        double* angular = angular_.get() + static_cast<std::size_t>(a) * rows_;
+        for (int k = 0; k < count; ++k)
+            angular[direct[k]] = cosines[k] * cosines[k];
+    }
+}
+
+void QuarterDensities::ShareColumns(int begin, int end) {
+    std::vector<int> gcds;
+    for (int a = begin; a < end; ++a) {
+        double* radial = radial_.get() + static_cast<std::size_t>(a) * rows_;
+        const int mirrored = std::min(columns_, rows_);
+        for (int b = a + 1; b < mirrored; ++b)
+            radial[b] = radial_[static_cast<std::size_t>(b) * rows_ + a];
+        if (!angular_) continue;
+        double* angular = angular_.get() + static_cast<std::size_t>(a) * rows_;
+        if (a == 0) {
+            // gcd(0, b) = b: every point of the vertical axis has the angle of (0, 1).
+            for (int b = 2; b < rows_; ++b)
+                angular[b] = angular[1];
+            continue;
+        }
+        // The rows b = g k whose gcd with a is exactly g take the value at (a/g, k).
+        ColumnGcds(a, rows_, gcds);
+        const auto share = [&](int g) {
+            const double* source = angular_.get() + static_cast<std::size_t>(a / g) * rows_;
+            for (int k = 0, b = 0; b < rows_; ++k, b += g)
+                if (gcds[b] == g) angular[b] = source[k];
+        };
+        for (int d = 1; d <= a / d; ++d) {
+            if (a % d != 0) continue;
+            if (d > 1) share(d);
+            if (a / d != d) share(a / d);
+        }
+    }
+}
+
 int ColorIndex(double value, double maximum) {
     if (!(maximum > 0.0)) return 0;
     const long long index = platform::TruncToInt(10 * value / maximum);
     return static_cast<int>(std::clamp(index, 0LL, 13LL));
+}
+
+void PlaneColorIndices(int n, int l, int m, const PlaneRun& run, double pixelsPerUnit, double maxR,
+                       double maximum, std::uint8_t* out) {
+    const bool angularIsOne = AngularIsOne(l, m);
+    for (int start = 0; start < run.count; start += Chunk) {
+        const int count = std::min(Chunk, run.count - start);
+        const int dx = run.dx + start * run.stepX;
+        const int dy = run.dy + start * run.stepY;
+        double radial[Chunk];
+        PlaneRadialSquares(n, l, PlaneRun{dx, dy, run.stepX, run.stepY, count}, pixelsPerUnit,
+                           radial);
+        // The points that pass the radial test, and cos(theta) at each of them.
+        int passing[Chunk];
+        double angular[Chunk];
+        int passed = 0;
+        for (int i = 0; i < count; ++i) {
+            out[start + i] = 0;
+            if (10 * radial[i] <= maxR) continue;
+            passing[passed] = i;
+            angular[passed++] =
+                angularIsOne ? 1.0 : std::cos(PlaneTheta(dx + i * run.stepX, dy + i * run.stepY));
+        }
+        if (!angularIsOne) AngularFunctions(l, m, angular, angular, passed);
+        for (int k = 0; k < passed; ++k) {
+            const int i = passing[k];
+            const double v = radial[i] * (angular[k] * angular[k]);
+            out[start + i] = static_cast<std::uint8_t>(ColorIndex(v, maximum));
+        }
+    }
 }
 
 double RadialExpectationValue(int n, int l) { return (3 * n * n - l * (l + 1)) * 0.5; }
@@ -139,11 +327,6 @@ std::string ExpectationHint(double expectation, const std::string& lengthUnitNam
 
 int ExpectationMarkerLeft(double pixelsPerUnit, double expectation) {
     return static_cast<int>(platform::RoundHalfEven(pixelsPerUnit * expectation + 14));
-}
-
-int TruncToScreen(double value) {
-    constexpr long long limit = 1000000;
-    return static_cast<int>(std::clamp(platform::TruncToInt(value), -limit, limit));
 }
 
 int HorizonLastColumn(int usedWidth, int halfHeight) {

@@ -2,6 +2,10 @@
 // tick tables, colour bands, the expectation value).
 #pragma once
 
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 // Step between axis ticks of the dot and colour pictures for CoordSizeIndex I (clamped 0..399).
@@ -37,8 +41,7 @@ double RadialPlotSearchEnd(int n);
 
 // Largest g(r) for r = start, start + step, ... while r <= end, the steps accumulated, so the
 // last sample may fall short of end by rounding. start is always sampled.
-template <typename F>
-double SearchMaximum(double start, double end, double step, F g) {
+template <typename F> double SearchMaximum(double start, double end, double step, F g) {
     double best = 0.0;
     double r = start;
     do {
@@ -62,8 +65,61 @@ double PlaneTheta(int dx, int dy);
 // |psi|^2 = R(r)^2 P(cos theta)^2 at r = sqrt(dx^2 + dy^2) / scale, theta = PlaneTheta.
 double PlaneDensity(int n, int l, int m, int dx, int dy, double pixelsPerUnit);
 
+// A straight run of `count` plane points (dx + i stepX, dy + i stepY), i = 0 .. count-1, as
+// offsets in pixels from the picture centre (right and down positive).
+struct PlaneRun {
+    int dx;
+    int dy;
+    int stepX;
+    int stepY;
+    int count;
+};
+// R(r)^2 at every point of the run, r = sqrt(dx^2 + dy^2) / pixelsPerUnit as in PlaneDensity.
+void PlaneRadialSquares(int n, int l, const PlaneRun& run, double pixelsPerUnit, double* out);
+// cos(PlaneTheta(dx, dy)) at every point of the run.
+void PlaneCosines(const PlaneRun& run, double* out);
+// PlaneDensity at every point of the run, the same to the last bit, many points at a time.
+void PlaneDensities(int n, int l, int m, const PlaneRun& run, double pixelsPerUnit, double* out);
+
+// |psi|^2 over the upper left quarter of a plane picture as the dot picture walks it: the points
+// dx = -a, dy = -b for a = 0 .. columns-1 and b = 0 .. rows-1, stored column by column (entry
+// a * rows + b). Values that points share are computed once: R^2 at (a, b) with a < b < columns
+// is the one at (b, a), the same dx^2 + dy^2; P^2 at (a, b) with g = gcd(a, b) > 1 is the one at
+// (a/g, b/g), the same ratio dx/dy and so the same angle. Every value is the one PlaneDensity
+// gives, to the last bit.
+//
+// The values come in two passes over the columns. Bands of columns of one pass may run side by
+// side; the second pass must wait until the first has been run for every column.
+class QuarterDensities {
+public:
+    QuarterDensities(int n, int l, int m, int columns, int rows, double pixelsPerUnit);
+
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
+    // First pass: the values the columns begin .. end-1 compute themselves.
+    void ComputeColumns(int begin, int end);
+    // Second pass: the values the columns begin .. end-1 take from other points.
+    void ShareColumns(int begin, int end);
+    // |psi|^2 = R^2 P^2 at an entry, once both passes are done.
+    double Density(std::size_t entry) const {
+        return angular_ ? radial_[entry] * angular_[entry] : radial_[entry];
+    }
+
+private:
+    int n_, l_, m_;
+    int columns_, rows_;
+    double pixelsPerUnit_;
+    std::unique_ptr<double[]> radial_;
+    // Left out where P^2 is 1 everywhere (l = 0), since multiplying by 1 changes no bit.
+    std::unique_ptr<double[]> angular_;
+};
+
 // Colour index Trunc(10 v / M), kept within the 14 entries of the colour table (0..13).
 int ColorIndex(double value, double maximum);
+// Colour indices of the colour map along a run: 0 where 10 R^2 <= maxR (no angle needed there),
+// else ColorIndex(R^2 P^2, maximum), each as the one-point functions give it.
+void PlaneColorIndices(int n, int l, int m, const PlaneRun& run, double pixelsPerUnit, double maxR,
+                       double maximum, std::uint8_t* out);
 
 // Radial expectation value <r> = (3 n^2 - l (l+1)) / 2 in length units.
 double RadialExpectationValue(int n, int l);
@@ -73,8 +129,15 @@ std::string ExpectationHint(double expectation, const std::string& lengthUnitNam
 int ExpectationMarkerLeft(double pixelsPerUnit, double expectation);
 
 // A computed screen coordinate cut toward zero and kept far outside any picture when it
-// overshoots, so that clipped lines keep their visible part.
-int TruncToScreen(double value);
+// overshoots (within +-1000000), so that clipped lines keep their visible part; NaN gives 0.
+// Inline: the 3-D surface cuts every one of its points.
+inline int TruncToScreen(double value) {
+    constexpr double limit = 1000000;
+    if (std::isnan(value)) return 0;
+    if (value <= -limit) return -static_cast<int>(limit);
+    if (value >= limit) return static_cast<int>(limit);
+    return static_cast<int>(value);
+}
 // Columns -10 .. last of the 3-D horizon: at least up to 2000, and up to the widest column
 // W - 5 + hh that a surface of used width W and half-height hh reaches.
 int HorizonLastColumn(int usedWidth, int halfHeight);

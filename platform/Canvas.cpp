@@ -134,15 +134,30 @@ void Canvas::Span(int y, long long xFrom, long long xTo, QRgb color, PenMode mod
         line[x] = Combine(line[x], color, mode);
 }
 
-void Canvas::LineTo(int x, int y) {
+Canvas::Raster Canvas::FetchRaster() {
     EnsureFormat();
-    if (penStyle_ != PenStyle::Clear && !image_.isNull()) {
-        // Styled pens exist only one pixel wide; a wider pen always draws solid.
-        if (penWidth_ > 1)
-            WideLine(penX_, penY_, x, y);
-        else
-            ThinLine(penX_, penY_, x, y);
+    if (image_.isNull()) return {};
+    return {image_.bits(), image_.bytesPerLine(), image_.width(), image_.height()};
+}
+
+void Canvas::LineTo(int x, int y) {
+    // Styled pens exist only one pixel wide; a wider pen always draws solid.
+    if (penWidth_ > 1) {
+        EnsureFormat();
+        if (penStyle_ != PenStyle::Clear && !image_.isNull()) WideLine(penX_, penY_, x, y);
+        penX_ = x;
+        penY_ = y;
+        return;
     }
+    LineToOn(FetchRaster(), x, y);
+}
+
+void Canvas::LineToOn(const Raster& raster, int x, int y) {
+    if (penWidth_ > 1) {
+        LineTo(x, y);
+        return;
+    }
+    if (penStyle_ != PenStyle::Clear && raster.bits) ThinLine(raster, penX_, penY_, x, y);
     penX_ = x;
     penY_ = y;
 }
@@ -150,7 +165,44 @@ void Canvas::LineTo(int x, int y) {
 // Bresenham from (x0, y0) towards (x1, y1), the end point left out. Pixel i along the major axis
 // has the minor offset round(i * minor / major), halves away from the start, so only the part
 // inside the image is walked, however far the end points lie outside it.
-void Canvas::ThinLine(int x0, int y0, int x1, int y1) {
+void Canvas::ThinLine(const Raster& raster, int x0, int y0, int x1, int y1) {
+    if (x0 >= 0 && y0 >= 0 && x1 >= 0 && y1 >= 0 && x0 < raster.width && x1 < raster.width &&
+        y0 < raster.height && y1 < raster.height && penStyle_ == PenStyle::Solid) {
+        // Both ends inside: every pixel of the walk lies inside, and the sums fit in an int.
+        const int dx = x1 - x0;
+        const int dy = y1 - y0;
+        const int adx = dx < 0 ? -dx : dx;
+        const int ady = dy < 0 ? -dy : dy;
+        const bool xMajor = adx >= ady;
+        const int steps = xMajor ? adx : ady;
+        const int minorDelta = xMajor ? ady : adx;
+        dotPhase_ = (dotPhase_ + steps) & 1;
+        const qsizetype stride = raster.stride;
+        const qsizetype stepX = dx < 0 ? -4 : 4;
+        const qsizetype stepY = dy < 0 ? -stride : stride;
+        const qsizetype majorStep = xMajor ? stepX : stepY;
+        const qsizetype minorStep = xMajor ? stepY : stepX;
+        uchar* pixel = raster.bits + y0 * stride + x0 * 4;
+        const auto walk = [&](auto combine) {
+            int remainder = steps;
+            for (int i = 0; i < steps; ++i) {
+                QRgb* target = reinterpret_cast<QRgb*>(pixel);
+                *target = combine(*target);
+                remainder += 2 * minorDelta;
+                pixel += majorStep;
+                if (remainder >= 2 * steps) {
+                    remainder -= 2 * steps;
+                    pixel += minorStep;
+                }
+            }
+        };
+        const QRgb color = penColor_;
+        if (penMode_ == PenMode::Copy)
+            walk([color](QRgb) { return color | kOpaque; });
+        else
+            walk([color, mode = penMode_](QRgb dst) { return Combine(dst, color, mode); });
+        return;
+    }
     const long long dx = static_cast<long long>(x1) - x0;
     const long long dy = static_cast<long long>(y1) - y0;
     const long long adx = dx < 0 ? -dx : dx;
@@ -163,8 +215,8 @@ void Canvas::ThinLine(int x0, int y0, int x1, int y1) {
     const int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
     const long long majorStart = xMajor ? x0 : y0;
     const long long minorStart = xMajor ? y0 : x0;
-    const long long majorLimit = (xMajor ? image_.width() : image_.height()) - 1LL;
-    const long long minorLimit = (xMajor ? image_.height() : image_.width()) - 1LL;
+    const long long majorLimit = (xMajor ? raster.width : raster.height) - 1LL;
+    const long long minorLimit = (xMajor ? raster.height : raster.width) - 1LL;
 
     long long first = 0;
     long long last = steps - 1;
@@ -179,33 +231,48 @@ void Canvas::ThinLine(int x0, int y0, int x1, int y1) {
     dotPhase_ = static_cast<int>((dotPhase_ + steps) & 1);
     if (first > last) return;
 
-    const __int128 twoSteps = static_cast<__int128>(2) * steps;
-    const __int128 start = static_cast<__int128>(2) * first * minorDelta + steps;
-    long long quotient = static_cast<long long>(start / twoSteps);
-    long long remainder = static_cast<long long>(start % twoSteps);
+    // 2 first minor + steps = quotient * 2 steps + remainder. A line that starts inside the image
+    // needs no division; one that starts far outside may need 128 bits.
+    const long long twoSteps = 2 * steps;
+    long long quotient = 0;
+    long long remainder = steps;
+    if (first > 0) {
+        if (first < (1LL << 30) && minorDelta < (1LL << 30)) {
+            const long long start = 2 * first * minorDelta + steps;
+            quotient = start / twoSteps;
+            remainder = start % twoSteps;
+        } else {
+            const __int128 start = static_cast<__int128>(2) * first * minorDelta + steps;
+            quotient = static_cast<long long>(start / twoSteps);
+            remainder = static_cast<long long>(start % twoSteps);
+        }
+    }
     const long long twoMinor = 2 * minorDelta;
-    const long long twoStepsLl = 2 * steps;
     const bool dotted = penStyle_ == PenStyle::Dot;
     const QRgb color = penColor_;
     const PenMode mode = penMode_;
-    uchar* bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
+    // Byte offsets in the bitmap: a step along x moves one pixel, a step along y one row. The
+    // offset is formed into a pointer only inside the image.
+    const long long stride = raster.stride;
+    const long long majorStep = xMajor ? 4LL * majorSign : stride * majorSign;
+    const long long minorStep = xMajor ? stride * minorSign : 4LL * minorSign;
+    const long long major = majorStart + majorSign * first;
+    long long minor = minorStart + minorSign * quotient;
+    long long offset = xMajor ? minor * stride + major * 4 : major * stride + minor * 4;
 
     for (long long i = first; i <= last; ++i) {
-        const long long major = majorStart + majorSign * i;
-        const long long minor = minorStart + minorSign * quotient;
-        remainder += twoMinor;
-        if (remainder >= twoStepsLl) {
-            remainder -= twoStepsLl;
-            ++quotient;
-        }
-        if (minor < 0 || minor > minorLimit) continue;
         // One pixel on, one off, counted from the pen's last move.
-        if (dotted && ((phase + i) & 1) != 0) continue;
-        const long long px = xMajor ? major : minor;
-        const long long py = xMajor ? minor : major;
-        QRgb* pixel = reinterpret_cast<QRgb*>(bits + py * stride) + px;
-        *pixel = Combine(*pixel, color, mode);
+        if (minor >= 0 && minor <= minorLimit && !(dotted && ((phase + i) & 1) != 0)) {
+            QRgb* target = reinterpret_cast<QRgb*>(raster.bits + offset);
+            *target = Combine(*target, color, mode);
+        }
+        offset += majorStep;
+        remainder += twoMinor;
+        if (remainder >= twoSteps) {
+            remainder -= twoSteps;
+            minor += minorSign;
+            offset += minorStep;
+        }
     }
 }
 

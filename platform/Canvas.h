@@ -107,6 +107,16 @@ public:
     void Draw(int x, int y, const QImage& picture);
 
 private:
+    friend class LineWriter;
+
+    // The bitmap as thin lines walk it; bits is null for an empty canvas.
+    struct Raster {
+        uchar* bits = nullptr;
+        qsizetype stride = 0;
+        int width = 0;
+        int height = 0;
+    };
+
     QImage image_;
     QRgb penColor_ = 0xff000000u;
     int penWidth_ = 1;
@@ -128,7 +138,10 @@ private:
     int dotPhase_ = 0;
 
     void EnsureFormat();
-    void ThinLine(int x0, int y0, int x1, int y1);
+    Raster FetchRaster();
+    // LineTo on a raster fetched before, for pens one pixel wide.
+    void LineToOn(const Raster& raster, int x, int y);
+    void ThinLine(const Raster& raster, int x0, int y0, int x1, int y1);
     void WideLine(int x0, int y0, int x1, int y1);
     void Span(int y, long long xFrom, long long xTo, QRgb color, PenMode mode);
     template <typename Visit>

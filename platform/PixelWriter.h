@@ -1,4 +1,4 @@
-// PixelWriter: sets single pixels of a canvas straight in its bitmap, for hot loops.
+// PixelWriter: single pixels and thin lines drawn straight into a canvas's bitmap, for hot loops.
 #pragma once
 
 #include "platform/Canvas.h"
@@ -18,7 +18,8 @@ public:
     }
     // Keeps the pixels at and below `rows` untouched (the picture of a taller canvas).
     void LimitRows(int rows) { height_ = rows < height_ ? rows : height_; }
-    void Set(int x, int y, QRgb color) {
+    // Threads may share one writer for pixels they do not share.
+    void Set(int x, int y, QRgb color) const {
         if (x >= 0 && y >= 0 && x < width_ && y < height_)
             bits_[static_cast<long long>(y) * stride_ + x] = color | 0xff000000u;
     }
@@ -28,6 +29,21 @@ private:
     int height_;
     QRgb* bits_ = nullptr;
     int stride_ = 0;
+};
+
+// MoveTo and LineTo of a canvas for loops that join many short segments, with the bitmap fetched
+// once instead of per segment: the same pen, pen position and pixel rules (end point left out,
+// pen mode, dotted style, clipping). Pens wider than one pixel go through Canvas::LineTo. Valid
+// while the canvas keeps its size and its bitmap is neither replaced nor shared with a copy.
+class LineWriter {
+public:
+    explicit LineWriter(Canvas& canvas) : canvas_(canvas), raster_(canvas.FetchRaster()) {}
+    void MoveTo(int x, int y) { canvas_.MoveTo(x, y); }
+    void LineTo(int x, int y) { canvas_.LineToOn(raster_, x, y); }
+
+private:
+    Canvas& canvas_;
+    Canvas::Raster raster_;
 };
 
 } // namespace platform

@@ -1,9 +1,12 @@
 // Tests of the canvas: GDI pixel rules, pen modes, text cells, copies and clipping.
 #include "platform/Canvas.h"
+#include "platform/PixelWriter.h"
 
 #include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <functional>
 
 using platform::BrushStyle;
@@ -43,6 +46,48 @@ int CountColor(const Canvas& canvas, QRgb color) {
         for (int x = 0; x < canvas.Width(); ++x)
             count += canvas.Pixel(x, y) == color;
     return count;
+}
+
+// A thin line written out from the rule itself: pixel i of the `steps` pixels along the major
+// axis lies round(i * minor / major) off it, halves away from the start; the end point and the
+// pixels outside the canvas are left out. `phase` is the parity of the dot pattern at the start.
+// Only the pixels at major coordinates inside the canvas are visited, so far ends cost nothing.
+void ReferenceLine(QImage& image, int x0, int y0, int x1, int y1, QRgb color, PenMode mode,
+                   bool dotted, int phase) {
+    const long long dx = static_cast<long long>(x1) - x0, dy = static_cast<long long>(y1) - y0;
+    const long long steps = std::max(std::llabs(dx), std::llabs(dy));
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const long long minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+    const int majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const long long majorStart = xMajor ? x0 : y0, minorStart = xMajor ? y0 : x0;
+    const int majorSize = xMajor ? image.width() : image.height();
+    for (long long major = 0; major < majorSize; ++major) {
+        const long long i = (major - majorStart) * majorSign;
+        if (i < 0 || i >= steps) continue;
+        if (dotted && ((phase + i) & 1) != 0) continue;
+        const __int128 offset = (static_cast<__int128>(2) * i * minor + steps) / (2 * steps);
+        const long long minorAt = minorStart + minorSign * static_cast<long long>(offset);
+        const long long x = xMajor ? major : minorAt;
+        const long long y = xMajor ? minorAt : major;
+        if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) continue;
+        QRgb& pixel = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)))[x];
+        const QRgb pen = color & 0xffffffu;
+        switch (mode) {
+        case PenMode::Copy:
+            pixel = pen | kBlack;
+            break;
+        case PenMode::Xor:
+            pixel = (pixel ^ pen) | kBlack;
+            break;
+        case PenMode::NotXor:
+            pixel = (~(pixel ^ pen) & 0xffffffu) | kBlack;
+            break;
+        case PenMode::Mask:
+            pixel = (pixel & pen) | kBlack;
+            break;
+        }
+    }
 }
 
 using Figure = std::function<void(Canvas&)>;
@@ -119,6 +164,9 @@ private slots:
     void newAndResizedCanvasIsWhite();
     void lineLeavesOutItsEndPoint_data();
     void lineLeavesOutItsEndPoint();
+    void linesFollowTheRoundingRule_data();
+    void linesFollowTheRoundingRule();
+    void lineWriterDrawsAsLineTo();
     void polylinePaintsEachJointOnce();
     void dottedPenContinuesAlongPolyline();
     void figuresTouchEachPixelOnce_data();
@@ -183,6 +231,93 @@ void TestCanvas::lineLeavesOutItsEndPoint() {
         const QRect box = PaintedBox(canvas, kWhite);
         QCOMPARE(std::abs(dx) >= std::abs(dy) ? box.width() : box.height(), steps);
         QVERIFY(!box.contains(10 + dx, 10 + dy) || std::abs(dx) != std::abs(dy));
+    }
+}
+
+void TestCanvas::linesFollowTheRoundingRule_data() {
+    QTest::addColumn<PenMode>("mode");
+    QTest::addColumn<PenStyle>("style");
+    QTest::addRow("copy") << PenMode::Copy << PenStyle::Solid;
+    QTest::addRow("xor") << PenMode::Xor << PenStyle::Solid;
+    QTest::addRow("not-xor") << PenMode::NotXor << PenStyle::Solid;
+    QTest::addRow("mask") << PenMode::Mask << PenStyle::Solid;
+    QTest::addRow("dotted copy") << PenMode::Copy << PenStyle::Dot;
+    QTest::addRow("dotted xor") << PenMode::Xor << PenStyle::Dot;
+}
+
+// Every segment between points of a grid reaching past all four edges of a small canvas with odd
+// sides (inside, crossing an edge, wholly outside), and segments from far away, each drawn on
+// noise and compared with the rule.
+void TestCanvas::linesFollowTheRoundingRule() {
+    QFETCH(PenMode, mode);
+    QFETCH(PenStyle, style);
+    const QRgb color = 0x5a3cf1;
+    QList<QPoint> points;
+    for (int y = -5; y <= 21; y += 3)
+        for (int x = -4; x <= 27; x += 3)
+            points.append({x, y});
+    for (const QPoint far : {QPoint(-1000000000, 7), QPoint(11, 2000000000),
+                             QPoint(INT_MAX, INT_MIN), QPoint(-70000, 40000)})
+        points.append(far);
+    Canvas canvas(23, 17);
+    canvas.SetPenColor(color);
+    canvas.SetPenMode(mode);
+    canvas.SetPenStyle(style);
+    int segments = 0;
+    for (const QPoint& from : points) {
+        for (const QPoint& to : points) {
+            FillNoise(canvas, segments);
+            QImage expected = canvas.Image().copy();
+            canvas.MoveTo(from.x(), from.y());
+            canvas.LineTo(to.x(), to.y());
+            ReferenceLine(expected, from.x(), from.y(), to.x(), to.y(), color, mode,
+                          style == PenStyle::Dot, 0);
+            if (canvas.Image() != expected)
+                QFAIL(qPrintable(QStringLiteral("(%1,%2) to (%3,%4)")
+                                     .arg(from.x())
+                                     .arg(from.y())
+                                     .arg(to.x())
+                                     .arg(to.y())));
+            ++segments;
+        }
+    }
+    QCOMPARE(segments, points.size() * points.size());
+}
+
+// The writer draws what the canvas draws, moves the canvas's pen, and carries the dot pattern on
+// into the canvas's own lines; wide pens go through the canvas.
+void TestCanvas::lineWriterDrawsAsLineTo() {
+    const auto polyline = [](auto& pen) {
+        pen.MoveTo(2, 3);
+        for (int i = 0; i < 40; ++i) {
+            if (i % 9 == 4) pen.MoveTo(i, 30 - i % 7);
+            pen.LineTo(i + (i % 3), 20 + (i * 7) % 13 - i / 4);
+        }
+        pen.LineTo(-10, 60);
+        pen.LineTo(45, -3);
+    };
+    for (const int width : {1, 3}) {
+        for (const PenStyle style : {PenStyle::Solid, PenStyle::Dot, PenStyle::Clear}) {
+            Canvas direct(41, 37), written(41, 37);
+            for (Canvas* c : {&direct, &written}) {
+                FillNoise(*c, 3);
+                c->SetPenMode(PenMode::Xor);
+                c->SetPenColor(0x00ff80);
+                c->SetPenWidth(width);
+                c->SetPenStyle(style);
+            }
+            polyline(direct);
+            {
+                platform::LineWriter pen(written);
+                polyline(pen);
+            }
+            QCOMPARE(written.PenX(), direct.PenX());
+            QCOMPARE(written.PenY(), direct.PenY());
+            direct.LineTo(3, 3);
+            written.LineTo(3, 3);
+            QVERIFY2(written.Image() == direct.Image(),
+                     qPrintable(QStringLiteral("width %1 style %2").arg(width).arg(int(style))));
+        }
     }
 }
 

@@ -1,15 +1,13 @@
 // Colored: the colour map of |psi|^2 in ten steps of the maximum.
 #include "lumora/paint/Colored.h"
 
-#include "lumora/core/Formeln.h"
 #include "lumora/core/PictureRules.h"
 #include "lumora/paint/DotIntensity.h"
 #include "lumora/paint/ParallelBands.h"
 #include "platform/PixelWriter.h"
 
-#include <cmath>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 const std::array<QRgb, 14>& ColorScaleTable() {
     static const std::array<QRgb, 14> table{
@@ -39,33 +37,19 @@ void PaintColored(platform::Canvas& canvas, AtomState& state, int pictureHeight)
     // they are set afterwards in that order and the last one wins as it would.
     const int columns = hw + 2;
     const int rows = hh + 2;
-    std::vector<std::uint8_t> colorIndex(static_cast<std::size_t>(columns) * rows);
-    ForEachBand(columns, [&](int begin, int end) {
-        for (int i = begin; i < end; ++i) {
-            const int x = hw + 1 - i;
-            std::uint8_t* out = colorIndex.data() + static_cast<std::size_t>(i) * rows;
-            for (int y = hh + 1; y >= 0; --y) {
-                const long long dx = x - hw;
-                const long long dy = y - hh;
-                const double r = std::sqrt(static_cast<double>(dx * dx + dy * dy)) / s;
-                const double radial = RadialFunction(n, l, r);
-                double v = radial * radial;
-                if (10 * v <= maxR) {
-                    out[hh + 1 - y] = 0;
-                    continue;
-                }
-                const double angular = AngularFunction(l, m, std::cos(PlaneTheta(x - hw, y - hh)));
-                v = v * (angular * angular);
-                out[hh + 1 - y] = static_cast<std::uint8_t>(ColorIndex(v, maximum));
-            }
-        }
+    std::unique_ptr<std::uint8_t[]> colorIndex(
+        new std::uint8_t[static_cast<std::size_t>(columns) * rows]);
+    ForEachBand(columns, ItemsPerBand(rows), [&](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            PlaneColorIndices(n, l, m, PlaneRun{1 - i, 1, 0, -1, rows}, s, maxR, maximum,
+                              colorIndex.get() + static_cast<std::size_t>(i) * rows);
     });
 
     // The bitmap ends at row h; rows below belong to the panel.
     platform::PixelWriter pixels(canvas);
     pixels.LimitRows(h);
     const auto& table = ColorScaleTable();
-    const std::uint8_t* index = colorIndex.data();
+    const std::uint8_t* index = colorIndex.get();
     for (int x = hw + 1; x >= 0; --x) {
         for (int y = hh + 1; y >= 0; --y, ++index) {
             if (*index == 0) continue;

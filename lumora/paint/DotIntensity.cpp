@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 using namespace picture_colors;
@@ -34,31 +35,49 @@ void PaintDotIntensity(platform::Canvas& canvas, AtomState& state, PseudoRandom&
     const double maxA = AngularSquaredMaximum(l, m);
     const double threshold = maxR * maxA * 2.001;
 
-    // The densities are pure, so they are computed in bands; the draws follow in the one order
-    // x = hw..0, y = hh..0 that fixes the pattern.
+    // The densities are pure, so they are computed in bands of columns. The draws must follow
+    // the one order x = hw..0, y = hh..0 that fixes the pattern: four per pixel where v != 0.
+    // Counting those pixels per column tells each band how many draws come before it, and the
+    // generator jumps there, so every band draws exactly the numbers the one order gives it.
     const int columns = hw + 1;
     const int rows = hh + 1;
-    std::vector<double> density(static_cast<std::size_t>(columns) * rows);
-    ForEachBand(columns, [&](int begin, int end) {
+    const int columnsPerBand = ItemsPerBand(rows);
+    QuarterDensities density(n, l, m, columns, rows, s);
+    ForEachBand(columns, columnsPerBand,
+                [&](int begin, int end) { density.ComputeColumns(begin, end); });
+    std::vector<std::uint64_t> drawsBefore(static_cast<std::size_t>(columns) + 1, 0);
+    ForEachBand(columns, columnsPerBand, [&](int begin, int end) {
+        density.ShareColumns(begin, end);
         for (int i = begin; i < end; ++i) {
-            const int x = hw - i;
-            double* out = density.data() + static_cast<std::size_t>(i) * rows;
-            for (int y = hh; y >= 0; --y)
-                out[hh - y] = PlaneDensity(n, l, m, x - hw, y - hh, s);
+            const std::size_t first = static_cast<std::size_t>(i) * rows;
+            std::uint64_t drawing = 0;
+            for (int k = 0; k < rows; ++k)
+                drawing += density.Density(first + k) != 0.0;
+            drawsBefore[static_cast<std::size_t>(i) + 1] = 4 * drawing;
         }
     });
+    for (int i = 0; i < columns; ++i)
+        drawsBefore[i + 1] += drawsBefore[i];
 
-    platform::PixelWriter pixels(canvas);
-    const double* v = density.data();
-    for (int x = hw; x >= 0; --x) {
-        for (int y = hh; y >= 0; --y, ++v) {
-            if (*v == 0.0) continue;
-            if (random.Next() * threshold / *v <= 1) pixels.Set(x, y, White);
-            if (random.Next() * threshold / *v <= 1) pixels.Set(w - x, y, White);
-            if (random.Next() * threshold / *v <= 1) pixels.Set(w - x, h - y, White);
-            if (random.Next() * threshold / *v <= 1) pixels.Set(x, h - y, White);
+    // Column x writes only the columns x and w - x, so bands never share a pixel.
+    const platform::PixelWriter pixels(canvas);
+    ForEachBand(columns, columnsPerBand, [&](int begin, int end) {
+        PseudoRandom band = random;
+        band.Skip(drawsBefore[begin]);
+        for (int i = begin; i < end; ++i) {
+            const int x = hw - i;
+            std::size_t entry = static_cast<std::size_t>(i) * rows;
+            for (int y = hh; y >= 0; --y, ++entry) {
+                const double v = density.Density(entry);
+                if (v == 0.0) continue;
+                if (band.Next() * threshold / v <= 1) pixels.Set(x, y, White);
+                if (band.Next() * threshold / v <= 1) pixels.Set(w - x, y, White);
+                if (band.Next() * threshold / v <= 1) pixels.Set(w - x, h - y, White);
+                if (band.Next() * threshold / v <= 1) pixels.Set(x, h - y, White);
+            }
         }
-    }
+    });
+    random.Skip(drawsBefore[columns]);
     PaintAxisFrame(canvas, state, h);
 }
 

@@ -1,26 +1,30 @@
-// ParallelBands: splits a loop over independent items into bands on worker threads.
+// ParallelBands: splits a loop over independent items into bands on the program's worker pool.
 #include "lumora/paint/ParallelBands.h"
 
-#include <algorithm>
-#include <thread>
-#include <vector>
+#include "platform/WorkerPool.h"
 
-void ForEachBand(int count, const std::function<void(int begin, int end)>& body) {
+#include <algorithm>
+
+void ForEachBand(int count, int minItemsPerBand,
+                 const std::function<void(int begin, int end)>& body) {
     if (count <= 0) return;
-    // Below this many items the thread start costs more than it saves.
-    constexpr int minItemsPerBand = 8;
-    const int hardware = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int bands = std::clamp(count / minItemsPerBand, 1, hardware);
-    if (bands == 1) {
+    platform::WorkerPool& pool = platform::WorkerPool::Shared();
+    const long long minSize = std::max(1, minItemsPerBand);
+    const long long bandsWanted = std::min<long long>(4LL * pool.Threads(), count / minSize);
+    if (bandsWanted <= 1) {
         body(0, count);
         return;
     }
-    std::vector<std::jthread> workers;
-    workers.reserve(bands - 1);
-    for (int band = 1; band < bands; ++band) {
-        const int begin = static_cast<int>(static_cast<long long>(count) * band / bands);
-        const int end = static_cast<int>(static_cast<long long>(count) * (band + 1) / bands);
-        workers.emplace_back([&body, begin, end] { body(begin, end); });
-    }
-    body(0, static_cast<int>(static_cast<long long>(count) / bands));
+    // Band k covers k * count / bands up to (k + 1) * count / bands: sizes differ by one at most.
+    const int bands = static_cast<int>(bandsWanted);
+    pool.Run(bands, [&](int band) {
+        body(static_cast<int>(band * static_cast<long long>(count) / bands),
+             static_cast<int>((band + 1) * static_cast<long long>(count) / bands));
+    });
+}
+
+int ItemsPerBand(long long pointsPerItem) {
+    if (pointsPerItem < 1) pointsPerItem = 1;
+    return static_cast<int>(
+        std::max<long long>(1, (MinPointsPerBand + pointsPerItem - 1) / pointsPerItem));
 }

@@ -1,8 +1,19 @@
-// ParallelBands: splits a loop over independent items into bands on worker threads.
+// ParallelBands: splits a loop over independent items into bands on the program's worker pool.
 #pragma once
 
 #include <functional>
 
-// Runs body(begin, end) over 0..count-1 in contiguous bands, one per worker, and returns when
-// all are done. Small loops run on the calling thread. body must only write its own items.
-void ForEachBand(int count, const std::function<void(int begin, int end)>& body);
+// Points of |psi|^2 a band should hold at least, so that handing it to a thread costs little
+// against computing it; a picture with fewer than two bands' worth stays on the calling thread.
+inline constexpr int MinPointsPerBand = 4096;
+
+// Runs body(begin, end) over 0..count-1 in contiguous bands and returns when all are done. There
+// are up to four bands per thread, so that expensive bands even out, but none smaller than
+// `minItemsPerBand` items; a single band runs on the calling thread. body must only write its
+// own items.
+void ForEachBand(int count, int minItemsPerBand,
+                 const std::function<void(int begin, int end)>& body);
+
+// Items per band for items of `pointsPerItem` points each, so that a band holds at least
+// MinPointsPerBand points.
+int ItemsPerBand(long long pointsPerItem);

@@ -5,9 +5,11 @@
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
 #include "lumora/paint/RadialPlot.h"
+#include "platform/PixelWriter.h"
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 using namespace picture_colors;
@@ -89,38 +91,37 @@ void Paint3D(platform::Canvas& canvas, AtomState& state) {
 
     const int firstX = 5;
     const int points = usedWidth - 5 >= firstX ? usedWidth - 5 - firstX + 1 : 0;
-    std::vector<double> density(planeRows.size() * static_cast<std::size_t>(points));
-    ForEachBand(static_cast<int>(planeRows.size()), [&](int begin, int end) {
-        for (int row = begin; row < end; ++row) {
-            const int j = planeRows[row];
-            double* out = density.data() + static_cast<std::size_t>(row) * points;
-            for (int i = 0; i < points; ++i)
-                out[i] = PlaneDensity(n, l, m, firstX + i - hw, j - hh, s);
-        }
+    std::unique_ptr<double[]> density(
+        new double[planeRows.size() * static_cast<std::size_t>(points)]);
+    ForEachBand(static_cast<int>(planeRows.size()), ItemsPerBand(points), [&](int begin, int end) {
+        for (int row = begin; row < end; ++row)
+            PlaneDensities(n, l, m, PlaneRun{firstX - hw, planeRows[row] - hh, 1, 0, points}, s,
+                           density.get() + static_cast<std::size_t>(row) * points);
     });
 
     // Floating horizon: the smallest screen row reached so far in each column -10 .. last.
     const int lastColumn = HorizonLastColumn(usedWidth, hh);
     std::vector<int> horizon(static_cast<std::size_t>(lastColumn) + 11, h);
-    const double* v = density.data();
+    const double* v = density.get();
+    platform::LineWriter pen(canvas);
     for (const int j : planeRows) {
         const int base = (hh + j) / 2;
-        canvas.MoveTo(hh - j / 2 - hh / 2, base - 1);
+        pen.MoveTo(hh - j / 2 - hh / 2, base - 1);
         for (int x = firstX; x < firstX + points; ++x, ++v) {
             if (*v == 0.0) continue;
             const int y = TruncToScreen(base - *v * heightScale);
             const int column = x + hh - j / 2;
             const int screenX = column - hh / 2;
             if (column < -10 || column > lastColumn) {
-                canvas.MoveTo(screenX, y);
+                pen.MoveTo(screenX, y);
                 continue;
             }
             int& top = horizon[static_cast<std::size_t>(column + 10)];
             if (top > y) {
-                canvas.LineTo(screenX, y);
+                pen.LineTo(screenX, y);
                 top = y;
             } else {
-                canvas.MoveTo(screenX, y);
+                pen.MoveTo(screenX, y);
             }
         }
     }

@@ -174,6 +174,12 @@ void PaintPlaneTest::dotsMatchOneThreadReference_data() {
     QTest::addRow("n=3 l=1 m=1 odd") << 3 << 1 << 1 << 12 << 251 << 199;
     QTest::addRow("n=20 l=13 tall") << 20 << 13 << -5 << 400 << 180 << 420;
     QTest::addRow("n=4 l=2 wide") << 4 << 2 << 0 << 40 << 613 << 97;
+    QTest::addRow("n=20 l=19 m=-19 small odd") << 20 << 19 << -19 << 400 << 61 << 47;
+    // The start layout of 1920 x 1080 and the window maximized on 3840 x 2160.
+    QTest::addRow("n=3 l=2 m=-1 start") << 3 << 2 << -1 << 27 << 627 << 597;
+    QTest::addRow("n=20 l=13 m=6 start") << 20 << 13 << 6 << 400 << 627 << 597;
+    QTest::addRow("n=20 l=0 maximized 4K") << 20 << 0 << 0 << 400 << 3836 << 2024;
+    QTest::addRow("n=3 l=1 m=0 4K odd") << 3 << 1 << 0 << 25 << 3837 << 2025;
 }
 
 void PaintPlaneTest::dotsMatchOneThreadReference() {
@@ -294,6 +300,11 @@ void PaintPlaneTest::coloredMatchesOneThreadReference_data() {
     QTest::addRow("n=2 l=1 even") << 2 << 1 << 0 << 12 << 240 << 200;
     QTest::addRow("n=5 l=3 m=-2 odd") << 5 << 3 << -2 << 50 << 201 << 333;
     QTest::addRow("n=20 l=13 clamp") << 20 << 13 << 4 << 400 << 310 << 150;
+    QTest::addRow("n=3 l=2 m=1 small odd") << 3 << 2 << 1 << 27 << 33 << 29;
+    // The colour picture of the start layouts (client height less the scale panel).
+    QTest::addRow("n=1 start") << 1 << 0 << 0 << 3 << 627 << 570;
+    QTest::addRow("n=20 l=13 m=-13 start") << 20 << 13 << -13 << 400 << 627 << 570;
+    QTest::addRow("n=20 l=0 maximized 4K odd") << 20 << 0 << 0 << 400 << 3836 << 1997;
 }
 
 void PaintPlaneTest::coloredMatchesOneThreadReference() {

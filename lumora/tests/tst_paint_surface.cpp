@@ -188,6 +188,11 @@ void PaintSurfaceTest::surfaceMatchesOneThreadReference_data() {
     QTest::addRow("n=1") << 1 << 0 << 0 << 3 << 320 << 240;
     QTest::addRow("n=3 l=2 m=1 nucleus zero") << 3 << 2 << 1 << 20 << 451 << 333;
     QTest::addRow("n=20 l=13 wide") << 20 << 13 << 0 << 400 << 1600 << 300;
+    QTest::addRow("n=20 l=19 m=19 small odd") << 20 << 19 << 19 << 400 << 41 << 33;
+    // The start layouts of 1920 x 1080 and 3840 x 2160, and a tall window on the latter.
+    QTest::addRow("n=20 l=0 start") << 20 << 0 << 0 << 400 << 627 << 597;
+    QTest::addRow("n=1 start 4K") << 1 << 0 << 0 << 3 << 1267 << 1317;
+    QTest::addRow("n=3 l=1 m=-1 tall 4K") << 3 << 1 << -1 << 25 << 1501 << 2101;
 }
 
 void PaintSurfaceTest::surfaceMatchesOneThreadReference() {

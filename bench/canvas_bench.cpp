@@ -1,8 +1,11 @@
 // Benchmarks of the canvas hot paths: many short line segments, a large fill, opaque text.
 #include "platform/Canvas.h"
+#include "platform/PixelWriter.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -18,6 +21,48 @@ void BM_ShortLineSegments(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_ShortLineSegments);
+
+// The rows of a 3-D surface at the 3840x2160 start layout: one column to the right per segment,
+// a few rows up or down, 300 rows of 1260 segments; through the canvas itself, or through a
+// LineWriter, which fetches the bitmap once.
+template <typename Pen> void DrawSurfaceRows(Pen& pen) {
+    for (int row = 0; row < 300; ++row) {
+        const int base = 300 + 2 * row;
+        pen.MoveTo(3, base);
+        for (int i = 0; i < 1260; ++i)
+            pen.LineTo(4 + i, base - (i * 7 + row) % 9);
+    }
+}
+
+void BM_SurfaceRowSegments(benchmark::State& state) {
+    platform::Canvas canvas(1267, 1317);
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            DrawSurfaceRows(canvas);
+        } else {
+            platform::LineWriter pen(canvas);
+            DrawSurfaceRows(pen);
+        }
+        benchmark::DoNotOptimize(canvas.Pixel(100, 400));
+    }
+    state.SetItemsProcessed(state.iterations() * 300 * 1260);
+    state.SetLabel(state.range(0) == 0 ? "Canvas::LineTo" : "LineWriter");
+}
+BENCHMARK(BM_SurfaceRowSegments)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// Segments that start left of the picture, so the walk begins part-way along the line.
+void BM_ClippedSegments(benchmark::State& state) {
+    platform::Canvas canvas(800, 600);
+    for (auto _ : state) {
+        for (int i = 0; i < 10000; ++i) {
+            canvas.MoveTo(-50 - i % 17, i % 600);
+            canvas.LineTo(30 + i % 13, (i * 7) % 600);
+        }
+        benchmark::DoNotOptimize(canvas.Pixel(1, 300));
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_ClippedSegments);
 
 void BM_FillLargeCanvasBlack(benchmark::State& state) {
     platform::Canvas canvas(3840, 2160);
@@ -44,8 +89,11 @@ BENCHMARK(BM_OpaqueText);
 } // namespace
 
 int main(int argc, char** argv) {
+    // Text needs a QGuiApplication; the benchmark needs no screen.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -166,6 +166,62 @@ int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int
     return sourceTop;
 }
 
+void DrawTicksToEdges(Canvas& view, const TrajectoryView& v) {
+    const int w = view.Width();
+    const int h = view.Height();
+    const int tick = TickStepFm(v.ZoomRange);
+    const double tickPx = tick * v.PixelsPerFm;
+    if (w <= 0 || h <= 0 || !(tickPx >= 1)) return;
+    const int n = LabelStep(v.ZoomRange);
+    const int oy = v.OriginYPx;
+
+    const QRgb penColor = view.PenColor();
+    const int penWidth = view.PenWidth();
+    const PenStyle penStyle = view.GetPenStyle();
+    const PenMode penMode = view.GetPenMode();
+    const BrushStyle brushStyle = view.GetBrushStyle();
+    view.SetPenMode(PenMode::Copy);
+    view.SetPenStyle(PenStyle::Solid);
+    view.SetPenWidth(1);
+    view.SetPenColor(Grey);
+    view.SetBrushStyle(BrushStyle::Clear);
+
+    // A label reaches 5 pixels above its tick and about 30 to the right of it.
+    const int rows = RoundPx(6 * v.ZoomRange / 1600);
+    for (int side : {-1, 1}) {
+        for (long long k = side * (rows + 2);; k += side) {
+            const int y = RoundPx(static_cast<double>(k) * tickPx) + oy;
+            if (y < -20 || y > h + 5) break;
+            const bool labelled = k % n == 0;
+            Line(view, 30, y, labelled ? 20 : 25, y);
+            if (labelled) view.TextOut(0, y - 5, QString::number(-k * tick));
+        }
+    }
+    const long long columns =
+        platform::RoundHalfEven(w * (v.ZoomRange / 1600) / 2 / tick / v.PixelsPerFm);
+    for (int side : {-1, 1}) {
+        for (long long k = side * (columns + 4);; k += side) {
+            const int x = w / 2 + RoundPx(tickPx * static_cast<double>(k));
+            if (x < -40 || x > w + 5) break;
+            const bool labelled = k % n == 0;
+            Line(view, x, h - 30, x, labelled ? h - 20 : h - 25);
+            if (labelled) view.TextOut(x - 5, h - 15, QString::number(k * tick));
+        }
+    }
+
+    view.SetPenMode(PenMode::Mask);
+    view.SetPenStyle(PenStyle::Dot);
+    view.SetPenColor(Purple);
+    const int r = RoundPx(v.PixelsPerFm * v.CircleRadiusFm);
+    view.Ellipse(w / 2 - r, oy - r, w / 2 + r, oy + r);
+
+    view.SetPenColor(penColor);
+    view.SetPenWidth(penWidth);
+    view.SetPenStyle(penStyle);
+    view.SetPenMode(penMode);
+    view.SetBrushStyle(brushStyle);
+}
+
 void BeginSingleRun(TrajectoryView& v, int impactParamFm, double energyMeV, int chargeZ) {
     v.Trajectory = StartSingleRun(impactParamFm, energyMeV, chargeZ, v.ZoomRange);
     const QPoint start = ParticlePixel(v);

@@ -1,0 +1,16 @@
+// The scattering program: creates the application and its windows in their order.
+#include "kestavo/ui/KestavoPictures.h"
+#include "kestavo/ui/MainForm.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestavo"));
+    // Every window, the child windows in the frame too, carries the program's picture.
+    QApplication::setWindowIcon(QIcon(KestavoIcon(32)));
+    TKestavoForm kestavoForm;
+    kestavoForm.ShowAtStart();
+    return app.exec();
+}

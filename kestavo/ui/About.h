@@ -1,0 +1,12 @@
+// About: Kestavo's information box.
+#pragma once
+
+#include "platform/AboutBox.h"
+
+// TAboutBox, "Informations": the program, "Version 1.0", what it shows and the credits, with the
+// program's picture; modal, hidden until opened.
+class TAboutBox : public platform::AboutBox {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+};

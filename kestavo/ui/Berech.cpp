@@ -1,0 +1,131 @@
+// Berech: the trajectory window, in which single alpha particles fly tick by tick and the family
+// of 21 trajectories is drawn, with the source the user drags to set the impact parameter.
+#include "kestavo/ui/Berech.h"
+
+#include "kestavo/core/ScatteringPhysics.h"
+#include "kestavo/core/TrajectoryRules.h"
+#include "platform/MainWindowKit.h"
+#include "platform/PictureBox.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// The source stands at the left edge of the view, over the labels of the vertical axis.
+constexpr int SourceLeftPx = 3;
+
+} // namespace
+
+TSourceShape::TSourceShape(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("RadioProbe"));
+    resize(WidthPx, SourceShapeHeight);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("Source of the alpha particles"));
+}
+
+void TSourceShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::red, 1));
+    painter.setBrush(Qt::red);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0), 3, 3);
+}
+
+void TSourceShape::mousePressEvent(QMouseEvent* event) {
+    emit MouseDown(event->buttons(), event->modifiers());
+}
+
+void TSourceShape::mouseMoveEvent(QMouseEvent* event) {
+    emit MouseMove(static_cast<int>(event->position().y()));
+}
+
+void TSourceShape::mouseReleaseEvent(QMouseEvent*) {
+    emit MouseUp();
+}
+
+TBerechnungwindow::TBerechnungwindow(QMdiArea* area, TrajectoryView& view, int mainClientWidth,
+                                     int mainClientHeight)
+    : platform::ChildWindow(area, QStringLiteral("Berechnungwindow"), CloseAction::Free),
+      view_(view) {
+    setWindowTitle(QStringLiteral("Trajectory"));
+    SetTitleButtons(true, true, false);
+    platform::SetBackground(Client(), Qt::white);
+
+    image1_ = new platform::PictureBox(&canvas_, Client());
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setAccessibleName(QStringLiteral("Trajectory view"));
+    platform::SetBackground(image1_, Qt::white);
+
+    radioProbe_ = new TSourceShape(Client());
+    radioProbe_->move(SourceLeftPx, 0);
+    connect(radioProbe_, &TSourceShape::MouseDown, this, &TBerechnungwindow::Mausrunter);
+    connect(radioProbe_, &TSourceShape::MouseMove, this, &TBerechnungwindow::Mausbewegen);
+    connect(radioProbe_, &TSourceShape::MouseUp, this, &TBerechnungwindow::Maushoch);
+
+    Client()->installEventFilter(this);
+    SetOuterGeometry(0, 0, mainClientWidth / 2 - 10, mainClientHeight / 2 - 5);
+    show();
+}
+
+void TBerechnungwindow::DrawCoordinates(int impactParamFm, int circleRadiusFm, int penWidth) {
+    // Taken away before the canvas changes, so no particle image is left in the new picture.
+    RemoveSprite(canvas_, view_);
+    const QSize client = ClientSize();
+    canvas_.SetSize(std::max(0, client.width()), std::max(0, client.height()));
+    const int sourceTop =
+        DrawCoordinateSystem(canvas_, view_, impactParamFm, circleRadiusFm, penWidth);
+    DrawTicksToEdges(canvas_, view_);
+    radioProbe_->move(SourceLeftPx, sourceTop);
+    radioProbe_->show();
+    radioProbe_->raise();
+    if (view_.TrajectoryRunning) {
+        // The next line of the run starts where the particle is on the new scale.
+        view_.LastXPx = PositionToPixel(view_.Trajectory.PosX, view_.PixelsPerFm, view_.OriginXPx);
+        view_.LastYPx = PositionToPixel(view_.Trajectory.PosY, view_.PixelsPerFm, view_.OriginYPx);
+    }
+    show();
+    ShowView();
+}
+
+void TBerechnungwindow::PlaceSource(int impactParamFm) {
+    radioProbe_->move(SourceLeftPx, SourceTopPx(view_.OriginYPx, impactParamFm, view_.PixelsPerFm));
+}
+
+void TBerechnungwindow::ShowView() {
+    image1_->Refresh();
+}
+
+void TBerechnungwindow::Mausrunter(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+    if (modifiers != Qt::NoModifier) return;
+    if (buttons == Qt::LeftButton) {
+        view_.Dragging = true;
+        view_.DragY = radioProbe_->y();
+        radioProbe_->setCursor(Qt::ClosedHandCursor);
+    } else if (buttons == Qt::RightButton) {
+        view_.RightClickStart = true;
+    }
+}
+
+void TBerechnungwindow::Mausbewegen(int mouseY) {
+    if (view_.Dragging) view_.DragY = radioProbe_->y() + mouseY;
+}
+
+void TBerechnungwindow::Maushoch() {
+    view_.Dragging = false;
+    radioProbe_->unsetCursor();
+}
+
+bool TBerechnungwindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Client() && event->type() == QEvent::Resize) {
+        image1_->setGeometry(Client()->rect());
+        const QSize size = Client()->size();
+        if (!size.isEmpty() && size != QSize(canvas_.Width(), canvas_.Height()))
+            emit ClientResized();
+    }
+    return platform::ChildWindow::eventFilter(watched, event);
+}

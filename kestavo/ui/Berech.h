@@ -1,0 +1,84 @@
+// Berech: the trajectory window, in which single alpha particles fly tick by tick and the family
+// of 21 trajectories is drawn, with the source the user drags to set the impact parameter.
+#pragma once
+
+#include "kestavo/paint/TrajectoryPicture.h"
+#include "platform/Canvas.h"
+#include "platform/ChildWindow.h"
+
+#include <QWidget>
+
+class QMdiArea;
+
+namespace platform {
+class PictureBox;
+}
+
+// RadioProbe: the red source, a rounded rectangle of 25 x 9 pixels over the view. It only
+// reports the mouse; the window turns that into a drag or a right-click start.
+class TSourceShape : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int WidthPx = 25;
+    explicit TSourceShape(QWidget* parent = nullptr);
+
+signals:
+    void MouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    // The mouse row relative to the shape's top.
+    void MouseMove(int mouseY);
+    void MouseUp();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// TBerechnungwindow, "Trajectory": white, minimize and maximize buttons, no close box, freed
+// when closed. The view the run and the family draw on is one canvas that Image1 shows, so an
+// uncovered window shows the trajectories as they are, a run in flight included, and a new
+// client size is announced (ClientResized) for the coordinate system to be drawn anew.
+// The view state (TrajectoryView) is the main window's.
+class TBerechnungwindow : public platform::ChildWindow {
+    Q_OBJECT
+public:
+    // Left 0, top 0, width mainClientWidth div 2 - 10, height mainClientHeight div 2 - 5.
+    TBerechnungwindow(QMdiArea* area, TrajectoryView& view, int mainClientWidth,
+                      int mainClientHeight);
+
+    platform::Canvas& View() { return canvas_; }
+    const platform::Canvas& View() const { return canvas_; }
+    platform::PictureBox* Image1() const { return image1_; }
+    TSourceShape* RadioProbe() const { return radioProbe_; }
+
+    // koordinatensystem on the client area: the particle image is taken away first, the canvas
+    // gets the client size and the empty coordinate system; the source stands at its new top
+    // and is shown. A run in flight goes on from where its particle is on the new scale.
+    void DrawCoordinates(int impactParamFm, int circleRadiusFm, int penWidth);
+    // RadioProbe's top for the impact parameter on the current scale.
+    void PlaceSource(int impactParamFm);
+    // Image1 shows the canvas again, at once.
+    void ShowView();
+
+signals:
+    // The client area got a size other than the canvas's (a resize, a maximize); an empty
+    // client area (sized to nothing) is not announced: the picture waits for a real size.
+    void ClientResized();
+
+public slots:
+    // Mouse down on the source: the left button alone starts a drag, the right button alone
+    // asks for a run on the next tick.
+    void Mausrunter(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void Mausbewegen(int mouseY);
+    void Maushoch();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TrajectoryView& view_;
+    platform::Canvas canvas_;
+    platform::PictureBox* image1_;
+    TSourceShape* radioProbe_;
+};

@@ -1,0 +1,1239 @@
+// MainForm: Kestavo's frame window with its three modes, their panels and child windows, the
+// menus, the single timer that drives every animation, and the Data menu of the counting runs.
+#include "kestavo/ui/MainForm.h"
+
+#include "kestavo/core/DataFile.h"
+#include "kestavo/core/TrajectoryRules.h"
+#include "kestavo/paint/AnimationPicture.h"
+#include "kestavo/paint/KestavoColors.h"
+#include "kestavo/ui/About.h"
+#include "kestavo/ui/Berech.h"
+#include "kestavo/ui/Daten.h"
+#include "kestavo/ui/Ergebnis.h"
+#include "kestavo/ui/Graphdar.h"
+#include "kestavo/ui/KestavoPictures.h"
+#include "kestavo/ui/Loesng.h"
+#include "kestavo/ui/Polard.h"
+#include "kestavo/ui/Szintill.h"
+#include "kestavo/ui/Trickf1.h"
+#include "platform/ControlTable.h"
+#include "platform/DefaultButton.h"
+#include "platform/EditField.h"
+#include "platform/FileDialogs.h"
+#include "platform/Fonts.h"
+#include "platform/HelpViewer.h"
+#include "platform/Hints.h"
+#include "platform/MainWindowKit.h"
+#include "platform/MdiFrame.h"
+#include "platform/Printing.h"
+#include "platform/SafeFile.h"
+#include "platform/Services.h"
+#include "platform/SpinButton.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <string_view>
+
+namespace {
+
+using namespace kestavo_colors;
+using platform::ControlKind;
+using platform::FontSpec;
+
+// The standard button face of the panels and of the frame's background.
+const QColor ButtonFace(192, 192, 192);
+constexpr int FastTickMs = 50;
+constexpr int SimulationTickMs = 1000;
+
+const FontSpec GroupFont{"Arial", 8, true};
+const FontSpec PanelFont{"Arial", 8, true};
+const FontSpec StatusFont{"Arial", 10, true};
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The message boxes break their lines at \r.
+QString BoxText(const std::string& text) {
+    return Q(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+QString DataFileFilter() {
+    return Q(DataFileFilterName) + QLatin1Char('|') + Q(DataFilePattern);
+}
+
+// A bank's caption after a store keeps the bank's digit as its mnemonic, as its first caption
+// had it ("Memory 1: Z=79; n=1500" is shown, Alt+1 still chooses it).
+QString WithBankMnemonic(const std::string& caption) {
+    QString text = Q(caption);
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isDigit()) {
+            text.insert(i, QLatin1Char('&'));
+            break;
+        }
+    }
+    return text;
+}
+
+QIcon GlyphIcon(KestavoGlyph glyph, int sizePx) {
+    QIcon icon;
+    // Both densities, so the pictures stay sharp on a projector that doubles the pixels.
+    for (const qreal ratio : {1.0, 2.0})
+        icon.addPixmap(KestavoButtonGlyph(glyph, sizePx, ratio));
+    return icon;
+}
+
+QFrame* MakePanel(const QString& name, int height) {
+    auto* panel = new QFrame;
+    panel->setObjectName(name);
+    panel->setFixedHeight(height);
+    panel->setMinimumWidth(0);
+    platform::SetBackground(panel, ButtonFace);
+    return panel;
+}
+
+template <typename Window> void MinimizeAndClose(QPointer<Window>& pointer) {
+    Window* window = pointer;
+    pointer = nullptr;
+    if (!window) return;
+    window->showMinimized();
+    window->close();
+}
+
+// The controls whose hover hints a single run switches off while it flies.
+struct TrajectoryHint {
+    const char* control;
+    const char* hint;
+};
+constexpr TrajectoryHint TrajectoryHints[] = {
+    {"ScrollBar1", "Stoßparameter des Alpha-Teilchens einstellen"},
+    {"ScrollBar2", "Energie des Alpha-Teilchens einstellen"},
+    {"ScrollBar3", "Kreisradius einstellen"},
+    {"ScrollBar9", "Ladungszahl des Streukerns einstellen"},
+    {"BitBtn4", "Enegie wie eingestellt, Stoßparameter wird automatisch variiert"},
+    {"BitBtn5", "Alle Trajektorien löschen"},
+};
+
+} // namespace
+
+TKestavoForm::TKestavoForm(QWidget* parent) : QMainWindow(parent), clock_(SteadyClock()) {
+    setObjectName(QStringLiteral("KestavoForm"));
+    setWindowTitle(QStringLiteral("Kestavo"));
+    setWindowIcon(QIcon(KestavoIcon(32)));
+    setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    resize(800, 560);
+
+    mdiArea_ = new QMdiArea(this);
+    mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+    mdiArea_->setBackground(ButtonFace);
+    setCentralWidget(mdiArea_);
+    frame_ = new platform::MdiFrame(this, mdiArea_);
+
+    BuildMenus();
+    BuildSpeedPanel();
+    BuildPanel3();
+    BuildPanel1();
+    BuildStatusBar();
+    ConnectHandlers();
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(FastTickMs);
+    connect(timer1_, &QTimer::timeout, this, &TKestavoForm::Timer1Timer);
+}
+
+TKestavoForm::~TKestavoForm() {
+    timer1_->stop();
+    // The child windows and the dialogs hold the states of this window: they go first.
+    delete mdiArea_;
+    delete ergebnisdialog_;
+    delete btnBottomDlg_;
+}
+
+TtrickFilmwindow* TKestavoForm::TrickFilm() const {
+    return trickFilm_;
+}
+Tszintillation* TKestavoForm::Szintillation() const {
+    return szintillation_;
+}
+TBerechnungwindow* TKestavoForm::Berechnungwindow() const {
+    return berechnung_;
+}
+TForm1* TKestavoForm::PolarDiagram() const {
+    return form1_;
+}
+TGraph* TKestavoForm::Graph() const {
+    return graph_;
+}
+TLoesung* TKestavoForm::SolutionDialog() const {
+    return ergebnisdialog_ ? ergebnisdialog_->Loesung() : nullptr;
+}
+
+// ---- Construction ----
+
+void TKestavoForm::BuildMenus() {
+    using platform::AddItem;
+    using platform::AddMenu;
+    using platform::AddSubmenu;
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu* fileMenu = AddMenu(bar, QStringLiteral("FileMenu"), QStringLiteral("&File"));
+    trickfil1_ = AddItem(fileMenu, QStringLiteral("Trickfil1"), QStringLiteral("&Animation"),
+                         QString(), QKeySequence(Qt::Key_F5));
+    berechnungItem_ = AddItem(fileMenu, QStringLiteral("Berechnung"), QStringLiteral("&Trajecory"),
+                              QString(), QKeySequence(Qt::Key_F6));
+    simulationItem_ = AddItem(fileMenu, QStringLiteral("Simulation"), QStringLiteral("&Simulation"),
+                              QString(), QKeySequence(Qt::Key_F7));
+    for (QAction* item : {trickfil1_, berechnungItem_, simulationItem_})
+        item->setCheckable(true);
+    trickfil1_->setChecked(true);
+    fileMenu->addSeparator();
+    // "&Simulation" has the S, so the set-up answers to U ("Set&up"): every item of the menu
+    // keeps a letter of its own.
+    QAction* setup = AddItem(fileMenu, QStringLiteral("Druckereinrichten1"),
+                             QStringLiteral("Set&up Printer..."));
+    QAction* print = AddItem(fileMenu, QStringLiteral("Drucken1"), QStringLiteral("&Print"));
+    fileMenu->addSeparator();
+    QAction* exitItem = AddItem(fileMenu, QStringLiteral("ExitItem"), QStringLiteral("&Close"),
+                                QString(), QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(trickfil1_, &QAction::triggered, this, &TKestavoForm::Trickfil1Click);
+    connect(berechnungItem_, &QAction::triggered, this, &TKestavoForm::BerechnungClick);
+    connect(simulationItem_, &QAction::triggered, this, &TKestavoForm::SimulationClick);
+    connect(setup, &QAction::triggered, this, &TKestavoForm::Druckereinrichten1Click);
+    connect(print, &QAction::triggered, this, &TKestavoForm::Drucken1Click);
+    connect(exitItem, &QAction::triggered, this, &TKestavoForm::ExitItemClick);
+
+    daten1_ = AddMenu(bar, QStringLiteral("Daten1"), QStringLiteral("D&ata"));
+    QAction* load = AddItem(daten1_, QStringLiteral("Laden1"), QStringLiteral("&Load"));
+    QAction* save = AddItem(daten1_, QStringLiteral("Speichern1"), QStringLiteral("&Save"));
+    spektrum1Leer1_ =
+        AddItem(daten1_, QStringLiteral("Spektrum1Leer1"), Q(TextsOfBank(1).InitialCaption));
+    spektrum2leer1_ =
+        AddItem(daten1_, QStringLiteral("Spektrum2leer1"), Q(TextsOfBank(2).InitialCaption));
+    QAction* compare = AddItem(daten1_, QStringLiteral("Spektrenteilen1"),
+                               QStringLiteral("&Compare Memory 1 and 2"));
+    connect(load, &QAction::triggered, this, &TKestavoForm::Laden1Click);
+    connect(save, &QAction::triggered, this, &TKestavoForm::Speichern1Click);
+    connect(spektrum1Leer1_, &QAction::triggered, this, &TKestavoForm::Spektrum1Leer1Click);
+    connect(spektrum2leer1_, &QAction::triggered, this, &TKestavoForm::Spektrum2leer1Click);
+    connect(compare, &QAction::triggered, this, &TKestavoForm::Spektrenteilen1Click);
+    daten1_->menuAction()->setVisible(false);
+
+    // The captions gain a mnemonic each; what they show is unchanged.
+    optionen2_ = AddMenu(bar, QStringLiteral("Optionen2"), QStringLiteral("&Options"));
+    farben1_ = AddSubmenu(optionen2_, QStringLiteral("Farben1"), QStringLiteral("Pen &Color"));
+    const struct {
+        const char* name;
+        const char* caption;
+        void (TKestavoForm::*handler)();
+    } colours[] = {
+        {"schwarz1", "&black", &TKestavoForm::schwarz1Click},
+        {"blau1", "b&lue", &TKestavoForm::blau1Click},
+        {"rot1", "&red", &TKestavoForm::rot1Click},
+        {"grn1", "&darkgreen", &TKestavoForm::grn1Click},
+        {"gelb1", "li&ghtgreen", &TKestavoForm::gelb1Click},
+    };
+    for (int i = 0; i < 5; ++i) {
+        penColorItems_[i] = AddItem(farben1_, QString::fromLatin1(colours[i].name),
+                                    QString::fromLatin1(colours[i].caption));
+        penColorItems_[i]->setCheckable(true);
+        connect(penColorItems_[i], &QAction::triggered, this, colours[i].handler);
+    }
+    penColorItems_[0]->setChecked(true);
+    QMenu* strichdicke1 =
+        AddSubmenu(optionen2_, QStringLiteral("Strichdicke1"), QStringLiteral("Pen &Width"));
+    const struct {
+        const char* name;
+        const char* caption;
+        void (TKestavoForm::*handler)();
+    } widths[] = {
+        {"N11", "&1", &TKestavoForm::N11Click},
+        {"N21", "&2", &TKestavoForm::N21Click},
+        {"N31", "&3", &TKestavoForm::N31Click},
+    };
+    for (int i = 0; i < 3; ++i) {
+        penWidthItems_[i] = AddItem(strichdicke1, QString::fromLatin1(widths[i].name),
+                                    QString::fromLatin1(widths[i].caption));
+        penWidthItems_[i]->setCheckable(true);
+        connect(penWidthItems_[i], &QAction::triggered, this, widths[i].handler);
+    }
+    penWidthItems_[0]->setChecked(true);
+
+    fenster1_ = AddMenu(bar, QStringLiteral("Fenster1"), QStringLiteral("&Windows"));
+    connect(AddItem(fenster1_, QStringLiteral("NormaleEinstellung1"),
+                    QStringLiteral("&Initial Positions")),
+            &QAction::triggered, this, &TKestavoForm::auffrischen);
+
+    QMenu* help1 = AddMenu(bar, QStringLiteral("Help1"), QStringLiteral("&?"));
+    help1->addSeparator();
+    connect(AddItem(help1, QStringLiteral("About1"), QStringLiteral("&Info...")),
+            &QAction::triggered, this, &TKestavoForm::About1Click);
+    // Never shown; only their keys work.
+    connect(platform::AddHiddenItem(this, QStringLiteral("Hilfe1"), QStringLiteral("&Hilfe"),
+                                    QKeySequence(Qt::Key_F1)),
+            &QAction::triggered, this, &TKestavoForm::Hilfe1Click);
+    connect(platform::AddHiddenItem(this, QStringLiteral("Repetitorium1"),
+                                    QStringLiteral("&Repetitorium"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_F1)),
+            &QAction::triggered, this, &TKestavoForm::Repetitorium1Click);
+    platform::AddHiddenItem(this, QStringLiteral("Kurzanleitungeinblenden1"),
+                            QStringLiteral("Kurzanleitung einblenden"))
+        ->setCheckable(true);
+}
+
+void TKestavoForm::BuildSpeedPanel() {
+    speedPanel_ = MakePanel(QStringLiteral("SpeedPanel"), SpeedPanelHeight);
+    const platform::Controls c = platform::BuildControls(
+        speedPanel_,
+        {
+            {ControlKind::GroupBox, "GroupBox1", nullptr, 4, 2, 348, 76, "Alpha Particle",
+             GroupFont},
+            {ControlKind::LabelField, "Edit1", "GroupBox1", 8, 20, 160, 18, "Impact param.: 200 fm",
+             PanelFont},
+            {ControlKind::ScrollBar,
+             "ScrollBar1",
+             "GroupBox1",
+             8,
+             44,
+             160,
+             17,
+             nullptr,
+             {},
+             nullptr,
+             false,
+             "Impact parameter in fm"},
+            {ControlKind::LabelField, "Edit2", "GroupBox1", 180, 20, 160, 18, "Energy: 4.0 MeV",
+             PanelFont},
+            {ControlKind::ScrollBar,
+             "ScrollBar2",
+             "GroupBox1",
+             180,
+             44,
+             160,
+             17,
+             nullptr,
+             {},
+             nullptr,
+             false,
+             "Energy in tenths of a MeV"},
+            {ControlKind::GroupBox, "GroupBox2", nullptr, 358, 2, 178, 76, "Scattering Nucleus",
+             GroupFont},
+            {ControlKind::LabelField, "Edit8", "GroupBox2", 8, 20, 160, 18, "Charge Number:79",
+             PanelFont},
+            {ControlKind::ScrollBar,
+             "ScrollBar9",
+             "GroupBox2",
+             8,
+             44,
+             160,
+             17,
+             nullptr,
+             {},
+             nullptr,
+             false,
+             "Charge number of the scattering nucleus"},
+            {ControlKind::LabelField, "Edit3", nullptr, 546, 22, 176, 18, "Radius of Circle:200 fm",
+             PanelFont},
+            {ControlKind::ScrollBar,
+             "ScrollBar3",
+             nullptr,
+             546,
+             46,
+             176,
+             17,
+             nullptr,
+             {},
+             nullptr,
+             false,
+             "Radius of the dashed circle in fm"},
+            {ControlKind::Button,
+             "BitBtn3",
+             nullptr,
+             734,
+             5,
+             72,
+             71,
+             nullptr,
+             {},
+             nullptr,
+             false,
+             "Shoot a single alpha particle"},
+            {ControlKind::Button,
+             "BitBtn4",
+             nullptr,
+             810,
+             5,
+             72,
+             71,
+             nullptr,
+             {},
+             nullptr,
+             false,
+             "Automatic family of 21 trajectories"},
+            {ControlKind::Button,
+             "BitBtn1",
+             nullptr,
+             890,
+             5,
+             46,
+             34,
+             nullptr,
+             {},
+             nullptr,
+             false,
+             "Zoom in"},
+            {ControlKind::Button,
+             "BitBtn2",
+             nullptr,
+             890,
+             42,
+             46,
+             34,
+             nullptr,
+             {},
+             nullptr,
+             false,
+             "Zoom out"},
+            {ControlKind::Button, "BitBtn5", nullptr, 944, 5, 72, 71, "Erase", PanelFont},
+        });
+    edit1_ = c.Get<QLineEdit>(QStringLiteral("Edit1"));
+    edit2_ = c.Get<QLineEdit>(QStringLiteral("Edit2"));
+    edit3_ = c.Get<QLineEdit>(QStringLiteral("Edit3"));
+    edit8_ = c.Get<QLineEdit>(QStringLiteral("Edit8"));
+    scrollBar1_ = c.Get<QScrollBar>(QStringLiteral("ScrollBar1"));
+    scrollBar2_ = c.Get<QScrollBar>(QStringLiteral("ScrollBar2"));
+    scrollBar3_ = c.Get<QScrollBar>(QStringLiteral("ScrollBar3"));
+    scrollBar9_ = c.Get<QScrollBar>(QStringLiteral("ScrollBar9"));
+    bitBtn1_ = c.Get<QPushButton>(QStringLiteral("BitBtn1"));
+    bitBtn2_ = c.Get<QPushButton>(QStringLiteral("BitBtn2"));
+    bitBtn3_ = c.Get<QPushButton>(QStringLiteral("BitBtn3"));
+    bitBtn4_ = c.Get<QPushButton>(QStringLiteral("BitBtn4"));
+    bitBtn5_ = c.Get<QPushButton>(QStringLiteral("BitBtn5"));
+
+    const struct {
+        QScrollBar* bar;
+        int minimum, maximum, position, largeStep;
+    } bars[] = {
+        {scrollBar1_, -ImpactLimitFm(StartZoomRange), ImpactLimitFm(StartZoomRange), 200, 20},
+        {scrollBar2_, 10, 70, 40, 10},
+        {scrollBar9_, 40, 99, StartChargeZ, 20},
+        {scrollBar3_, 0, 400, 200, 40},
+    };
+    for (const auto& b : bars) {
+        b.bar->setRange(b.minimum, b.maximum);
+        b.bar->setSingleStep(1);
+        b.bar->setPageStep(b.largeStep);
+        b.bar->setValue(b.position);
+    }
+
+    const struct {
+        QPushButton* button;
+        KestavoGlyph glyph;
+        int sizePx;
+    } glyphs[] = {
+        {bitBtn3_, KestavoGlyph::SingleParticle, 48}, {bitBtn4_, KestavoGlyph::Family, 48},
+        {bitBtn1_, KestavoGlyph::ZoomIn, 24},         {bitBtn2_, KestavoGlyph::ZoomOut, 24},
+        {bitBtn5_, KestavoGlyph::Erase, 32},
+    };
+    for (const auto& g : glyphs) {
+        g.button->setIcon(GlyphIcon(g.glyph, g.sizePx));
+        g.button->setIconSize(QSize(g.sizePx, g.sizePx));
+    }
+    // The hover hints are off until the first run has ended.
+    SetTrajectoryHints(false);
+    speedPanelDefault_ = new platform::DefaultButton(this, bitBtn3_);
+    speedPanelBar_ = platform::AddPanelBar(this, Qt::TopToolBarArea,
+                                           QStringLiteral("SpeedPanelBar"), speedPanel_);
+    addToolBarBreak(Qt::TopToolBarArea);
+}
+
+void TKestavoForm::BuildPanel3() {
+    panel3_ = MakePanel(QStringLiteral("Panel3"), Panel3Height);
+    const platform::Controls c = platform::BuildControls(
+        panel3_,
+        {
+            {ControlKind::Label, "Label4", nullptr, 8, 6, 0, 0, "Activity of Source:", PanelFont},
+            {ControlKind::ReadOnlyField, "Edit4", nullptr, 8, 26, 112, 22, "relativly weak",
+             PanelFont},
+            {ControlKind::SpinButton, "SpinButton1", nullptr, 121, 26, 16, 22},
+            {ControlKind::GroupBox, "RadioGroup1", nullptr, 150, 2, 196, 52, "Szintillations",
+             GroupFont},
+            {ControlKind::RadioButton, "RadioGroup1Item0", "RadioGroup1", 10, 24, 86, 20,
+             "disappear", PanelFont},
+            {ControlKind::RadioButton, "RadioGroup1Item1", "RadioGroup1", 104, 24, 86, 20, "remain",
+             PanelFont},
+            {ControlKind::Button, "BitBtn6", nullptr, 358, 5, 96, 48, "Start", PanelFont},
+            {ControlKind::Label,
+             "Label2",
+             nullptr,
+             468,
+             20,
+             0,
+             0,
+             "Scattering characteristic is modified for demonstration purposes!",
+             {"Arial", 10, true}},
+        });
+    edit4_ = c.Get<QLineEdit>(QStringLiteral("Edit4"));
+    spinButton1_ = c.Get<platform::SpinButton>(QStringLiteral("SpinButton1"));
+    spinButton1_->SetSubject(QStringLiteral("activity of the source"));
+    // Up and Down in the field step the activity as the arrows do.
+    spinButton1_->AttachField(edit4_);
+    disappear_ = c.Get<QRadioButton>(QStringLiteral("RadioGroup1Item0"));
+    remain_ = c.Get<QRadioButton>(QStringLiteral("RadioGroup1Item1"));
+    radioGroup1_ = new QButtonGroup(this);
+    radioGroup1_->setObjectName(QStringLiteral("RadioGroup1Buttons"));
+    radioGroup1_->addButton(disappear_, 0);
+    radioGroup1_->addButton(remain_, 1);
+    remain_->setChecked(true);
+    bitBtn6_ = c.Get<QPushButton>(QStringLiteral("BitBtn6"));
+    bitBtn6_->setIconSize(QSize(24, 24));
+    SetAnimationButton(Q(StartCaption));
+    auto* label2 = c.Get<QLabel>(QStringLiteral("Label2"));
+    QPalette red = label2->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    label2->setPalette(red);
+    panel3Bar_ =
+        platform::AddPanelBar(this, Qt::TopToolBarArea, QStringLiteral("Panel3Bar"), panel3_);
+    addToolBarBreak(Qt::TopToolBarArea);
+}
+
+void TKestavoForm::BuildPanel1() {
+    panel1_ = MakePanel(QStringLiteral("Panel1"), Panel1Height);
+    const platform::Controls c = platform::BuildControls(
+        panel1_,
+        {
+            {ControlKind::GroupBox, "GroupBox3", nullptr, 4, 2, 186, 66, "Alpha-Particle",
+             GroupFont},
+            {ControlKind::Label, "Label3", "GroupBox3", 10, 22, 0, 0, "Impact param.: random",
+             PanelFont},
+            {ControlKind::Label, "Label5", "GroupBox3", 10, 42, 0, 0, "Energy: 4.0MeV", PanelFont},
+            {ControlKind::LabelField, "Edit6", nullptr, 200, 12, 176, 18, "Charge of Nucleus:79",
+             PanelFont},
+            {ControlKind::ScrollBar,
+             "ScrollBar6",
+             nullptr,
+             200,
+             36,
+             176,
+             17,
+             nullptr,
+             {},
+             nullptr,
+             false,
+             "Charge of the nucleus"},
+            {ControlKind::CheckBox, "CheckBox1", nullptr, 390, 24, 210, 22,
+             "unknown charge of nucleus", PanelFont},
+            {ControlKind::Button, "SimulStartStop", nullptr, 612, 8, 96, 56, "Start", PanelFont},
+            {ControlKind::Button, "Neu", nullptr, 716, 8, 96, 56, "Erase", PanelFont},
+        });
+    edit6_ = c.Get<QLineEdit>(QStringLiteral("Edit6"));
+    scrollBar6_ = c.Get<QScrollBar>(QStringLiteral("ScrollBar6"));
+    scrollBar6_->setRange(ChargePositionMin, ChargePositionMax);
+    scrollBar6_->setSingleStep(1);
+    scrollBar6_->setPageStep(20);
+    scrollBar6_->setValue(StartChargeZ);
+    checkBox1_ = c.Get<QCheckBox>(QStringLiteral("CheckBox1"));
+    simulStartStop_ = c.Get<QPushButton>(QStringLiteral("SimulStartStop"));
+    neu_ = c.Get<QPushButton>(QStringLiteral("Neu"));
+    simulStartStop_->setIcon(GlyphIcon(KestavoGlyph::Start, 24));
+    simulStartStop_->setIconSize(QSize(24, 24));
+    neu_->setIcon(GlyphIcon(KestavoGlyph::Erase, 24));
+    neu_->setIconSize(QSize(24, 24));
+    panel1Default_ = new platform::DefaultButton(this, simulStartStop_);
+    panel1Bar_ =
+        platform::AddPanelBar(this, Qt::TopToolBarArea, QStringLiteral("Panel1Bar"), panel1_);
+}
+
+void TKestavoForm::BuildStatusBar() {
+    statusBar_ = MakePanel(QStringLiteral("StatusBar"), StatusBarHeight);
+    statusBar_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusBar_->setLineWidth(1);
+    const platform::Controls c = platform::BuildControls(
+        statusBar_,
+        {{ControlKind::Label, "Label1", nullptr, 6, 3, 900, 16, "State: ready", StatusFont}});
+    label1_ = c.Get<QLabel>(QStringLiteral("Label1"));
+    platform::AddPanelBar(this, Qt::BottomToolBarArea, QStringLiteral("StatusBarBar"), statusBar_);
+}
+
+void TKestavoForm::ConnectHandlers() {
+    // valueChanged: moving the position, the minimum or the maximum runs the handler exactly
+    // when the position changed.
+    connect(scrollBar1_, &QScrollBar::valueChanged, this, &TKestavoForm::ScrollBar1Change);
+    connect(scrollBar2_, &QScrollBar::valueChanged, this, &TKestavoForm::ScrollBar2Change);
+    connect(scrollBar3_, &QScrollBar::valueChanged, this, &TKestavoForm::ScrollBar3Change);
+    connect(scrollBar9_, &QScrollBar::valueChanged, this, &TKestavoForm::ScrollBar9Change);
+    connect(scrollBar6_, &QScrollBar::valueChanged, this, &TKestavoForm::ScrollBar6Change);
+    connect(bitBtn1_, &QPushButton::clicked, this, &TKestavoForm::BitBtn1Click);
+    connect(bitBtn2_, &QPushButton::clicked, this, &TKestavoForm::BitBtn2Click);
+    connect(bitBtn3_, &QPushButton::clicked, this, &TKestavoForm::BitBtn3Click);
+    connect(bitBtn4_, &QPushButton::clicked, this, &TKestavoForm::BitBtn4Click);
+    connect(bitBtn5_, &QPushButton::clicked, this, &TKestavoForm::BitBtn5Click);
+    connect(bitBtn6_, &QPushButton::clicked, this, &TKestavoForm::BitBtn6Click);
+    connect(spinButton1_, &platform::SpinButton::UpClick, this, &TKestavoForm::SpinButton1UpClick);
+    connect(spinButton1_, &platform::SpinButton::DownClick, this,
+            &TKestavoForm::SpinButton1DownClick);
+    connect(radioGroup1_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) RadioGroup1Click();
+    });
+    // toggled: setting the state from code runs the handler too, as the load relies on.
+    connect(checkBox1_, &QCheckBox::toggled, this, &TKestavoForm::CheckBox1Click);
+    connect(simulStartStop_, &QPushButton::clicked, this, &TKestavoForm::SimulStartStopClick);
+    connect(neu_, &QPushButton::clicked, this, &TKestavoForm::NeuClick);
+}
+
+// ---- Start-up ----
+
+void TKestavoForm::FormCreate() {
+    random_.SeedFromClock();
+    sim_ = CountingSimulation{};
+    view_ = TrajectoryView{};
+    view_.ZoomRange = StartZoomRange;
+    view_.Trajectory.ChargeZ = StartChargeZ;
+    view_.Trajectory.EnergyMeV = 4.0;
+    penColor_ = Black;
+    farben1_->setEnabled(false);
+    farben1_->menuAction()->setVisible(false);
+    mode_ = Mode::Animation;
+    ShowPanels(Mode::Animation);
+    platform::ShowMainWindowMaximized(this);
+    if (QLayout* frameLayout = layout()) frameLayout->activate();
+    const QRect client = platform::ClientAreaBelowMenu(this);
+    mainClientWidth_ = client.width();
+    mainClientHeight_ = client.height() - SpeedPanelHeight - StatusBarHeight;
+    timer1_->start();
+}
+
+void TKestavoForm::CreateWindows() {
+    aboutBox_ = new TAboutBox(this);
+    trickFilm_ = new TtrickFilmwindow(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
+    szintillation_ = new Tszintillation(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
+    btnBottomDlg_ = new TBtnBottomDlg(this);
+    ergebnisdialog_ = new Tergebnisdialog(comparison_, bank1_, bank2_, this);
+}
+
+void TKestavoForm::ShowAtStart() {
+    FormCreate();
+    CreateWindows();
+    FocusFirstControl();
+}
+
+TKestavoForm::Mode TKestavoForm::CurrentMode() const {
+    return mode_;
+}
+
+// ---- Modes ----
+
+void TKestavoForm::CloseModeWindows(Mode mode) {
+    switch (mode) {
+    case Mode::Animation:
+        MinimizeAndClose(trickFilm_);
+        MinimizeAndClose(szintillation_);
+        break;
+    case Mode::Trajectory:
+        // The window and its source go; a drag or a click on it ends with them.
+        view_.Dragging = false;
+        view_.RightClickStart = false;
+        MinimizeAndClose(berechnung_);
+        break;
+    case Mode::Simulation:
+        MinimizeAndClose(form1_);
+        MinimizeAndClose(graph_);
+        break;
+    }
+}
+
+void TKestavoForm::ShowPanels(Mode mode) {
+    speedPanelBar_->setVisible(mode == Mode::Trajectory);
+    panel3Bar_->setVisible(mode == Mode::Animation);
+    panel1Bar_->setVisible(mode == Mode::Simulation);
+}
+
+bool TKestavoForm::EnterMode(Mode mode) {
+    const bool changed = mode != mode_;
+    if (changed) CloseModeWindows(mode_);
+    mode_ = mode;
+    // The items toggle their own check when chosen; the mode decides them all.
+    trickfil1_->setChecked(mode == Mode::Animation);
+    berechnungItem_->setChecked(mode == Mode::Trajectory);
+    simulationItem_->setChecked(mode == Mode::Simulation);
+    ShowPanels(mode);
+    return changed;
+}
+
+void TKestavoForm::StopSimulationForModeSwitch() {
+    if (!sim_.SimulationStopped) simulStartStop_->setText(Q(ContinueCaption));
+    sim_.SimulationStopped = true;
+}
+
+void TKestavoForm::FocusFirstControl() {
+    QWidget* panel = mode_ == Mode::Trajectory   ? speedPanel_
+                     : mode_ == Mode::Simulation ? panel1_
+                                                 : panel3_;
+    for (QWidget* stop : frame_->TabStops()) {
+        if (panel->isAncestorOf(stop)) {
+            frame_->SetHomeControl(stop);
+            frame_->FocusHome();
+            return;
+        }
+    }
+}
+
+void TKestavoForm::Trickfil1Click() {
+    const bool changed = EnterMode(Mode::Animation);
+    daten1_->menuAction()->setVisible(false);
+    fenster1_->menuAction()->setVisible(true);
+    farben1_->menuAction()->setVisible(false);
+    timer1_->setInterval(FastTickMs);
+    view_.TrajectoryRunning = false;
+    StopSimulationForModeSwitch();
+    if (changed) {
+        trickFilm_ =
+            new TtrickFilmwindow(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
+        szintillation_ =
+            new Tszintillation(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
+    }
+    ResetAnimation(animation_);
+    SetAnimationButton(Q(StartCaption));
+    edit4_->setText(Q(ActivityWeak));
+    SetStatus(Q(ReadyStatus));
+    mdiArea_->setBackground(ButtonFace);
+    FocusFirstControl();
+}
+
+void TKestavoForm::BerechnungClick() {
+    const bool changed = EnterMode(Mode::Trajectory);
+    daten1_->menuAction()->setVisible(false);
+    fenster1_->menuAction()->setVisible(false);
+    optionen2_->menuAction()->setEnabled(true);
+    optionen2_->menuAction()->setVisible(true);
+    farben1_->setEnabled(true);
+    farben1_->menuAction()->setVisible(true);
+    timer1_->setInterval(FastTickMs);
+    animation_.AnimationRunning = false;
+    view_.TrajectoryRunning = false;
+    StopSimulationForModeSwitch();
+    if (changed) {
+        berechnung_ = new TBerechnungwindow(mdiArea_, view_, mainClientWidth_, mainClientHeight_);
+        connect(berechnung_, &TBerechnungwindow::ClientResized, this,
+                &TKestavoForm::koordinatensystem);
+        berechnung_->showMaximized();
+    }
+    koordinatensystem();
+    if (!timer1_->isActive()) timer1_->start();
+    SetStatus(Q(ReadyStatus));
+    FocusFirstControl();
+}
+
+void TKestavoForm::SimulationClick() {
+    const bool changed = EnterMode(Mode::Simulation);
+    daten1_->menuAction()->setVisible(true);
+    fenster1_->menuAction()->setVisible(true);
+    optionen2_->menuAction()->setEnabled(false);
+    optionen2_->menuAction()->setVisible(false);
+    farben1_->setEnabled(false);
+    farben1_->menuAction()->setVisible(false);
+    timer1_->setInterval(SimulationTickMs);
+    animation_.AnimationRunning = false;
+    view_.TrajectoryRunning = false;
+    StopSimulationForModeSwitch();
+    sim_.SimulatedCount = 0;
+    bank1_.MarkEmpty();
+    bank2_.MarkEmpty();
+    if (changed) {
+        form1_ = new TForm1(mdiArea_, sim_, mainClientWidth_, mainClientHeight_);
+        graph_ = new TGraph(mdiArea_, sim_, mainClientWidth_, mainClientHeight_);
+    }
+    mdiArea_->setBackground(ButtonFace);
+    {
+        // The calibration counts for a second without returning to the event loop.
+        platform::HourglassCursor hourglass;
+        EnterSimulationMode(sim_, random_, clock_);
+    }
+    FocusFirstControl();
+}
+
+// ---- Printing, close, help ----
+
+void TKestavoForm::Druckereinrichten1Click() {
+    platform::PrinterSetupDialog(this);
+}
+
+void TKestavoForm::Drucken1Click() {
+    QString description;
+    switch (mode_) {
+    case Mode::Animation:
+        description = QStringLiteral("Animation");
+        break;
+    case Mode::Trajectory:
+        description = QStringLiteral("Trajectory");
+        break;
+    case Mode::Simulation:
+        description = QStringLiteral("Simulation n=%1").arg(sim_.SimulatedCount);
+        break;
+    }
+    platform::PrintWindow(this, platform::ClientAreaBelowMenu(this), description);
+}
+
+void TKestavoForm::ExitItemClick() {
+    timer1_->stop();
+    showMinimized();
+    close();
+}
+
+void TKestavoForm::closeEvent(QCloseEvent* event) {
+    timer1_->stop();
+    QMainWindow::closeEvent(event);
+}
+
+void TKestavoForm::About1Click() {
+    if (aboutBox_) aboutBox_->exec();
+}
+
+void TKestavoForm::Hilfe1Click() {
+    platform::ShowHelpContents(this, QStringLiteral("Kestavo.HLP"));
+}
+
+void TKestavoForm::Repetitorium1Click() {
+    platform::ShowHelpContents(this, QStringLiteral("Vasmeri.HLP"));
+}
+
+// ---- Pen ----
+
+void TKestavoForm::SetPenColorItem(QRgb color, QAction* item) {
+    penColor_ = color;
+    for (QAction* other : penColorItems_)
+        other->setChecked(other == item);
+}
+
+void TKestavoForm::schwarz1Click() {
+    SetPenColorItem(Black, penColorItems_[0]);
+}
+void TKestavoForm::blau1Click() {
+    SetPenColorItem(Blue, penColorItems_[1]);
+}
+void TKestavoForm::rot1Click() {
+    SetPenColorItem(Red, penColorItems_[2]);
+}
+void TKestavoForm::grn1Click() {
+    SetPenColorItem(DarkGreen, penColorItems_[3]);
+}
+void TKestavoForm::gelb1Click() {
+    SetPenColorItem(Green, penColorItems_[4]);
+}
+
+void TKestavoForm::SetPenWidthItem(int width, QAction* item) {
+    if (animation_.AnimationRunning && animation_.AnimFrame != 0) {
+        // The path on screen goes with the width it was drawn with, at once.
+        animation_.AnimFrame = 7;
+        Timer1Timer();
+    }
+    penWidth_ = width;
+    for (QAction* other : penWidthItems_)
+        other->setChecked(other == item);
+}
+
+void TKestavoForm::N11Click() {
+    SetPenWidthItem(1, penWidthItems_[0]);
+}
+void TKestavoForm::N21Click() {
+    SetPenWidthItem(2, penWidthItems_[1]);
+}
+void TKestavoForm::N31Click() {
+    SetPenWidthItem(3, penWidthItems_[2]);
+}
+
+void TKestavoForm::auffrischen() {
+    const auto place = [](platform::ChildWindow* window, int left, int top, int width, int height) {
+        if (!window) return;
+        window->showNormal();
+        window->SetOuterGeometry(left, top, width, height);
+    };
+    const int w = mainClientWidth_;
+    const int h = mainClientHeight_;
+    if (mode_ == Mode::Animation) {
+        place(trickFilm_, 0, 0, w - 5, h - 95);
+        place(szintillation_, 1, h - 93, w - 5, 88);
+    } else if (mode_ == Mode::Simulation) {
+        place(form1_, 0, 0, w - 280, h - 15);
+        place(graph_, w - 270, 0, 260, h - 15);
+    }
+}
+
+// ---- The tick ----
+
+void TKestavoForm::Timer1Timer() {
+    if (view_.TrajectoryRunning) RunTrajectoryTick();
+    if (animation_.AnimationRunning) RunAnimationTick();
+    if (view_.Dragging) {
+        scrollBar1_->setValue(DragImpactParamFm(view_.DragY, view_.OriginYPx, view_.PixelsPerFm));
+        ScrollBar1Change();
+    }
+    if (view_.RightClickStart) {
+        view_.RightClickStart = false;
+        BitBtn3Click();
+    }
+    if (!sim_.SimulationStopped) RunSimulationBatch();
+}
+
+void TKestavoForm::RunTrajectoryTick() {
+    if (!berechnung_) {
+        view_.TrajectoryRunning = false;
+        return;
+    }
+    const bool ended = RunStep(berechnung_->View(), view_, TrajectoryPen{penColor_, penWidth_});
+    berechnung_->ShowView();
+    if (ended) {
+        SetStatus(Q(ReadyStatus));
+        SetTrajectoryHints(true);
+    }
+}
+
+void TKestavoForm::RunAnimationTick() {
+    // A window put away as an icon gets no drawing; the animation waits where it is.
+    if (!trickFilm_ || !szintillation_ || trickFilm_->isMinimized() ||
+        szintillation_->isMinimized())
+        return;
+    AnimationStep(animation_, trickFilm_->Picture(), szintillation_->Picture(), random_, penWidth_,
+                  remain_->isChecked());
+    trickFilm_->ShowPicture();
+    szintillation_->ShowPicture();
+}
+
+void TKestavoForm::RunSimulationBatch() {
+    const BatchOutcome outcome = RunBatch(sim_, random_);
+    SetStatus(Q(outcome.Status));
+    // Stopped at the count limit: the button no longer says it would stop.
+    if (outcome.MaximumReached) simulStartStop_->setText(Q(ContinueCaption));
+    RedrawPlots();
+}
+
+void TKestavoForm::RedrawPlots() {
+    if (graph_) graph_->Zeichne();
+    if (form1_) form1_->Formresize();
+}
+
+// ---- Status and hints ----
+
+void TKestavoForm::SetStatus(const QString& text, QRgb color) {
+    label1_->setText(text);
+    QPalette palette = label1_->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(color));
+    label1_->setPalette(palette);
+    // Long computations do not return to the event loop, so the label is painted now.
+    label1_->repaint();
+}
+
+void TKestavoForm::SetTrajectoryHints(bool on) {
+    for (const TrajectoryHint& h : TrajectoryHints) {
+        QWidget* control = speedPanel_->findChild<QWidget*>(QString::fromLatin1(h.control));
+        platform::SetHint(control, on ? QString::fromUtf8(h.hint) : QString(), true);
+    }
+}
+
+// ---- Trajectory mode ----
+
+void TKestavoForm::koordinatensystem() {
+    if (mode_ != Mode::Trajectory || !berechnung_) return;
+    berechnung_->DrawCoordinates(scrollBar1_->value(), scrollBar3_->value(), penWidth_);
+}
+
+void TKestavoForm::BitBtn3Click() {
+    if (!berechnung_) return;
+    SetTrajectoryHints(false);
+    BeginSingleRun(view_, scrollBar1_->value(), EnergyMeVOf(scrollBar2_->value()),
+                   scrollBar9_->value());
+    SetStatus(Q(CalculatingTrajectoryStatus), Red);
+}
+
+void TKestavoForm::BitBtn4Click() {
+    if (!berechnung_) return;
+    platform::Canvas& view = berechnung_->View();
+    if (view_.TrajectoryRunning) {
+        // The family takes over the trajectory: the run ends here, its image goes first, so
+        // no line of the family is drawn over it.
+        RemoveSprite(view, view_);
+        view_.TrajectoryRunning = false;
+        SetTrajectoryHints(true);
+    }
+    platform::HourglassCursor hourglass;
+    DrawAutomaticFamily(view, view_, EnergyMeVOf(scrollBar2_->value()), scrollBar9_->value(),
+                        TrajectoryPen{penColor_, penWidth_}, [this](int impactParamFm) {
+                            scrollBar1_->setValue(impactParamFm);
+                            edit1_->repaint();
+                            berechnung_->PlaceSource(scrollBar1_->value());
+                            berechnung_->RadioProbe()->repaint();
+                            SetStatus(Q(CalculatingTrajectoriesStatus), Red);
+                        });
+    SetStatus(Q(ReadyStatus));
+    berechnung_->ShowView();
+}
+
+void TKestavoForm::BitBtn1Click() {
+    view_.ZoomRange = ZoomedIn(view_.ZoomRange);
+    bitBtn1_->setEnabled(ZoomInEnabled(view_.ZoomRange));
+    bitBtn2_->setEnabled(ZoomOutEnabled(view_.ZoomRange));
+    scrollBar1_->setRange(-ImpactLimitFm(view_.ZoomRange), ImpactLimitFm(view_.ZoomRange));
+    ScrollBar1Change();
+    koordinatensystem();
+}
+
+void TKestavoForm::BitBtn2Click() {
+    view_.ZoomRange = ZoomedOut(view_.ZoomRange);
+    bitBtn1_->setEnabled(ZoomInEnabled(view_.ZoomRange));
+    bitBtn2_->setEnabled(ZoomOutEnabled(view_.ZoomRange));
+    scrollBar1_->setRange(-ImpactLimitFm(view_.ZoomRange), ImpactLimitFm(view_.ZoomRange));
+    ScrollBar1Change();
+    koordinatensystem();
+}
+
+void TKestavoForm::BitBtn5Click() {
+    koordinatensystem();
+}
+
+void TKestavoForm::ScrollBar1Change() {
+    edit1_->setText(Q(ImpactCaption(scrollBar1_->value())));
+    if (berechnung_) berechnung_->PlaceSource(scrollBar1_->value());
+}
+
+void TKestavoForm::ScrollBar2Change() {
+    edit2_->setText(Q(EnergyCaption(scrollBar2_->value())));
+}
+
+void TKestavoForm::ScrollBar3Change() {
+    const int radiusFm = scrollBar3_->value();
+    platform::Canvas* view = berechnung_ ? &berechnung_->View() : nullptr;
+    if (mode_ == Mode::Trajectory && view && view->Width() > 0 && view->Height() > 0) {
+        // The particle image goes first: a circle erased in white under it would leave its
+        // inverse behind when the next tick takes it away.
+        RemoveSprite(*view, view_);
+        ChangeCircle(*view, view_, radiusFm);
+        berechnung_->ShowView();
+    } else {
+        view_.CircleRadiusFm = radiusFm;
+    }
+    edit3_->setText(Q(CircleCaption(radiusFm)));
+}
+
+void TKestavoForm::ScrollBar9Change() {
+    view_.Trajectory.ChargeZ = scrollBar9_->value();
+    edit8_->setText(Q(ChargeNumberCaption(scrollBar9_->value())));
+}
+
+// ---- Animation mode ----
+
+void TKestavoForm::SetAnimationButton(const QString& caption) {
+    bitBtn6_->setText(caption);
+    bitBtn6_->setIcon(
+        GlyphIcon(caption == Q(StartCaption) ? KestavoGlyph::Start : KestavoGlyph::Stop, 24));
+}
+
+void TKestavoForm::BitBtn6Click() {
+    SetAnimationButton(Q(ToggleAnimation(animation_, bitBtn6_->text().toStdString())));
+    if (animation_.AnimationRunning && trickFilm_) {
+        trickFilm_->Picture().SetPenColor(Red);
+        trickFilm_->Picture().SetPenStyle(platform::PenStyle::Solid);
+    }
+}
+
+void TKestavoForm::SpinButton1UpClick() {
+    if (const auto change = SpinActivity(edit4_->text().toStdString(), true)) {
+        edit4_->setText(Q(change->Text));
+        animation_.ActivityLevel = change->Level;
+    }
+}
+
+void TKestavoForm::SpinButton1DownClick() {
+    if (const auto change = SpinActivity(edit4_->text().toStdString(), false)) {
+        edit4_->setText(Q(change->Text));
+        animation_.ActivityLevel = change->Level;
+    }
+}
+
+void TKestavoForm::RadioGroup1Click() {
+    if (trickFilm_) {
+        trickFilm_->Picture().SetPenMode(platform::PenMode::Copy);
+        trickFilm_->FormResize();
+    }
+    if (szintillation_) {
+        szintillation_->Picture().SetPenMode(platform::PenMode::Copy);
+        szintillation_->FormResize();
+    }
+}
+
+// ---- Simulation mode ----
+
+void TKestavoForm::SimulStartStopClick() {
+    const StartStopOutcome outcome = SimulStartStop(sim_, scrollBar6_->value());
+    simulStartStop_->setText(Q(outcome.Caption));
+    simulStartStop_->setIcon(
+        GlyphIcon(outcome.Caption == StopCaption ? KestavoGlyph::Stop : KestavoGlyph::Start, 24));
+    if (outcome.Status) SetStatus(Q(*outcome.Status));
+}
+
+void TKestavoForm::StopRunningSimulation() {
+    if (!sim_.SimulationStopped) SimulStartStopClick();
+}
+
+void TKestavoForm::NeuClick() {
+    EraseSimulation(sim_);
+    simulStartStop_->setText(Q(StartCaption));
+    simulStartStop_->setIcon(GlyphIcon(KestavoGlyph::Start, 24));
+    RedrawPlots();
+    // The plots raised it to their first angle; after an erase it is 0 until a pair sum beats
+    // the largest one seen.
+    sim_.MaxHitAngle = 0;
+    SetStatus(Q(ErasedStatus));
+}
+
+void TKestavoForm::ScrollBar6Change() {
+    if (ChargeChangeAsks(sim_, scrollBar6_->value())) {
+        if (platform::YesNoBox(this, windowTitle(), BoxText(ChargeChangeQuestion)))
+            NeuClick();
+        else
+            // Runs this handler again for the old position, which asks nothing.
+            scrollBar6_->setValue(sim_.SimChargeZ);
+    }
+    if (sim_.SimulatedCount == 0) edit6_->setText(Q(ChargeCaption(scrollBar6_->value())));
+    // The position as it stands now: a refused change is already undone.
+    sim_.SimChargeZ = scrollBar6_->value();
+}
+
+void TKestavoForm::CheckBox1Click() {
+    if (sim_.LoadingFile) return;
+    if (checkBox1_->isChecked()) {
+        if (sim_.SimulatedCount != 0) {
+            if (platform::YesNoBox(this, windowTitle(), BoxText(HiddenChargeQuestion))) {
+                NeuClick();
+            } else {
+                checkBox1_->setChecked(false);
+                return;
+            }
+        }
+        if (sim_.SimulatedCount == 0) {
+            // Drawn twice, the second value stands; each setting runs ScrollBar6Change, so
+            // SimChargeZ holds the hidden charge.
+            scrollBar6_->setValue(DrawHiddenCharge(random_));
+            scrollBar6_->setValue(DrawHiddenCharge(random_));
+            scrollBar6_->hide();
+            edit6_->setText(Q(HiddenChargeCaption));
+            sim_.ChargeKnown = 0;
+        }
+    } else {
+        scrollBar6_->show();
+        edit6_->setText(Q(ChargeCaption(scrollBar6_->value())));
+        sim_.ChargeKnown = 1;
+    }
+    RedrawPlots();
+}
+
+// ---- Data menu ----
+
+void TKestavoForm::ShowInformation(const std::string& text) {
+    platform::InformationBox(this, windowTitle(), BoxText(text));
+}
+
+void TKestavoForm::StoreIntoBank(int bankNumber) {
+    StopRunningSimulation();
+    QAction* item = bankNumber == 1 ? spektrum1Leer1_ : spektrum2leer1_;
+    const BankTexts& texts = TextsOfBank(bankNumber);
+    if (StoreAsks(bankNumber, item->text().toStdString())) {
+        btnBottomDlg_->SetBank(Q(texts.QuestionBank), Q(texts.QuestionWarning));
+        if (btnBottomDlg_->exec() != QDialog::Accepted) return;
+    }
+    MemoryBank& bank = bankNumber == 1 ? bank1_ : bank2_;
+    const StoreOutcome outcome = StoreBank(bankNumber, bank, sim_, scrollBar6_->value());
+    item->setText(WithBankMnemonic(outcome.MenuCaption));
+    ShowInformation(outcome.Message);
+}
+
+void TKestavoForm::Spektrum1Leer1Click() {
+    StoreIntoBank(1);
+}
+
+void TKestavoForm::Spektrum2leer1Click() {
+    StoreIntoBank(2);
+}
+
+void TKestavoForm::Spektrenteilen1Click() {
+    StopRunningSimulation();
+    const ComparisonOutcome outcome = CompareBanks(bank1_, bank2_, comparison_);
+    if (!outcome.ShowDialog) {
+        ShowInformation(EmptyBanksMessage);
+        return;
+    }
+    ergebnisdialog_->ShowOutcome(outcome);
+    ergebnisdialog_->exec();
+}
+
+void TKestavoForm::Speichern1Click() {
+    StopRunningSimulation();
+    const QString path = platform::SaveFileName(this, DataFileFilter());
+    if (path.isEmpty()) return;
+    const std::string text = FormatDataFile(CaptureSimulationData(sim_, scrollBar6_->value()));
+    QString error;
+    if (!platform::WriteFileAtomically(path, QByteArray::fromStdString(text), &error)) {
+        platform::ErrorBox(this, QStringLiteral("The data could not be saved to \"%1\": %2")
+                                     .arg(QDir::toNativeSeparators(path), error));
+        return;
+    }
+    ShowInformation(DataFileSavedMessage);
+}
+
+void TKestavoForm::Laden1Click() {
+    StopRunningSimulation();
+    const QString path = platform::OpenFileName(this, DataFileFilter(), QStringLiteral("sim"));
+    if (path.isEmpty()) return;
+    QFile file(path);
+    // A file that cannot be opened is passed over without a word.
+    if (!file.open(QIODevice::ReadOnly)) return;
+    // One byte more than a proper file may have: a larger file is refused unread.
+    const QByteArray bytes = file.read(static_cast<qint64>(DataFileMaxBytes) + 1);
+    file.close();
+    const DataFileReading reading =
+        ParseDataFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!reading.Ok()) {
+        platform::ErrorBox(this, QStringLiteral("The file \"%1\" was not loaded, nothing was "
+                                                "changed: %2.")
+                                     .arg(QDir::toNativeSeparators(path), Q(reading.Error.Text)));
+        return;
+    }
+    // The charge controls ask nothing and erase nothing while the file's values go in.
+    sim_.LoadingFile = true;
+    const int position = ApplySimulationData(sim_, *reading.Data);
+    scrollBar6_->setValue(position);
+    sim_.SimChargeZ = scrollBar6_->value();
+    if (sim_.ChargeKnown == 0) {
+        edit6_->setText(Q(HiddenChargeCaption));
+        scrollBar6_->hide();
+        checkBox1_->setChecked(true);
+    } else {
+        scrollBar6_->show();
+        edit6_->setText(Q(ChargeCaption(scrollBar6_->value())));
+        checkBox1_->setChecked(false);
+    }
+    SetStatus(Q(CountStatusText(sim_)));
+    RedrawPlots();
+    sim_.LoadingFile = false;
+    ShowInformation(DataFileLoadedMessage);
+}

@@ -1,0 +1,284 @@
+// MainForm: Kestavo's frame window with its three modes, their panels and child windows, the
+// menus, the single timer that drives every animation, and the Data menu of the counting runs.
+#pragma once
+
+#include "kestavo/core/Animation.h"
+#include "kestavo/core/CountingSimulation.h"
+#include "kestavo/core/MemoryBank.h"
+#include "kestavo/core/UniformRandom.h"
+#include "kestavo/paint/TrajectoryPicture.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QRgb>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTimer;
+class QToolBar;
+
+namespace platform {
+class DefaultButton;
+class EditField;
+class MdiFrame;
+class SpinButton;
+} // namespace platform
+
+class TAboutBox;
+class TBerechnungwindow;
+class TBtnBottomDlg;
+class TForm1;
+class TGraph;
+class TLoesung;
+class Tergebnisdialog;
+class TtrickFilmwindow;
+class Tszintillation;
+
+// TKestavoForm ("Kestavo"): a maximized frame whose central widget is the QMdiArea of the child
+// windows. Three panels stand above it, one per mode and only that one shown: SpeedPanel (81 px,
+// Trajectory), Panel3 (58 px, Animation) and Panel1 (72 px, Simulation); the 22 px StatusBar with
+// Label1 is below. The mode is the checked one of the File items Trickfil1, Berechnung and
+// Simulation. The window owns every state of the program: the trajectory view, the animation,
+// the counting simulation, the two memory banks and the comparison, the pen and the generator.
+class TKestavoForm : public QMainWindow {
+    Q_OBJECT
+public:
+    enum class Mode { Animation, Trajectory, Simulation };
+
+    static constexpr int SpeedPanelHeight = 81;
+    static constexpr int Panel3Height = 58;
+    static constexpr int Panel1Height = 72;
+    static constexpr int StatusBarHeight = 22;
+
+    explicit TKestavoForm(QWidget* parent = nullptr);
+    ~TKestavoForm() override;
+
+    // The start-up in its order: FormCreate (the window shown maximized, its client size
+    // measured, the timer running), then the information box, the animation window and the
+    // scintillation screen, the bank-store, comparison and solution dialogs, and the focus in
+    // the first control of the Animation panel.
+    void ShowAtStart();
+    // The windows after FormCreate, in their order (part of ShowAtStart).
+    void CreateWindows();
+
+    Mode CurrentMode() const;
+
+    TrajectoryView& View() { return view_; }
+    AnimationState& Animation() { return animation_; }
+    CountingSimulation& Simulation() { return sim_; }
+    MemoryBank& Bank1() { return bank1_; }
+    MemoryBank& Bank2() { return bank2_; }
+    ComparisonState& Comparison() { return comparison_; }
+    // Tests put a generator with a fixed seed here.
+    UniformRandom& Random() { return random_; }
+    // The clock of the timing calibration (a steady clock unless a test sets another).
+    void SetCalibrationClock(MonotonicClock clock) { clock_ = std::move(clock); }
+    QRgb PenColor() const { return penColor_; }
+    int PenWidth() const { return penWidth_; }
+    int MainClientWidth() const { return mainClientWidth_; }
+    int MainClientHeight() const { return mainClientHeight_; }
+
+    QMdiArea* MdiArea() const { return mdiArea_; }
+    platform::MdiFrame* Frame() const { return frame_; }
+    QTimer* Timer1() const { return timer1_; }
+    // The child windows of the current mode (null outside their mode) and the dialogs.
+    TtrickFilmwindow* TrickFilm() const;
+    Tszintillation* Szintillation() const;
+    TBerechnungwindow* Berechnungwindow() const;
+    TForm1* PolarDiagram() const;
+    TGraph* Graph() const;
+    TBtnBottomDlg* StoreDialog() const { return btnBottomDlg_; }
+    Tergebnisdialog* ResultDialog() const { return ergebnisdialog_; }
+    // The solution dialog, which the comparison dialog opens.
+    TLoesung* SolutionDialog() const;
+    TAboutBox* AboutBox() const { return aboutBox_; }
+
+public slots:
+    void FormCreate();
+
+    // File menu: the modes, printing, close.
+    void Trickfil1Click();
+    void BerechnungClick();
+    void SimulationClick();
+    void Druckereinrichten1Click();
+    void Drucken1Click();
+    void ExitItemClick();
+
+    // Options: pen colour and width.
+    void schwarz1Click();
+    void blau1Click();
+    void rot1Click();
+    void grn1Click();
+    void gelb1Click();
+    void N11Click();
+    void N21Click();
+    void N31Click();
+
+    // Windows and help.
+    void auffrischen();
+    void About1Click();
+    void Hilfe1Click();
+    void Repetitorium1Click();
+
+    // The tick of every animation.
+    void Timer1Timer();
+
+    // Trajectory mode (SpeedPanel).
+    void koordinatensystem();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn5Click();
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void ScrollBar3Change();
+    void ScrollBar9Change();
+
+    // Animation mode (Panel3).
+    void BitBtn6Click();
+    void SpinButton1UpClick();
+    void SpinButton1DownClick();
+    void RadioGroup1Click();
+
+    // Simulation mode (Panel1).
+    void SimulStartStopClick();
+    void NeuClick();
+    void ScrollBar6Change();
+    void CheckBox1Click();
+
+    // Data menu.
+    void Laden1Click();
+    void Speichern1Click();
+    void Spektrum1Leer1Click();
+    void Spektrum2leer1Click();
+    void Spektrenteilen1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildSpeedPanel();
+    void BuildPanel3();
+    void BuildPanel1();
+    void BuildStatusBar();
+    void ConnectHandlers();
+
+    // The common part of the three mode switches: the previous mode's windows minimized and
+    // closed when the mode changes, the panels, the check marks. True when the mode changed.
+    bool EnterMode(Mode mode);
+    void CloseModeWindows(Mode mode);
+    void ShowPanels(Mode mode);
+    // The simulation stopped by a mode switch: its button then offers to continue.
+    void StopSimulationForModeSwitch();
+    // The focus on the first control of the shown panel.
+    void FocusFirstControl();
+
+    void SetStatus(const QString& text, QRgb color = 0xff000000u);
+    void SetTrajectoryHints(bool on);
+    void SetPenColorItem(QRgb color, QAction* item);
+    void SetPenWidthItem(int width, QAction* item);
+    void SetAnimationButton(const QString& caption);
+    void RunTrajectoryTick();
+    void RunAnimationTick();
+    void RunSimulationBatch();
+    // The log graph, then the polar diagram.
+    void RedrawPlots();
+    void StopRunningSimulation();
+    void StoreIntoBank(int bankNumber);
+    void ShowInformation(const std::string& text);
+
+    Mode mode_ = Mode::Animation;
+    TrajectoryView view_;
+    AnimationState animation_;
+    CountingSimulation sim_;
+    MemoryBank bank1_;
+    MemoryBank bank2_;
+    ComparisonState comparison_;
+    UniformRandom random_;
+    MonotonicClock clock_;
+    QRgb penColor_ = 0xff000000u;
+    int penWidth_ = 1;
+    int mainClientWidth_ = 0;
+    int mainClientHeight_ = 0;
+
+    QMdiArea* mdiArea_ = nullptr;
+    platform::MdiFrame* frame_ = nullptr;
+    QTimer* timer1_ = nullptr;
+
+    // Menus.
+    QMenu* daten1_ = nullptr;
+    QMenu* optionen2_ = nullptr;
+    QMenu* farben1_ = nullptr;
+    QMenu* fenster1_ = nullptr;
+    QAction* trickfil1_ = nullptr;
+    QAction* berechnungItem_ = nullptr;
+    QAction* simulationItem_ = nullptr;
+    QAction* spektrum1Leer1_ = nullptr;
+    QAction* spektrum2leer1_ = nullptr;
+    QAction* penColorItems_[5] = {};
+    QAction* penWidthItems_[3] = {};
+
+    // Panels.
+    QFrame* speedPanel_ = nullptr;
+    QFrame* panel3_ = nullptr;
+    QFrame* panel1_ = nullptr;
+    QFrame* statusBar_ = nullptr;
+    QToolBar* speedPanelBar_ = nullptr;
+    QToolBar* panel3Bar_ = nullptr;
+    QToolBar* panel1Bar_ = nullptr;
+    QLabel* label1_ = nullptr;
+
+    // SpeedPanel.
+    QLineEdit* edit1_ = nullptr;
+    QLineEdit* edit2_ = nullptr;
+    QLineEdit* edit3_ = nullptr;
+    QLineEdit* edit8_ = nullptr;
+    QScrollBar* scrollBar1_ = nullptr;
+    QScrollBar* scrollBar2_ = nullptr;
+    QScrollBar* scrollBar3_ = nullptr;
+    QScrollBar* scrollBar9_ = nullptr;
+    QPushButton* bitBtn1_ = nullptr;
+    QPushButton* bitBtn2_ = nullptr;
+    QPushButton* bitBtn3_ = nullptr;
+    QPushButton* bitBtn4_ = nullptr;
+    QPushButton* bitBtn5_ = nullptr;
+
+    // Panel3.
+    QLineEdit* edit4_ = nullptr;
+    platform::SpinButton* spinButton1_ = nullptr;
+    QRadioButton* disappear_ = nullptr;
+    QRadioButton* remain_ = nullptr;
+    QButtonGroup* radioGroup1_ = nullptr;
+    QPushButton* bitBtn6_ = nullptr;
+
+    // Panel1.
+    QLineEdit* edit6_ = nullptr;
+    QScrollBar* scrollBar6_ = nullptr;
+    QCheckBox* checkBox1_ = nullptr;
+    QPushButton* simulStartStop_ = nullptr;
+    QPushButton* neu_ = nullptr;
+
+    platform::DefaultButton* speedPanelDefault_ = nullptr;
+    platform::DefaultButton* panel1Default_ = nullptr;
+
+    // Child windows (freed when their mode is left) and dialogs (created at start).
+    QPointer<TtrickFilmwindow> trickFilm_;
+    QPointer<Tszintillation> szintillation_;
+    QPointer<TBerechnungwindow> berechnung_;
+    QPointer<TForm1> form1_;
+    QPointer<TGraph> graph_;
+    TAboutBox* aboutBox_ = nullptr;
+    TBtnBottomDlg* btnBottomDlg_ = nullptr;
+    Tergebnisdialog* ergebnisdialog_ = nullptr;
+};

@@ -40,6 +40,12 @@ void CanvasChildWindow::SetClientColor(QRgb color) {
     }
 }
 
+void CanvasChildWindow::SetBorderIcons(bool minimize, bool maximize) {
+    SetTitleButtons(minimize, maximize, false);
+    setWindowFlag(Qt::WindowSystemMenuHint, false);
+    setSystemMenu(nullptr);
+}
+
 void CanvasChildWindow::ShowWithoutRedraw() {
     showing_ = true;
     show();

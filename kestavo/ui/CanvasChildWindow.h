@@ -33,6 +33,9 @@ protected:
     void FitCanvasToClient();
     // The client's background, seen before the first drawing and around a smaller picture.
     void SetClientColor(QRgb color);
+    // Title-bar buttons of a window without a close box. The frame draws and answers a close
+    // box (and Ctrl+F4) whenever the window has a system menu, so there is none.
+    void SetBorderIcons(bool minimize, bool maximize);
     // Called by the subclass once it is built: from then on resizes and clicks redraw.
     void EnableDrawing() { drawing_ = true; }
     // show() without the redraw of the first resize: the creation draws once, by itself.

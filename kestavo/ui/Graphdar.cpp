@@ -17,7 +17,7 @@ TGraph::TGraph(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int
       mainClientWidth_(mainClientWidth), mainClientHeight_(mainClientHeight),
       minPlotAngle_(StartMinPlotAngle) {
     setWindowTitle(QStringLiteral("Graphical Representation (logarith.)"));
-    SetTitleButtons(true, true, false);
+    SetBorderIcons(true, true);
     SetClientColor(kestavo_colors::White);
 
     image1_ = new QLabel(Client());

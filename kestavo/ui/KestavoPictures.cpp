@@ -68,13 +68,29 @@ void ArrowHead(QPainter& p, QPointF tip, QPointF direction, qreal length, const 
     p.drawPolygon(QPolygonF({tip, tip - along + across, tip - along * 0.7, tip - along - across}));
 }
 
-// A track from the left that runs straight at height `y`, bends past the nucleus at (30, 32)
-// and leaves towards `end`.
-QPainterPath Track(qreal y, QPointF bend, QPointF end) {
-    QPainterPath path(QPointF(4, y));
-    path.lineTo(bend.x() - 10, y);
-    path.quadTo(bend, end);
-    return path;
+// The scattered tracks of the icon: straight from the left, then bent away from the nucleus at
+// (29, 32), the more the closer they pass.
+QPainterPath ScatteredTracks() {
+    QPainterPath tracks;
+    const auto track = [&tracks](qreal y, qreal straightTo, QPointF control, QPointF end) {
+        tracks.moveTo(3, y);
+        tracks.lineTo(straightTo, y);
+        tracks.quadTo(control, end);
+    };
+    track(10, 34, {46, 10}, {61, 5});
+    track(20, 28, {40, 19}, {54, 4});
+    track(27, 22, {33, 24}, {32, 12});
+    tracks.lineTo(30, 3);
+    track(37, 22, {33, 40}, {32, 52});
+    tracks.lineTo(30, 61);
+    track(44, 28, {40, 45}, {54, 60});
+    track(54, 34, {46, 54}, {61, 59});
+    return tracks;
+}
+
+// Strokes keep at least about a device pixel at small sizes.
+qreal StrokeWidth(qreal designWidth, int sizePx) {
+    return std::max(designWidth, 64.0 / std::max(1, sizePx));
 }
 
 void DrawMagnifier(QPainter& p, bool plus) {
@@ -92,7 +108,6 @@ void DrawMagnifier(QPainter& p, bool plus) {
 
 void DrawEraser(QPainter& p) {
     // A rubber tilted on the paper, with the line it has already wiped away behind it.
-    p.setPen(Stroke(kInk, 2.5));
     p.setPen(QPen(kInk, 2.5, Qt::DashLine, Qt::RoundCap));
     p.drawLine(QPointF(6, 56), QPointF(30, 56));
     p.save();
@@ -113,23 +128,14 @@ QPixmap KestavoIcon(int sizePx, qreal dpr) {
     DesignCanvas canvas(sizePx, dpr);
     QPainter& p = canvas.Painter();
     p.setBrush(Qt::NoBrush);
-    p.setPen(Stroke(kTrackRed, 3.2));
-    // Pairs of tracks above and below the beam axis, the inner ones deflected most.
-    const qreal offsets[] = {22, 12, 5};
-    for (int side : {-1, 1}) {
-        for (qreal offset : offsets) {
-            const qreal y = 32 + side * offset;
-            const qreal deflect = 60.0 / offset;
-            const QPointF bend(34 - 4 / deflect, y);
-            const QPointF end(std::min(60.0, 44 + 40 / deflect), y + side * (8 + 7 * deflect));
-            p.drawPath(Track(y, bend, end));
-        }
-    }
-    // The head-on particle comes straight along the axis and turns back.
-    p.setPen(Stroke(kBeamOrange, 3.2));
-    p.drawLine(QPointF(4, 32), QPointF(18, 32));
-    ArrowHead(p, QPointF(4, 32), QPointF(-1, 0), 7, kBeamOrange);
-    Nucleus(p, QPointF(30, 32), 7);
+    p.setPen(Stroke(kTrackRed, StrokeWidth(2.4, sizePx)));
+    p.drawPath(ScatteredTracks());
+    // The head-on particle comes back the way it came.
+    const qreal beam = StrokeWidth(2.4, sizePx);
+    p.setPen(Stroke(kBeamOrange, beam));
+    p.drawLine(QPointF(3, 32), QPointF(20, 32));
+    p.drawPolyline(QPolygonF({QPointF(9, 28.5), QPointF(3, 32), QPointF(9, 35.5)}));
+    Nucleus(p, QPointF(29, 32), 6);
     return canvas.Finish();
 }
 
@@ -139,29 +145,22 @@ QPixmap KestavoButtonGlyph(KestavoGlyph glyph, int sizePx, qreal dpr) {
     p.setBrush(Qt::NoBrush);
     switch (glyph) {
     case KestavoGlyph::SingleParticle: {
-        // One particle passing the nucleus, with an arrow where it leaves.
-        const QPainterPath track = Track(40, QPointF(34, 40), QPointF(52, 12));
-        p.setPen(Stroke(kTrackRed, 5));
+        // One particle passing above the nucleus, pushed away from it, with its head.
+        QPainterPath track(QPointF(4, 40));
+        track.lineTo(22, 40);
+        track.quadTo(QPointF(38, 40), QPointF(48, 18));
+        p.setPen(Stroke(kTrackRed, StrokeWidth(5, sizePx)));
         p.drawPath(track);
-        ArrowHead(p, QPointF(55, 8), QPointF(52, 12) - QPointF(34, 40), 12, kTrackRed);
-        Nucleus(p, QPointF(36, 50), 8);
+        ArrowHead(p, QPointF(53, 7), QPointF(48, 18) - QPointF(38, 40), 13, kTrackRed);
+        Nucleus(p, QPointF(32, 52), 8);
         break;
     }
-    case KestavoGlyph::Family: {
-        // Five parallel tracks, fanned out by the nucleus.
-        p.setPen(Stroke(kTrackRed, 3.5));
-        for (int k = -2; k <= 2; ++k) {
-            const qreal y = 32 + 11 * k;
-            if (k == 0) {
-                p.drawPath(Track(y, QPointF(24, y), QPointF(6, 22)));
-                continue;
-            }
-            const qreal spread = 3.0 / std::abs(k);
-            p.drawPath(Track(y, QPointF(36, y), QPointF(60, y + (k > 0 ? 1 : -1) * 8 * spread)));
-        }
-        Nucleus(p, QPointF(30, 32), 6);
+    case KestavoGlyph::Family:
+        // The whole family at once: the tracks of the icon around the nucleus.
+        p.setPen(Stroke(kTrackRed, StrokeWidth(3.5, sizePx)));
+        p.drawPath(ScatteredTracks());
+        Nucleus(p, QPointF(29, 32), 7);
         break;
-    }
     case KestavoGlyph::ZoomIn:
         DrawMagnifier(p, true);
         break;

@@ -11,7 +11,7 @@ TForm1::TForm1(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int
     : CanvasChildWindow(area, QStringLiteral("Form1"), QStringLiteral("Image1")), sim_(sim),
       mainClientWidth_(mainClientWidth), mainClientHeight_(mainClientHeight) {
     setWindowTitle(QStringLiteral("Polar Diagram"));
-    SetTitleButtons(true, true, false);
+    SetBorderIcons(true, true);
     SetClientColor(kestavo_colors::Teal);
     EnableDrawing();
     FormCreate();

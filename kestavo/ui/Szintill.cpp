@@ -15,10 +15,7 @@ Tszintillation::Tszintillation(QMdiArea* area, AnimationState& animation, int ma
       animation_(animation), mainClientWidth_(mainClientWidth),
       mainClientHeight_(mainClientHeight) {
     setWindowTitle(QStringLiteral("Szintillation Screen"));
-    SetTitleButtons(false, false, false);
-    // No border icons: no system menu either, so nothing offers to size or close it.
-    setWindowFlag(Qt::WindowSystemMenuHint, false);
-    setSystemMenu(nullptr);
+    SetBorderIcons(false, false);
     EnableDrawing();
     FormCreate();
 }
@@ -47,7 +44,8 @@ bool Tszintillation::OnSizingBorder(const QPoint& pos) const {
 }
 
 void Tszintillation::mousePressEvent(QMouseEvent* event) {
-    if (OnSizingBorder(event->position().toPoint())) {
+    sizingRefused_ = OnSizingBorder(event->position().toPoint());
+    if (sizingRefused_) {
         event->accept();
         return;
     }
@@ -55,10 +53,21 @@ void Tszintillation::mousePressEvent(QMouseEvent* event) {
 }
 
 void Tszintillation::mouseMoveEvent(QMouseEvent* event) {
-    if (OnSizingBorder(event->position().toPoint())) {
+    // A drag that began on the border, or the mouse hovering there (the sizing cursor).
+    if (sizingRefused_ ||
+        (event->buttons() == Qt::NoButton && OnSizingBorder(event->position().toPoint()))) {
         unsetCursor();
         event->accept();
         return;
     }
     CanvasChildWindow::mouseMoveEvent(event);
+}
+
+void Tszintillation::mouseReleaseEvent(QMouseEvent* event) {
+    if (sizingRefused_) {
+        sizingRefused_ = false;
+        event->accept();
+        return;
+    }
+    CanvasChildWindow::mouseReleaseEvent(event);
 }

@@ -25,6 +25,7 @@ protected:
     // A single border: the frame moves but does not size.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool OnSizingBorder(const QPoint& pos) const;
@@ -32,4 +33,6 @@ private:
     AnimationState& animation_;
     int mainClientWidth_;
     int mainClientHeight_;
+    // The left button went down on the border: the drag that follows sizes nothing.
+    bool sizingRefused_ = false;
 };

@@ -27,7 +27,7 @@ TtrickFilmwindow::TtrickFilmwindow(QMdiArea* area, AnimationState& animation, in
       animation_(animation), mainClientWidth_(mainClientWidth),
       mainClientHeight_(mainClientHeight) {
     setWindowTitle(QStringLiteral("Setup of Experiment: Demonstrativ Scattering"));
-    SetTitleButtons(true, true, false);
+    SetBorderIcons(true, true);
 
     using Figure = ShapeControl::Figure;
     const QColor none;

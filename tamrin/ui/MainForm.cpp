@@ -1,0 +1,940 @@
+// MainForm: Tamrin's main window: the state panel, the orbit animation with the photon's flight,
+// the term scheme and the line spectrum, the menus and the status line.
+#include "tamrin/ui/MainForm.h"
+
+#include "platform/ControlTable.h"
+#include "platform/EditField.h"
+#include "platform/FigureOverlay.h"
+#include "platform/Fonts.h"
+#include "platform/HelpViewer.h"
+#include "platform/Hints.h"
+#include "platform/MainWindowKit.h"
+#include "platform/Numbers.h"
+#include "platform/PictureBox.h"
+#include "platform/SpinButton.h"
+#include "tamrin/core/MainTexts.h"
+#include "tamrin/paint/Glyphs.h"
+#include "tamrin/paint/OrbitPicture.h"
+#include "tamrin/paint/TermSpectrum.h"
+#include "tamrin/ui/About.h"
+#include "tamrin/ui/Shape.h"
+#include "tamrin/ui/Uhr.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+constexpr int kSpeedPanelHeight = 67;
+constexpr int kStatusBarHeight = 23;
+constexpr int kTitlePanelHeight = 17;
+constexpr int kScrollBarHeight = 17;
+constexpr int kSpeedButtonSide = 25;
+const QColor kButtonFace(192, 192, 192);
+const QColor kTitleBlue(0, 0, 255);
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QFont FieldFontOf(FieldFont font) {
+    switch (font) {
+    case FieldFont::Arial10:
+        // The handlers set name and size; the field stays bold.
+        return platform::MakeFont(QStringLiteral("Arial"), 10, true);
+    case FieldFont::Symbol13:
+        return platform::MakeFont(QStringLiteral("Symbol"), 13, true);
+    case FieldFont::Design:
+        break;
+    }
+    return platform::MakePixelFont(QStringLiteral("Arial"), 13, true);
+}
+
+// Writes a field from code without running its change handler.
+void WriteField(platform::EditField* field, const std::string& text, FieldFont font) {
+    const QSignalBlocker blocker(field);
+    const QFont wanted = FieldFontOf(font);
+    if (field->font() != wanted) field->setFont(wanted);
+    const QString value = Text(text);
+    // The same text is not written again, so the cursor of a field being typed into stays.
+    if (field->text() != value) field->setText(value);
+}
+
+QRect RectOf(const Box& box) {
+    return {box.left, box.top, box.width, box.height};
+}
+
+// A button picture at both densities, so it stays sharp on a screen that doubles the pixels.
+QIcon IconOf(const std::function<QImage(qreal)>& draw) {
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0})
+        icon.addPixmap(QPixmap::fromImage(draw(ratio)));
+    return icon;
+}
+
+// White with a black frame: the picture of an image before anything is drawn into it.
+void ClearPicture(platform::Canvas& picture, int width, int height) {
+    picture.SetSize(width, height);
+    picture.SetPenMode(platform::PenMode::Copy);
+    picture.SetPenStyle(platform::PenStyle::Solid);
+    picture.SetPenWidth(1);
+    picture.SetBrushStyle(platform::BrushStyle::Solid);
+    picture.SetBrushColor(0xffffffffu);
+    picture.SetPenColor(0xff000000u);
+    picture.Rectangle(0, 0, width, height);
+}
+
+} // namespace
+
+TTamrin::TTamrin(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Tamrin"));
+    setWindowTitle(Text(WindowCaption(OrbitModel::Elliptic)));
+    setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    resize(800, 600);
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("Client"));
+    // The button face for the surface only: fields keep their white base.
+    QPalette face = client_->palette();
+    face.setColor(QPalette::Window, kButtonFace);
+    client_->setPalette(face);
+    client_->setAutoFillBackground(true);
+    client_->installEventFilter(this);
+    setCentralWidget(client_);
+
+    BuildMenus();
+    BuildControls();
+    BuildLowerArea();
+    SetTabOrder();
+
+    uhr_ = new TStopuhr(this);
+    aboutBox_ = new TAboutBox(this);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(100);
+    timer2_ = new QTimer(this);
+    timer2_->setObjectName(QStringLiteral("Timer2"));
+    timer2_->setInterval(500);
+
+    FormCreate();
+    ConnectHandlers();
+}
+
+TTamrin::~TTamrin() = default;
+
+void TTamrin::BuildMenus() {
+    using platform::AddItem;
+    using platform::AddMenu;
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu* file = AddMenu(bar, QStringLiteral("Datei1"), QStringLiteral("&File"));
+    connect(AddItem(file, QStringLiteral("Beenden1"), QStringLiteral("&Close"), {},
+                    QKeySequence(Qt::ALT | Qt::Key_F4)),
+            &QAction::triggered, this, &TTamrin::ExitItemClick);
+
+    QMenu* model = AddMenu(bar, QStringLiteral("Modell1"), QStringLiteral("&Model"));
+    tamrin1_ = AddItem(model, QStringLiteral("Tamrin1"), QStringLiteral("&Tamrin"));
+    sommerfeld1_ = AddItem(model, QStringLiteral("Sommerfeld1"), QStringLiteral("&Sommerfeld"));
+    tamrin1_->setCheckable(true);
+    sommerfeld1_->setCheckable(true);
+    sommerfeld1_->setChecked(true);
+    connect(tamrin1_, &QAction::triggered, this, &TTamrin::Tamrin1Click);
+    connect(sommerfeld1_, &QAction::triggered, this, &TTamrin::Sommerfeld1Click);
+
+    QMenu* series = AddMenu(bar, QStringLiteral("Serie1"), QStringLiteral("&Series"));
+    const struct {
+        const char* name;
+        const char* caption;
+        void (TTamrin::*handler)();
+    } seriesItems[] = {
+        {"Lyman1", "&1 Lyman ...", &TTamrin::Lyman1Click},
+        {"Balmer1", "&2 Balmer ...", &TTamrin::Balmer1Click},
+        {"Paschen1", "&3 Paschen ...", &TTamrin::Paschen1Click},
+        {"Brackett1", "&4 Brackett ...", &TTamrin::Brackett1Click},
+        {"Pfund1", "&5 Pfund ...", &TTamrin::Pfund1Click},
+    };
+    for (int i = 0; i < 5; ++i) {
+        QAction* item = AddItem(series, QString::fromLatin1(seriesItems[i].name),
+                                QString::fromLatin1(seriesItems[i].caption));
+        item->setCheckable(true);
+        item->setChecked(i == 0);
+        connect(item, &QAction::triggered, this, seriesItems[i].handler);
+        seriesItems_[i] = item;
+    }
+
+    optionsMenu_ = AddMenu(bar, QStringLiteral("Optionen1"), QStringLiteral("&Options"));
+    mitbewegungdesKerns1_ = AddItem(optionsMenu_, QStringLiteral("MitbewegungdesKerns1"),
+                                    QStringLiteral("Rotation of &nucleus"));
+    auswahlregeln1_ = AddItem(optionsMenu_, QStringLiteral("Auswahlregeln1"),
+                              QString::fromUtf8("&Rule l'=l\u00b11"));
+    mitbewegungdesKerns1_->setCheckable(true);
+    auswahlregeln1_->setCheckable(true);
+    n1_ = optionsMenu_->addSeparator();
+    n1_->setObjectName(QStringLiteral("N1"));
+    connect(AddItem(optionsMenu_, QStringLiteral("Stopuhr1"), QStringLiteral("&Stopwatch")),
+            &QAction::triggered, this, &TTamrin::Stopuhr1Click);
+    connect(mitbewegungdesKerns1_, &QAction::triggered, this, &TTamrin::MitbewegungdesKerns1Click);
+    connect(auswahlregeln1_, &QAction::triggered, this, &TTamrin::Auswahlregeln1Click);
+
+    QMenu* help = AddMenu(bar, QStringLiteral("Hilfe2"), QStringLiteral("&?"));
+    // Never shown; only their keys work.
+    connect(platform::AddHiddenItem(this, QStringLiteral("Hilfe1"), QStringLiteral("Hilfe"),
+                                    QKeySequence(Qt::Key_F1)),
+            &QAction::triggered, this, &TTamrin::Hilfe1Click);
+    connect(platform::AddHiddenItem(this, QStringLiteral("Repetitorium1"),
+                                    QStringLiteral("&Repetitorium"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_F1)),
+            &QAction::triggered, this, &TTamrin::Repetitorium1Click);
+    connect(AddItem(help, QStringLiteral("About1"), QStringLiteral("&Info...")),
+            &QAction::triggered, this, &TTamrin::About1Click);
+}
+
+void TTamrin::BuildControls() {
+    using platform::ControlKind;
+    const platform::FontSpec arial13{"Arial", 0, true, 13};
+    const platform::FontSpec symbol13{"Symbol", 0, true, 13};
+    const QString lambdaEquals = platform::SymbolToUnicode(QStringLiteral("l="));
+    const QByteArray lambdaText = lambdaEquals.toUtf8();
+    // Places of the top panel as designed; the lower area is placed at start.
+    const platform::Controls c = platform::BuildControls(
+        client_,
+        {
+            {ControlKind::Panel, "SpeedPanel", nullptr, 0, 0, 641, kSpeedPanelHeight},
+            {ControlKind::GroupBox, "GroupBox3", "SpeedPanel", 4, 2, 117, 61, "Current State",
+             arial13},
+            {ControlKind::Label, "Label2", "GroupBox3", 5, 24, 0, 0, "n:"},
+            {ControlKind::ReadOnlyField, "Aktquantenzahl", "GroupBox3", 24, 20, 29, 26, "1",
+             arial13, nullptr, false, "n of the current state"},
+            {ControlKind::Label, "Label7", "GroupBox3", 61, 24, 0, 0, "l:"},
+            {ControlKind::ReadOnlyField, "Edit1", "GroupBox3", 76, 20, 29, 26, "0", arial13,
+             nullptr, false, "l of the current state"},
+            {ControlKind::GroupBox, "GroupBox4", "SpeedPanel", 124, 2, 129, 61, "New State",
+             arial13},
+            {ControlKind::Label, "Label3", "GroupBox4", 2, 20, 0, 0, "n':"},
+            {ControlKind::Field, "Edit4", "GroupBox4", 20, 16, 37, 26, "1", arial13, nullptr, false,
+             "n', principal quantum number of the new state"},
+            {ControlKind::SpinButton,
+             "SpinButton1",
+             "GroupBox4",
+             46,
+             16,
+             15,
+             26,
+             nullptr,
+             {},
+             "neue Hauptquantenzahl",
+             true},
+            {ControlKind::CheckBox, "CheckBox1", "GroupBox4", 20, 42, 45, 17, "Ion", arial13,
+             nullptr, false, "Ion, the new state is the ionised state"},
+            {ControlKind::Label, "Label8", "GroupBox4", 69, 20, 0, 0, "l':"},
+            {ControlKind::Field, "Edit5", "GroupBox4", 84, 16, 37, 26, "0", arial13, nullptr, false,
+             "l', angular momentum quantum number of the new state"},
+            {ControlKind::SpinButton,
+             "SpinButton2",
+             "GroupBox4",
+             110,
+             16,
+             15,
+             26,
+             nullptr,
+             {},
+             "neue Drehimpulsquantenzahl",
+             true},
+            {ControlKind::GroupBox, "GroupBox2", "SpeedPanel", 320, 2, 173, 57,
+             "Informa. about Photon", arial13},
+            {ControlKind::Label, "Label1", "GroupBox2", 8, 16, 0, 0, "energy: "},
+            {ControlKind::Label, "Label6", "GroupBox2", 68, 16, 101, 17, ""},
+            {ControlKind::Label, "Label4", "GroupBox2", 8, 36, 0, 0, lambdaText.constData(),
+             symbol13},
+            {ControlKind::Label, "Label5", "GroupBox2", 28, 36, 141, 17, ""},
+            {ControlKind::GroupBox, "GroupBox1", "SpeedPanel", 496, 2, 145, 60,
+             "System of Co-ordina.", arial13},
+            {ControlKind::LabelField, "Edit3", "SpeedPanel", 506, 18, 79, 20,
+             "size [a0]:", arial13},
+            {ControlKind::Field, "Edit2", "SpeedPanel", 586, 18, 45, 22, "9.0", arial13, nullptr,
+             false, "Half-width of the orbit view in a0"},
+            {ControlKind::ScrollBar,
+             "MassStabBar",
+             "SpeedPanel",
+             506,
+             41,
+             125,
+             17,
+             nullptr,
+             {},
+             nullptr,
+             false,
+             "Scale of the orbit view"},
+            {ControlKind::Panel, "StatusBar", nullptr, 0, 0, 641, kStatusBarHeight},
+            {ControlKind::Label, "statuslabel", "StatusBar", 4, 3, 600, 17, "state: OK", arial13},
+        });
+    speedPanel_ = c.Widget(QStringLiteral("SpeedPanel"));
+    statusBar_ = c.Widget(QStringLiteral("StatusBar"));
+    for (auto* panel : {speedPanel_, statusBar_}) {
+        auto* frame = static_cast<QFrame*>(panel);
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setLineWidth(1);
+    }
+    statuslabel_ = c.Get<QLabel>(QStringLiteral("statuslabel"));
+    aktquantenzahl_ = c.Get<platform::EditField>(QStringLiteral("Aktquantenzahl"));
+    edit1_ = c.Get<platform::EditField>(QStringLiteral("Edit1"));
+    edit2_ = c.Get<platform::EditField>(QStringLiteral("Edit2"));
+    edit4_ = c.Get<platform::EditField>(QStringLiteral("Edit4"));
+    edit5_ = c.Get<platform::EditField>(QStringLiteral("Edit5"));
+    label5_ = c.Get<QLabel>(QStringLiteral("Label5"));
+    label6_ = c.Get<QLabel>(QStringLiteral("Label6"));
+    label7_ = c.Get<QLabel>(QStringLiteral("Label7"));
+    label8_ = c.Get<QLabel>(QStringLiteral("Label8"));
+    spinButton1_ = c.Get<platform::SpinButton>(QStringLiteral("SpinButton1"));
+    spinButton2_ = c.Get<platform::SpinButton>(QStringLiteral("SpinButton2"));
+    checkBox1_ = c.Get<QCheckBox>(QStringLiteral("CheckBox1"));
+    massStabBar_ = c.Get<QScrollBar>(QStringLiteral("MassStabBar"));
+
+    // The arrows cover the right end of their fields; the text keeps clear of them.
+    for (auto* field : {edit4_, edit5_})
+        field->setTextMargins(0, 0, 11, 0);
+    spinButton1_->SetSubject(QStringLiteral("n'"));
+    spinButton2_->SetSubject(QStringLiteral("l'"));
+    spinButton1_->AttachField(edit4_);
+    spinButton2_->AttachField(edit5_);
+    spinButton1_->raise();
+    spinButton2_->raise();
+    for (auto* field : {aktquantenzahl_, edit1_, edit2_, edit4_, edit5_}) {
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Text, Qt::black);
+        field->setPalette(palette);
+    }
+
+    massStabBar_->setRange(MassStabMin, MassStabMax);
+    massStabBar_->setPageStep(10);
+    massStabBar_->setSingleStep(1);
+    massStabBar_->setValue(30);
+    for (const char* name : {"Edit3", "Edit2", "MassStabBar"})
+        c.Widget(QString::fromLatin1(name))->raise();
+
+    photon_ = new QToolButton(speedPanel_);
+    photon_->setObjectName(QStringLiteral("Photon"));
+    photon_->setText(QStringLiteral("Photon"));
+    photon_->setGeometry(256, 10, 61, 51);
+    photon_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    photon_->setIcon(IconOf([](qreal ratio) { return PhotonGlyph(QSize(44, 26), ratio); }));
+    photon_->setIconSize(QSize(44, 26));
+    // A click takes the focus like a push button, so the field being typed into is left (and
+    // limited) before the launch.
+    photon_->setFocusPolicy(Qt::StrongFocus);
+    photon_->setAccessibleName(QStringLiteral("Photon"));
+    photon_->setAccessibleDescription(
+        QStringLiteral("Carries out the transition to the new state"));
+    photon_->setEnabled(false);
+}
+
+void TTamrin::BuildLowerArea() {
+    const QFont titleFont = platform::MakePixelFont(QStringLiteral("Arial"), 13, true);
+    auto title = [&](const char* name, const char* caption) {
+        auto* panel = new QLabel(QString::fromLatin1(caption), client_);
+        panel->setObjectName(QString::fromLatin1(name));
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setFont(titleFont);
+        panel->setAutoFillBackground(true);
+        QPalette blue = panel->palette();
+        blue.setColor(QPalette::Window, kTitleBlue);
+        blue.setColor(QPalette::WindowText, Qt::white);
+        panel->setPalette(blue);
+        panel->resize(0, kTitlePanelHeight);
+        return panel;
+    };
+    auto image = [&](const char* name, platform::Canvas* picture, const char* spoken,
+                     const char* description) {
+        auto* box = new platform::PictureBox(picture, client_);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setAccessibleName(QString::fromLatin1(spoken));
+        box->setAccessibleDescription(QString::fromLatin1(description));
+        return box;
+    };
+    auto scrollBar = [&](const char* name, const char* spoken) {
+        auto* bar = new QScrollBar(Qt::Horizontal, client_);
+        bar->setObjectName(QString::fromLatin1(name));
+        bar->setAccessibleName(QString::fromLatin1(spoken));
+        // Reachable with Tab; a click leaves the focus where it was.
+        bar->setFocusPolicy(Qt::TabFocus);
+        bar->resize(0, kScrollBarHeight);
+        return bar;
+    };
+    auto zoomButton = [&](const char* name, MagnifierSign sign, const char* spoken) {
+        auto* button = new QToolButton(client_);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoRaise(true);
+        button->setIcon(IconOf([sign](qreal ratio) {
+            return MagnifierGlyph(sign, QSize(kSpeedButtonSide - 4, kSpeedButtonSide - 4), ratio);
+        }));
+        button->setIconSize(QSize(kSpeedButtonSide - 4, kSpeedButtonSide - 4));
+        button->setAccessibleName(QString::fromLatin1(spoken));
+        button->setToolTip(QString::fromLatin1(spoken));
+        button->setFocusPolicy(Qt::TabFocus);
+        button->resize(kSpeedButtonSide, kSpeedButtonSide);
+        return button;
+    };
+
+    panel3_ = title("Panel3", "Animation");
+    image1_ = image("Image1", &image1Picture_, "Orbit animation",
+                    "The orbits of the shells around the nucleus and the moving electron");
+    panel4_ = title("Panel4", "Term Scheme");
+    image2_ = image("Image2", &image2Picture_, "Term scheme",
+                    "The energy levels of hydrogen and the lines of the spectral series");
+    scrollBar1_ = scrollBar("ScrollBar1", "Scroll the term scheme");
+    scrollBar1_->setPageStep(70);
+    scrollBar1_->setSingleStep(5);
+    panel6_ = title("Panel6", "Lines Spectrum");
+    image3_ = image("Image3", &image3Picture_, "Line spectrum",
+                    "The lines of the five series; the hint tells the wavelength under the mouse");
+    image3_->setCursor(Qt::CrossCursor);
+    speedButton1_ = zoomButton("SpeedButton1", MagnifierSign::Plus, "Zoom in the spectrum");
+    speedButton2_ = zoomButton("SpeedButton2", MagnifierSign::Minus, "Zoom out the spectrum");
+    scrollBar2_ = scrollBar("ScrollBar2", "Scroll the line spectrum");
+    scrollBar2_->setPageStep(50);
+    scrollBar2_->setRange(0, 7500);
+    scrollBar2_->setValue(7400);
+
+    atomkern_ = new CircleShape(Qt::red, Qt::red, client_);
+    atomkern_->setObjectName(QStringLiteral("Atomkern"));
+    atomkern_->resize(12, 12);
+    platform::SetHint(atomkern_, QStringLiteral("nucleus, charge 1e"), true);
+    elektron_ = new CircleShape(Qt::blue, Qt::blue, client_);
+    elektron_->setObjectName(QStringLiteral("Elektron"));
+    elektron_->resize(6, 6);
+    platform::SetHint(elektron_, QStringLiteral("elektron"), true);
+
+    // Hidden until the layout at start has placed them.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{panel3_, image1_, panel4_, image2_, scrollBar1_, panel6_,
+                                         image3_, scrollBar2_, atomkern_, elektron_})
+        w->hide();
+
+    // Last, so that it lies over every control.
+    overlay_ = new platform::FigureOverlay(client_);
+}
+
+void TTamrin::SetTabOrder() {
+    // Left to right along the panel, then the lower area; the focus starts in n'.
+    const QList<QWidget*> order = {aktquantenzahl_,
+                                   edit1_,
+                                   edit4_,
+                                   spinButton1_->UpButton(),
+                                   spinButton1_->DownButton(),
+                                   checkBox1_,
+                                   edit5_,
+                                   spinButton2_->UpButton(),
+                                   spinButton2_->DownButton(),
+                                   photon_,
+                                   edit2_,
+                                   massStabBar_,
+                                   scrollBar1_,
+                                   speedButton1_,
+                                   speedButton2_,
+                                   scrollBar2_};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void TTamrin::ConnectHandlers() {
+    using platform::EditField;
+    connect(edit4_, &EditField::Change, this, &TTamrin::Edit4Change);
+    connect(edit4_, &EditField::Exit, this, &TTamrin::Edit4exit);
+    connect(edit5_, &EditField::Change, this, &TTamrin::Edit5Change);
+    connect(edit5_, &EditField::Exit, this, &TTamrin::Edit5Exit);
+    connect(spinButton1_, &platform::SpinButton::UpClick, this, &TTamrin::SpinEdit2Change1);
+    connect(spinButton1_, &platform::SpinButton::DownClick, this, &TTamrin::SpinEdit2Change2);
+    connect(spinButton2_, &platform::SpinButton::UpClick, this, &TTamrin::SpinButton2UpClick);
+    connect(spinButton2_, &platform::SpinButton::DownClick, this, &TTamrin::SpinButton2DownClick);
+    // The panel machine runs the box's cascades itself; code writes it with signals blocked.
+    connect(checkBox1_, &QCheckBox::toggled, this, &TTamrin::CheckBox1Click);
+    connect(photon_, &QToolButton::clicked, this, &TTamrin::PhotonClick);
+    // valueChanged: moving the position, the minimum or the maximum runs the handler exactly
+    // when the position changed.
+    connect(massStabBar_, &QScrollBar::valueChanged, this, &TTamrin::MassStabBarChange);
+    connect(scrollBar1_, &QScrollBar::valueChanged, this, &TTamrin::ScrollBar1Change);
+    connect(scrollBar2_, &QScrollBar::valueChanged, this, &TTamrin::ScrollBar2Change);
+    connect(speedButton1_, &QToolButton::clicked, this, &TTamrin::SpeedButton1Click);
+    connect(speedButton2_, &QToolButton::clicked, this, &TTamrin::SpeedButton2Click);
+    connect(timer1_, &QTimer::timeout, this, &TTamrin::Timer1Timer);
+    connect(timer2_, &QTimer::timeout, this, &TTamrin::Timer2Timer);
+}
+
+// ---- Start-up ----
+
+void TTamrin::FormCreate() {
+    flight_ = PhotonFlight{};
+    motion_ = OrbitMotion{};
+    entry_ = StateEntry{};
+    seriesLevel_ = 1;
+    zoom_ = SpectrumZoom{};
+    const auto seed = std::chrono::system_clock::now().time_since_epoch().count();
+    random_.seed(static_cast<std::mt19937::result_type>(seed));
+}
+
+void TTamrin::ShowAtStart() {
+    platform::ShowMainWindowMaximized(this);
+    layout()->activate();
+    massStabBar_->setValue(40);
+    LayOutLowerArea();
+    FormResize();
+    StatusLabeluber();
+    BitMapsKonstruieren();
+    Tamrin1Click();
+    timer1_->start();
+    timer2_->start();
+    edit4_->setFocus(Qt::OtherFocusReason);
+}
+
+void TTamrin::PlaceEdges() {
+    speedPanel_->setGeometry(0, 0, client_->width(), kSpeedPanelHeight);
+    statusBar_->setGeometry(0, client_->height() - kStatusBarHeight, client_->width(),
+                            kStatusBarHeight);
+    statuslabel_->resize(std::max(client_->width() - 8, 0), statuslabel_->height());
+}
+
+void TTamrin::LayOutLowerArea() {
+    PlaceEdges();
+    LayoutInput in;
+    in.clientWidth = client_->width();
+    in.clientHeight = client_->height();
+    in.speedPanelHeight = kSpeedPanelHeight;
+    in.statusBarHeight = kStatusBarHeight;
+    in.panel3Height = panel3_->height();
+    in.panel4Height = panel4_->height();
+    in.panel6Height = panel6_->height();
+    in.scrollBar1Height = scrollBar1_->height();
+    in.scrollBar2Height = scrollBar2_->height();
+    in.speedButtonWidth = speedButton1_->width();
+    in.speedButtonHeight = speedButton2_->height();
+    layout_ = ComputeLowerLayout(in);
+
+    panel3_->setGeometry(RectOf(layout_.panel3));
+    image1_->setGeometry(RectOf(layout_.image1));
+    panel4_->setGeometry(RectOf(layout_.panel4));
+    image2_->setGeometry(RectOf(layout_.image2));
+    scrollBar1_->setGeometry(RectOf(layout_.scrollBar1));
+    panel6_->setGeometry(RectOf(layout_.panel6));
+    image3_->setGeometry(RectOf(layout_.image3));
+    speedButton1_->setGeometry(RectOf(layout_.speedButton1));
+    speedButton2_->setGeometry(RectOf(layout_.speedButton2));
+    scrollBar2_->setGeometry(RectOf(layout_.scrollBar2));
+
+    // The orbit picture is the square view; the two others only need what their views show.
+    ClearPicture(image1Picture_, layout_.image1.width, layout_.image1.width);
+    ClearPicture(image2Picture_, layout_.image2.width, layout_.image2.height);
+    ClearPicture(image3Picture_, layout_.image3.width, layout_.image3.height);
+    scrollBar1_->setMaximum(TermScrollMax(TermWidth(layout_.image2.width), layout_.image2.width));
+    scrollBar2_->setMaximum(SpectrumScrollMax(zoom_.width, layout_.image3.width));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{panel3_, image1_, panel4_, image2_, scrollBar1_, panel6_,
+                                         image3_, scrollBar2_, atomkern_, elektron_})
+        w->show();
+    laidOut_ = true;
+    laidOutClientSize_ = client_->size();
+    Bahnen();
+}
+
+void TTamrin::LayOutAgainIfMaximized() {
+    if (!laidOut_ || !isMaximized() || client_->size() == laidOutClientSize_) return;
+    FinishFlightNow();
+    LayOutLowerArea();
+    BitMapsKonstruieren();
+    ScrollBar1Change();
+    MassStabBarChange();
+}
+
+bool TTamrin::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_) {
+        if (event->type() == QEvent::Resize) {
+            PlaceEdges();
+        } else if (event->type() == QEvent::MouseButtonRelease &&
+                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            FormClick();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TTamrin::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    LayOutAgainIfMaximized();
+    FormResize();
+}
+
+void TTamrin::closeEvent(QCloseEvent* event) {
+    timer1_->stop();
+    timer2_->stop();
+    uhr_->hide();
+    QMainWindow::closeEvent(event);
+}
+
+void TTamrin::FormResize() {
+    Bahnen();
+}
+
+void TTamrin::FormClick() {
+    // A repaint keeps the figures of a running flight: they are toggled on every tick.
+    if (!flight_.InFlight) overlay_->Clear();
+    client_->update();
+}
+
+void TTamrin::RepaintAll() {
+    overlay_->Clear();
+    client_->update();
+}
+
+// ---- Menu commands ----
+
+void TTamrin::ExitItemClick() {
+    termBitmap_ = platform::Canvas();
+    spectrumBitmap_ = platform::Canvas();
+    close();
+}
+
+void TTamrin::About1Click() {
+    aboutBox_->exec();
+}
+
+void TTamrin::Hilfe1Click() {
+    platform::ShowHelpContents(this, QStringLiteral("Tamrin.HLP"));
+}
+
+void TTamrin::Repetitorium1Click() {
+    platform::ShowHelpContents(this, QStringLiteral("Vasmeri.HLP"));
+}
+
+void TTamrin::Stopuhr1Click() {
+    uhr_->show();
+    uhr_->raise();
+    uhr_->activateWindow();
+}
+
+void TTamrin::ShowSelectionRuleItem(bool shown) {
+    // Out of the menu while hidden, so that no screen reader lists it.
+    auswahlregeln1_->setVisible(shown);
+    const bool listed = optionsMenu_->actions().contains(auswahlregeln1_);
+    if (shown && !listed) optionsMenu_->insertAction(n1_, auswahlregeln1_);
+    if (!shown && listed) optionsMenu_->removeAction(auswahlregeln1_);
+}
+
+void TTamrin::Tamrin1Click() {
+    entry_.Tamrin1Click();
+    setWindowTitle(Text(WindowCaption(OrbitModel::Circular)));
+    tamrin1_->setChecked(true);
+    sommerfeld1_->setChecked(false);
+    auswahlregeln1_->setChecked(false);
+    ShowSelectionRuleItem(false);
+    WriteView();
+    MassStabBarChange();
+    StatusLabeluber();
+}
+
+void TTamrin::Sommerfeld1Click() {
+    entry_.Sommerfeld1Click();
+    setWindowTitle(Text(WindowCaption(OrbitModel::Elliptic)));
+    sommerfeld1_->setChecked(true);
+    tamrin1_->setChecked(false);
+    ShowSelectionRuleItem(true);
+    WriteView();
+    MassStabBarChange();
+    StatusLabeluber();
+}
+
+void TTamrin::Auswahlregeln1Click() {
+    entry_.Auswahlregeln1Click();
+    auswahlregeln1_->setChecked(State().SelectionRule);
+    StatusLabeluber();
+}
+
+void TTamrin::MitbewegungdesKerns1Click() {
+    entry_.MitbewegungdesKerns1Click();
+    mitbewegungdesKerns1_->setChecked(State().NucleusCoMotion);
+    StatusLabeluber();
+    WriteView();
+}
+
+void TTamrin::StatusLabeluber() {
+    const StatusLine line = StatusText(State().SelectionRule, State().NucleusCoMotion,
+                                       PictureDistorted(motion_.AngleStep));
+    statuslabel_->setText(Text(line.text));
+    QPalette palette = statuslabel_->palette();
+    palette.setColor(QPalette::WindowText, line.red ? Qt::red : Qt::black);
+    statuslabel_->setPalette(palette);
+}
+
+// ---- The new state ----
+
+void TTamrin::WriteView() {
+    const PanelView& v = entry_.View();
+    WriteField(aktquantenzahl_, v.aktquantenzahlText, v.aktquantenzahlFont);
+    WriteField(edit1_, v.edit1Text, FieldFont::Design);
+    WriteField(edit4_, v.edit4Text, v.edit4Font);
+    WriteField(edit5_, v.edit5Text, v.edit5Font);
+    {
+        const QSignalBlocker blocker(checkBox1_);
+        checkBox1_->setChecked(v.ionChecked);
+    }
+    checkBox1_->setVisible(v.ionVisible);
+    spinButton2_->setEnabled(v.spinButton2Enabled);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{edit1_, label7_, edit5_, label8_, spinButton2_})
+        w->setVisible(v.lFieldsVisible);
+    label6_->setText(Text(v.label6Text));
+    label5_->setText(Text(v.label5Text));
+    // A launch disables the button under the keyboard's focus: the focus goes back to n' for
+    // the next choice instead of on to the next control.
+    if (!v.photonEnabled && photon_->hasFocus()) edit4_->setFocus(Qt::OtherFocusReason);
+    photon_->setEnabled(v.photonEnabled);
+}
+
+void TTamrin::Edit4Change() {
+    entry_.Edit4Change(edit4_->text().toStdString());
+    WriteView();
+}
+
+void TTamrin::Edit4exit() {
+    entry_.Edit4exit(edit4_->text().toStdString());
+    WriteView();
+}
+
+void TTamrin::Edit5Change() {
+    entry_.Edit5Change(edit5_->text().toStdString());
+    WriteView();
+}
+
+void TTamrin::Edit5Exit() {
+    entry_.Edit5Exit(edit5_->text().toStdString());
+    WriteView();
+}
+
+void TTamrin::SpinEdit2Change1() {
+    entry_.SpinEdit2Change1();
+    WriteView();
+}
+
+void TTamrin::SpinEdit2Change2() {
+    entry_.SpinEdit2Change2();
+    WriteView();
+}
+
+void TTamrin::SpinButton2UpClick() {
+    entry_.SpinButton2UpClick();
+    WriteView();
+}
+
+void TTamrin::SpinButton2DownClick() {
+    entry_.SpinButton2DownClick();
+    WriteView();
+}
+
+void TTamrin::CheckBox1Click() {
+    entry_.CheckBox1Click(checkBox1_->isChecked());
+    WriteView();
+}
+
+void TTamrin::EnergieundWellenlaenge() {
+    entry_.EnergieundWellenlaenge();
+    WriteView();
+}
+
+void TTamrin::PhotonClick() {
+    // The zoom step first: its change handler moves the electron to the new scale.
+    if (const std::optional<int> position = entry_.LaunchScalePosition(massStabBar_->value()))
+        massStabBar_->setValue(*position);
+    LaunchFrame frame;
+    frame.electron = {elektron_->x(), elektron_->y()};
+    frame.speedPanelHeight = kSpeedPanelHeight;
+    frame.windowHeight = frameGeometry().height();
+    frame.image2 = layout_.image2;
+    frame.image3Width = layout_.image3.width;
+    frame.seriesLevel = seriesLevel_;
+    frame.spectrumWidth = zoom_.width;
+    frame.spectrumScale = zoom_.scale;
+    const LaunchResult launch = entry_.PhotonClick(flight_, frame, [this](int bound) {
+        return std::uniform_int_distribution<int>(0, bound - 1)(random_);
+    });
+    if (launch.scrollBar2Position) scrollBar2_->setValue(*launch.scrollBar2Position);
+    if (launch.scrollBar1Position) scrollBar1_->setValue(*launch.scrollBar1Position);
+    if (launch.orbitChanged) SetOrbit(motion_, launch.orbitN, launch.orbitK, view_.pixelsPerA0);
+    Bahnen();
+    WriteView();
+}
+
+// ---- Orbit view and animation ----
+
+void TTamrin::MassStabBarChange() {
+    edit2_->setText(Text(HalfWidthText(massStabBar_->value())));
+    Bahnen();
+    SetOrbit(motion_, State().CurrentN, State().CurrentK, view_.pixelsPerA0);
+    Timer1Timer();
+}
+
+void TTamrin::Bahnen() {
+    // Before the layout at start the view has no size yet.
+    if (!laidOut_) return;
+    const OrbitPictureShapes shapes = PaintOrbitPicture(
+        image1Picture_, layout_.image1, massStabBar_->value(), State().CurrentN, State().Model);
+    view_ = shapes.view;
+    atomkern_->setGeometry(RectOf(shapes.nucleus));
+    elektron_->resize(shapes.electronSizePx, shapes.electronSizePx);
+    image1_->update();
+}
+
+void TTamrin::DrawFlightSegment(const Segment& segment) {
+    // The segment leaves out its end point, as a line-to does; the overlay's lines include it.
+    const int dx = segment.to.x - segment.from.x;
+    const int dy = segment.to.y - segment.from.y;
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    if (steps == 0) return;
+    const double share = (steps - 1.0) / steps;
+    const QPoint from(segment.from.x, segment.from.y);
+    const QPoint last(segment.from.x + static_cast<int>(platform::RoundHalfEven(dx * share)),
+                      segment.from.y + static_cast<int>(platform::RoundHalfEven(dy * share)));
+    overlay_->DrawLine(from, last, segment.color, segment.widthPx,
+                       platform::FigureOverlay::Mode::NotXor);
+}
+
+void TTamrin::Timer1Timer() {
+    if (flight_.InFlight) {
+        const FlightTickResult tick =
+            FlightTick(flight_, FlightFrame{layout_.image2.left, layout_.image3}, seriesLevel_);
+        for (const Segment& segment : tick.segments)
+            DrawFlightSegment(segment);
+        if (tick.finished) {
+            entry_.FlightEnded(flight_);
+            SetOrbit(motion_, State().CurrentN, State().CurrentK, view_.pixelsPerA0);
+            RepaintAll();
+            WriteView();
+        }
+        return;
+    }
+    const ElectronPlacement placement = StepElectron(
+        motion_, view_, State().CurrentN, State().CurrentK, layout_.image1, elektron_->width());
+    elektron_->move(placement.topLeft.x, placement.topLeft.y);
+    elektron_->setVisible(placement.visible && laidOut_);
+}
+
+void TTamrin::FinishFlightNow() {
+    for (int tick = 0; flight_.InFlight && tick <= FlightSteps; ++tick)
+        Timer1Timer();
+    overlay_->Clear();
+}
+
+// ---- Term scheme and spectrum ----
+
+void TTamrin::SeriesClick(int seriesLevel, QAction* item) {
+    seriesLevel_ = seriesLevel;
+    BitMapsKonstruieren();
+    scrollBar1_->setMinimum(TermScrollMin(seriesLevel));
+    for (QAction* each : seriesItems_)
+        each->setChecked(each == item);
+}
+
+void TTamrin::Lyman1Click() {
+    SeriesClick(1, seriesItems_[0]);
+}
+
+void TTamrin::Balmer1Click() {
+    SeriesClick(2, seriesItems_[1]);
+}
+
+void TTamrin::Paschen1Click() {
+    SeriesClick(3, seriesItems_[2]);
+}
+
+void TTamrin::Brackett1Click() {
+    SeriesClick(4, seriesItems_[3]);
+}
+
+void TTamrin::Pfund1Click() {
+    SeriesClick(5, seriesItems_[4]);
+}
+
+void TTamrin::BitMapsKonstruieren() {
+    if (!laidOut_) return;
+    PaintTermScheme(termBitmap_, layout_.image2.width, layout_.image2.height, seriesLevel_);
+    // The new picture shows from its left edge until the scroll bar moves.
+    ShowTermView(image2Picture_, termBitmap_, 0, layout_.image2.width, layout_.image2.height);
+    image2_->update();
+    Bild3();
+}
+
+void TTamrin::Bild3() {
+    if (!laidOut_) return;
+    PaintSpectrum(spectrumBitmap_, zoom_.width, layout_.image3.width, layout_.image3.height,
+                  zoom_.scale);
+    scrollBar2_->setMaximum(SpectrumScrollMax(zoom_.width, layout_.image3.width));
+    ScrollBar2Change();
+}
+
+void TTamrin::ScrollBar1Change() {
+    if (!laidOut_) return;
+    ShowTermView(image2Picture_, termBitmap_, scrollBar1_->value(), layout_.image2.width,
+                 layout_.image2.height);
+    image2_->update();
+}
+
+void TTamrin::ScrollBar2Change() {
+    if (!laidOut_) return;
+    ShowSpectrumView(image3Picture_, spectrumBitmap_, scrollBar2_->value(), layout_.image3.width,
+                     layout_.image3.height);
+    image3_->update();
+}
+
+void TTamrin::SpeedButton1Click() {
+    const ZoomStep step = ZoomIn(zoom_, scrollBar2_->value(), layout_.image3.width);
+    zoom_ = step.zoom;
+    speedButton1_->setEnabled(zoom_.zoomInEnabled);
+    speedButton2_->setEnabled(zoom_.zoomOutEnabled);
+    Bild3();
+    scrollBar2_->setValue(step.scrollPosition);
+}
+
+void TTamrin::SpeedButton2Click() {
+    const ZoomStep step = ZoomOut(zoom_, scrollBar2_->value(), layout_.image3.width);
+    zoom_ = step.zoom;
+    speedButton1_->setEnabled(zoom_.zoomInEnabled);
+    speedButton2_->setEnabled(zoom_.zoomOutEnabled);
+    Bild3();
+    scrollBar2_->setValue(step.scrollPosition);
+}
+
+void TTamrin::Timer2Timer() {
+    if (!laidOut_) return;
+    const QPoint global = QCursor::pos();
+    const QPoint mouse = client_->mapFromGlobal(global);
+    const std::optional<HoverReading> reading =
+        HoverAt({mouse.x(), mouse.y()}, hoverX_, layout_.image3, speedButton1_->width(),
+                zoom_.width, scrollBar2_->value(), zoom_.scale);
+    if (!reading) return;
+    hoverX_ = reading->x;
+    hoverY_ = reading->y;
+    hoverWavelength_ = reading->wavelengthA;
+    const QString hint = Text(reading->hint);
+    image3_->setToolTip(hint);
+    // The short hint pause: where the mouse rests on the spectrum the new reading shows at once.
+    if (isActiveWindow() && image3_->isVisible() &&
+        image3_->rect().contains(image3_->mapFromGlobal(global)))
+        QToolTip::showText(global, hint, image3_);
+}

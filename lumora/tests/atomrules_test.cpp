@@ -93,8 +93,7 @@ TEST(Energy, HugeMassesDoNotOverflowOnTheWay) {
     // -13.6 eV * 1.78e270 kg / 9.1e-31 kg = -2.66e301 eV, far below the double limit.
     const AtomState huge = HugeUserPair();
     const AtomState hydrogen;
-    const double byScaling =
-        LevelEnergyEv(hydrogen, 1) * (huge.ReducedMass / hydrogen.ReducedMass);
+    const double byScaling = LevelEnergyEv(hydrogen, 1) * (huge.ReducedMass / hydrogen.ReducedMass);
     constexpr double RelativeTolerance = 1e-12;
     const double energy = LevelEnergyEv(huge, 1);
     EXPECT_NEAR(energy, byScaling, std::fabs(byScaling) * RelativeTolerance);
@@ -134,9 +133,9 @@ TEST(ReducedMass, ElectronProtonAndMasslessPairs) {
     EXPECT_EQ(ReducedMass(1.0, -1.0), 0.0);
     // Two equal huge masses still halve: the product alone would overflow.
     EXPECT_DOUBLE_EQ(ReducedMass(1e200, 1e200), 0.5e200);
-    EXPECT_DOUBLE_EQ(ReducedMass(std::numeric_limits<double>::max(),
-                                 std::numeric_limits<double>::max()),
-                     std::numeric_limits<double>::max() / 2);
+    EXPECT_DOUBLE_EQ(
+        ReducedMass(std::numeric_limits<double>::max(), std::numeric_limits<double>::max()),
+        std::numeric_limits<double>::max() / 2);
 }
 
 TEST(ReducedMass, ExtremeRatiosKeepTheLighterMass) {
@@ -303,9 +302,16 @@ struct ChargeCase {
 TEST(FieldReading, ChargesOfTheParticleDialogsKeepTheirSide) {
     // Orbit charge whole and at most -1, nucleus charge whole and at least 1.
     const ChargeCase cases[] = {
-        {"-3", -3, 1}, {"3", -1, 3},   {"0", -1, 1},   {"-1", -1, 1},
-        {"", -1, 1},   {"abc", -1, 1}, {"-2.7", -2, 1}, {" 12e", -1, 12},
-        {"-99999999999", INT_MIN, 1}, {"99999999999", -1, INT_MAX},
+        {"-3", -3, 1},
+        {"3", -1, 3},
+        {"0", -1, 1},
+        {"-1", -1, 1},
+        {"", -1, 1},
+        {"abc", -1, 1},
+        {"-2.7", -2, 1},
+        {" 12e", -1, 12},
+        {"-99999999999", INT_MIN, 1},
+        {"99999999999", -1, INT_MAX},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(OrbitChargeFromText(c.text), c.orbit) << '"' << c.text << '"';

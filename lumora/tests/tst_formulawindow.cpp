@@ -61,6 +61,8 @@ private slots:
     void textForHigherStatesAndBack();
     void stateWithoutPicture_data();
     void stateWithoutPicture();
+    void minimizedKeepsItsIconUntilRestored_data();
+    void minimizedKeepsItsIconUntilRestored();
 };
 
 void TestFormulaWindow::createdInItsPlace() {
@@ -159,6 +161,30 @@ void TestFormulaWindow::stateWithoutPicture() {
     QVERIFY(frame.Image1()->isVisible());
     QVERIFY(frame.Memo1()->isHidden());
     QCOMPARE(frame.form->ClientSize(), QSize(2, 2));
+}
+
+void TestFormulaWindow::minimizedKeepsItsIconUntilRestored_data() {
+    QTest::addColumn<Quantum>("state");
+    QTest::addColumn<QSize>("client");
+    QTest::addRow("FORMEL21M1") << Quantum{2, 1, -1} << QSize(351, 54);
+    QTest::addRow("text") << Quantum{5, 0, 0} << QSize(129, 57);
+}
+
+void TestFormulaWindow::minimizedKeepsItsIconUntilRestored() {
+    QFETCH(Quantum, state);
+    QFETCH(QSize, client);
+    Frame frame;
+    frame.Update({1, 0, 0}, true);
+    frame.form->showMinimized();
+    QVERIFY(frame.form->isMinimized());
+    const QRect icon = frame.form->geometry();
+
+    // A redraw cycle while it is an icon: the icon stays as it is, beside its neighbours.
+    frame.Update(state, true);
+    QCOMPARE(frame.form->geometry(), icon);
+
+    frame.form->showNormal();
+    QTRY_COMPARE(frame.form->ClientSize(), client);
 }
 
 QTEST_MAIN(TestFormulaWindow)

@@ -91,6 +91,11 @@ private slots:
     void enterCommitsTheTypedMass();
     void abortKeepsStateAndControls_data();
     void abortKeepsStateAndControls();
+    void typedChargeIsReadWithItsSide_data();
+    void typedChargeIsReadWithItsSide();
+    void typedChargeCountsBeforeAnArrowStep();
+    void chargeShownIsThePendingChargeAfterEscape();
+    void chargeByKeyboardOnly();
 };
 
 void TestParticleDialogs::startLooksAsDesigned_data() {
@@ -409,6 +414,112 @@ void TestParticleDialogs::abortKeepsStateAndControls() {
     QTest::mouseClick(Child<QPushButton>(&dialog, "OKBtn"), Qt::LeftButton);
     QVERIFY(Near(state.OrbitMass, 3.1e6 * kKgPerKeV, 1e-4));
     QCOMPARE(state.OrbitCharge, -2.0);
+}
+
+void TestParticleDialogs::typedChargeIsReadWithItsSide_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<double>("charge");
+    QTest::addColumn<QString>("shown");
+    // Orbit charge whole and at most -1, nucleus charge whole and at least 1.
+    QTest::addRow("orbit -3, OK") << Kind::Orbit << "-3" << false << -3.0 << "-3";
+    QTest::addRow("orbit -3, Enter") << Kind::Orbit << "-3" << true << -3.0 << "-3";
+    QTest::addRow("orbit 0") << Kind::Orbit << "0" << false << -1.0 << "-1";
+    QTest::addRow("orbit positive") << Kind::Orbit << "4" << false << -1.0 << "-1";
+    QTest::addRow("orbit -2.5") << Kind::Orbit << "-2.5" << false << -2.0 << "-2";
+    QTest::addRow("nucleus 79, Enter") << Kind::Nucleus << "79" << true << 79.0 << "79";
+    QTest::addRow("nucleus -5") << Kind::Nucleus << "-5" << false << 1.0 << "1";
+    QTest::addRow("nucleus empty") << Kind::Nucleus << "" << false << 1.0 << "1";
+}
+
+void TestParticleDialogs::typedChargeIsReadWithItsSide() {
+    QFETCH(Kind, kind);
+    QFETCH(QString, typed);
+    QFETCH(bool, byEnter);
+    QFETCH(double, charge);
+    AtomState state;
+    auto dialog = MakeDialog(kind, state);
+    QVERIFY(ShowActive(dialog.get()));
+    auto* edit = Child<QLineEdit>(dialog.get(), "Edit2");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, typed);
+    if (byEnter)
+        QTest::keyClick(edit, Qt::Key_Return);
+    else
+        QTest::mouseClick(Child<QPushButton>(dialog.get(), "OKBtn"), Qt::LeftButton);
+
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(kind == Kind::Orbit ? state.OrbitCharge : state.NucleusCharge, charge);
+    QCOMPARE(PendingCharge(dialog.get()), charge);
+    QTEST(edit->text(), "shown");
+}
+
+void TestParticleDialogs::typedChargeCountsBeforeAnArrowStep() {
+    // The arrows leave the focus in the field, so its exit has not run: the step starts from
+    // the typed charge, not from the one before.
+    AtomState state;
+    TBtnBottomDlg dialog(state);
+    QVERIFY(ShowActive(&dialog));
+    auto* edit = Child<QLineEdit>(&dialog, "Edit2");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("-5"));
+    QTest::mouseClick(Child<QToolButton>(&dialog, "SpinButton1Up"), Qt::LeftButton);
+    QCOMPARE(edit->text(), QStringLiteral("-4"));
+    QCOMPARE(dialog.PendingOrbitCharge(), -4.0);
+}
+
+void TestParticleDialogs::chargeShownIsThePendingChargeAfterEscape() {
+    AtomState state;
+    TKernteilchenDlg dialog(state);
+    QVERIFY(ShowActive(&dialog));
+    auto* edit = Child<QLineEdit>(&dialog, "Edit2");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("7"));
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(state.NucleusCharge, 1.0);
+
+    // Reopened, the field and the pending charge agree (the controls keep what was entered, as
+    // after any Abort), and OK commits what the field shows.
+    QVERIFY(ShowActive(&dialog));
+    QCOMPARE(edit->text(), QStringLiteral("7"));
+    QCOMPARE(dialog.PendingNucleusCharge(), 7.0);
+    QTest::mouseClick(Child<QPushButton>(&dialog, "OKBtn"), Qt::LeftButton);
+    QCOMPARE(state.NucleusCharge, 7.0);
+}
+
+void TestParticleDialogs::chargeByKeyboardOnly() {
+    // Tab reaches the charge field and both arrows; Up and Down in the field and Space on an
+    // arrow step the charge.
+    AtomState state;
+    TBtnBottomDlg dialog(state);
+    QVERIFY(ShowActive(&dialog));
+    auto* edit = Child<QLineEdit>(&dialog, "Edit2");
+    QStringList visited;
+    for (int i = 0; i < 10 && !visited.contains(QStringLiteral("SpinButton1Down")); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    const qsizetype field = visited.indexOf(QStringLiteral("Edit2"));
+    QVERIFY2(field >= 0, qPrintable(visited.join(QLatin1Char(' '))));
+    QCOMPARE(visited.mid(field, 3),
+             (QStringList{QStringLiteral("Edit2"), QStringLiteral("SpinButton1Up"),
+                          QStringLiteral("SpinButton1Down")}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(edit->text(), QStringLiteral("-2"));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Down);
+    QCOMPARE(edit->text(), QStringLiteral("-3"));
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Up);
+    QCOMPARE(edit->text(), QStringLiteral("-1"));
+    QCOMPARE(dialog.PendingOrbitCharge(), -1.0);
 }
 
 QTEST_MAIN(TestParticleDialogs)

@@ -4,10 +4,8 @@
 #include "lumora/core/AtomState.h"
 #include "lumora/paint/RadialPlot.h"
 #include "lumora/paint/Surface3D.h"
+#include "lumora/ui/ScreenArea.h"
 #include "platform/PictureBox.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 TForm2::TForm2(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form2"), 2) {
@@ -17,7 +15,7 @@ TForm2::TForm2(AtomState& state, QMdiArea* area)
 }
 
 void TForm2::FormCreate() {
-    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    const int screenWidth = LayoutArea().width();
     const int usable = state_.UsableScreenHeight;
     SetOuterGeometry((screenWidth * 2) / 3, 0, screenWidth / 3 - 5, (usable / 3) * 2 - 5);
 }

@@ -4,14 +4,13 @@
 #include "lumora/core/AtomState.h"
 #include "lumora/paint/Colored.h"
 #include "lumora/paint/DotIntensity.h"
+#include "lumora/ui/ScreenArea.h"
 #include "platform/Fonts.h"
 #include "platform/Hints.h"
 #include "platform/PictureBox.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -84,7 +83,7 @@ void TForm3::BuildColorScale() {
 }
 
 void TForm3::FormCreate() {
-    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    const int screenWidth = LayoutArea().width();
     const int usable = state_.UsableScreenHeight;
     SetOuterGeometry(screenWidth / 3, 0, screenWidth / 3 - 5, (usable / 3) * 2 - 5);
     canvas_.SetFontName(QStringLiteral("Arial"));

@@ -5,10 +5,8 @@
 #include "lumora/core/AtomState.h"
 #include "lumora/paint/RadialPlot.h"
 #include "lumora/paint/SphericalPlot.h"
+#include "lumora/ui/ScreenArea.h"
 #include "platform/PictureBox.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 TForm6::TForm6(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form6"), 6) {
@@ -18,7 +16,7 @@ TForm6::TForm6(AtomState& state, QMdiArea* area)
 }
 
 void TForm6::FormCreate() {
-    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    const int screenWidth = LayoutArea().width();
     const int usable = state_.UsableScreenHeight;
     const int height = usable / 3 - 20;
     SetOuterGeometry((screenWidth * 2) / 5 + 10, (usable / 3) * 2, height, height);

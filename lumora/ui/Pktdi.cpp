@@ -4,10 +4,8 @@
 #include "lumora/core/AtomState.h"
 #include "lumora/core/Random.h"
 #include "lumora/paint/DotIntensity.h"
+#include "lumora/ui/ScreenArea.h"
 #include "platform/PictureBox.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 TForm1::TForm1(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form1"), 1) {
@@ -17,7 +15,7 @@ TForm1::TForm1(AtomState& state, QMdiArea* area)
 }
 
 void TForm1::FormCreate() {
-    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    const int screenWidth = LayoutArea().width();
     const int usable = state_.UsableScreenHeight;
     SetOuterGeometry(0, 0, screenWidth / 3 - 5, (usable / 3) * 2 - 5);
     canvas_.SetFontName(QStringLiteral("Arial"));

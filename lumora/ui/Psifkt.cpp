@@ -3,14 +3,13 @@
 
 #include "lumora/core/AtomState.h"
 #include "lumora/formulas/FormulaPictures.h"
+#include "lumora/ui/ScreenArea.h"
 #include "platform/Fonts.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 namespace {
 
@@ -44,31 +43,35 @@ TForm4::TForm4(AtomState& state, QMdiArea* area)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(0, 0, 129, 57);
     Memo1->setReadOnly(true);
+    // Three short lines in a fixed box, as the classic memo without scroll bars.
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFont(platform::MakeFont(QStringLiteral("Arial"), 10));
     QPalette face = Memo1->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     face.setColor(QPalette::Text, Qt::black);
     Memo1->setPalette(face);
     Memo1->setPlainText(QStringLiteral("Wavefunktion \nnot stored\nas formula"));
-    Memo1->hide();
+    Memo1->setAccessibleName(QStringLiteral("Wave function"));
+    ShowMemo(false);
 
     client->installEventFilter(this);
-    FitClientTo(268, 121);
+    SetClientSize(268, 121);
     FormCreate();
     show();
 }
 
-void TForm4::FitClientTo(int width, int height) {
-    // The frame's margins hold also before the first layout, when the client's size does not.
-    const QMargins frame = contentsMargins();
-    resize(width + frame.left() + frame.right(), height + frame.top() + frame.bottom());
-}
-
 void TForm4::FormCreate() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->geometry().width() : 0;
+    const int screenWidth = LayoutArea().width();
     const int usableHeight = state_.UsableScreenHeight;
     move((2 * screenWidth) / 5 + usableHeight / 3 + 30, (usableHeight / 3) * 2);
+}
+
+void TForm4::ShowMemo(bool shown) {
+    // A hidden text box must not be the window's focus target: activating the window would
+    // then leave the focus nowhere, and no key would reach the frame.
+    Memo1->setFocusPolicy(shown ? Qt::StrongFocus : Qt::NoFocus);
+    Memo1->setVisible(shown);
 }
 
 void TForm4::FormResize() {
@@ -80,16 +83,22 @@ void TForm4::UpdateFormula() {
     const int n = state_.QuantumN;
     if (n < 5) {
         const QImage picture = FormulaPictureOf(n, state_.QuantumL, state_.QuantumM);
-        if (state_.RedrawFormula) FitClientTo(picture.width() + 2, picture.height() + 2);
-        Memo1->hide();
+        // While minimized the window keeps its icon; the size waits for the restore.
+        if (state_.RedrawFormula) SetClientSize(picture.width() + 2, picture.height() + 2);
+        ShowMemo(false);
         Memo1->repaint();
         Image1->show();
         Image1->setPixmap(QPixmap::fromImage(picture));
+        Image1->setAccessibleName(picture.isNull() ? QString()
+                                                   : QStringLiteral("Formula of psi(%1,%2,%3)")
+                                                         .arg(n)
+                                                         .arg(state_.QuantumL)
+                                                         .arg(state_.QuantumM));
     } else {
         Image1->hide();
         Image1->repaint();
-        Memo1->show();
-        FitClientTo(Memo1->width(), Memo1->height());
+        ShowMemo(true);
+        SetClientSize(Memo1->width(), Memo1->height());
         repaint();
     }
 }

@@ -25,7 +25,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FitClientTo(int width, int height);
+    void ShowMemo(bool shown);
 
     AtomState& state_;
     QLabel* Image1;

@@ -4,12 +4,11 @@
 #include "lumora/core/AtomRules.h"
 #include "lumora/core/AtomState.h"
 #include "lumora/paint/RadialPlot.h"
+#include "lumora/ui/ScreenArea.h"
 #include "platform/Hints.h"
 #include "platform/PictureBox.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace {
 // The bar has no click of its own, so its clicks must not reach the picture beneath it.
@@ -39,7 +38,7 @@ TForm5::TForm5(AtomState& state, QMdiArea* area)
 }
 
 void TForm5::FormCreate() {
-    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    const int screenWidth = LayoutArea().width();
     const int usable = state_.UsableScreenHeight;
     SetOuterGeometry(0, (usable / 3) * 2, (screenWidth * 2) / 5, usable / 3 - 20);
     canvas_.SetFontName(QStringLiteral("Arial"));

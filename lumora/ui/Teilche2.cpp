@@ -8,7 +8,6 @@
 #include "platform/SpinButton.h"
 
 #include <QButtonGroup>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -30,6 +29,7 @@ TKernteilchenDlg::TKernteilchenDlg(AtomState& state, QWidget* parent)
             &TKernteilchenDlg::SpinButton1UpClick);
     connect(SpinButton1, &platform::SpinButton::DownClick, this,
             &TKernteilchenDlg::SpinButton1DownClick);
+    connect(Edit2, &platform::EditField::Exit, this, &TKernteilchenDlg::Edit2Change);
     connect(OKBtn, &QPushButton::clicked, this, &TKernteilchenDlg::OKBtnClick);
 }
 
@@ -64,13 +64,24 @@ void TKernteilchenDlg::RadioGroup1Click() {
 }
 
 void TKernteilchenDlg::SpinButton1UpClick() {
+    TakeTypedChargeIfEdited();
     pendingCharge_ += 1;
     Edit2->setText(QString::fromStdString(platform::FormatInt(std::llround(pendingCharge_))));
 }
 
 void TKernteilchenDlg::SpinButton1DownClick() {
+    TakeTypedChargeIfEdited();
     pendingCharge_ -= 1;
     if (pendingCharge_ == 0) pendingCharge_ = 1;
+    Edit2->setText(QString::fromStdString(platform::FormatInt(std::llround(pendingCharge_))));
+}
+
+void TKernteilchenDlg::Edit2Change() {
+    TakeTypedCharge();
+}
+
+void TKernteilchenDlg::TakeTypedCharge() {
+    pendingCharge_ = NucleusChargeFromText(Edit2->text().toStdString());
     Edit2->setText(QString::fromStdString(platform::FormatInt(std::llround(pendingCharge_))));
 }
 

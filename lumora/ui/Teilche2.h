@@ -22,7 +22,11 @@ public slots:
     void RadioGroup1Click();
     void SpinButton1UpClick();
     void SpinButton1DownClick();
+    void Edit2Change();
     void OKBtnClick();
+
+protected:
+    void TakeTypedCharge() override;
 
 private:
     AtomState& state_;

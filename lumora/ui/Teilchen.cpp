@@ -4,6 +4,7 @@
 
 #include "lumora/core/AtomRules.h"
 #include "lumora/core/AtomState.h"
+#include "lumora/ui/ScreenArea.h"
 #include "platform/EditField.h"
 #include "platform/Fonts.h"
 #include "platform/Numbers.h"
@@ -12,13 +13,10 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
 
@@ -56,6 +54,7 @@ ParticleDialog::ParticleDialog(const ParticleDialogLook& look, QWidget* parent)
     GroupBox1 = Place(new QGroupBox(QStringLiteral("Mass"), this), "GroupBox1", 24, 20, 241, 81);
     Edit1 = Place(new platform::EditField(look.massText, this), "Edit1", 40, 40, 73, 24);
     Edit1->setFont(fieldFont);
+    Edit1->setAccessibleName(QStringLiteral("Mass"));
     ScrollBar1 = Place(new QScrollBar(Qt::Horizontal, GroupBox1), "ScrollBar1", 16, 48, 73, 17);
     ScrollBar1->setRange(1, 999);
     ScrollBar1->setSingleStep(1);
@@ -63,6 +62,7 @@ ParticleDialog::ParticleDialog(const ParticleDialogLook& look, QWidget* parent)
     ScrollBar1->setValue(look.scrollPosition);
     // The scroll bar takes the focus like any control, so the mass field's exit runs first.
     ScrollBar1->setFocusPolicy(Qt::StrongFocus);
+    ScrollBar1->setAccessibleName(QStringLiteral("Mass"));
 
     RadioGroup1 =
         Place(new QGroupBox(QStringLiteral("Unit"), this), "RadioGroup1", 144, 36, 105, 57);
@@ -83,9 +83,16 @@ ParticleDialog::ParticleDialog(const ParticleDialogLook& look, QWidget* parent)
     Label1->setFont(fieldFont);
     Label1->move(84, 25);
     Label1->adjustSize();
-    Edit2 = Place(new QLineEdit(look.chargeText, this), "Edit2", look.chargeLeft, 140, 49, 25);
+    Edit2 = Place(new platform::EditField(look.chargeText, this), "Edit2", look.chargeLeft, 140, 49,
+                  25);
     Edit2->setFont(fieldFont);
-    SpinButton1 = Place(new platform::SpinButton(this), "SpinButton1", 88, 140, 20, 25);
+    Edit2->setAccessibleName(QStringLiteral("Charge in elementary charges"));
+    // The arrows cover the right end of the field; keep the text clear of them.
+    constexpr int kArrowsLeft = 88;
+    Edit2->setTextMargins(0, 0, look.chargeLeft + 49 - kArrowsLeft, 0);
+    SpinButton1 = Place(new platform::SpinButton(this), "SpinButton1", kArrowsLeft, 140, 20, 25);
+    SpinButton1->SetSubject(QStringLiteral("charge"));
+    SpinButton1->AttachField(Edit2);
 
     OKBtn = Place(new QPushButton(QStringLiteral("OK"), this), "OKBtn", 72, 196, 77, 27);
     OKBtn->setDefault(true);
@@ -100,10 +107,10 @@ int ParticleDialog::UnitIndex() const {
 }
 
 void ParticleDialog::showEvent(QShowEvent* event) {
-    // The whole window, frame included, stands in the middle of the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // The whole window, frame included, stands in the middle of the screen's available area.
+    const QRect area = LayoutArea();
+    if (area.isValid()) {
         const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        const QRect area = screen->geometry();
         const int outerWidth = width() + frame.left() + frame.right();
         const int outerHeight = height() + frame.top() + frame.bottom();
         move(area.left() + (area.width() - outerWidth) / 2,
@@ -115,12 +122,23 @@ void ParticleDialog::showEvent(QShowEvent* event) {
 void ParticleDialog::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         event->modifiers() == Qt::NoModifier) {
-        // As a click on OK: the focus moves to the button first, so the mass field has left.
+        // As a click on OK: the focus moves to the button first, so the fields have left.
         OKBtn->setFocus(Qt::OtherFocusReason);
         OKBtn->click();
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void ParticleDialog::reject() {
+    // Closed while a charge was being typed: the field is left for good, and it must not show
+    // a charge at the next opening that the dialog does not hold.
+    TakeTypedChargeIfEdited();
+    QDialog::reject();
+}
+
+void ParticleDialog::TakeTypedChargeIfEdited() {
+    if (Edit2->EditedSinceExit()) TakeTypedCharge();
 }
 
 double UsableMassNumber(double number, int unitIndex, double elementaryCharge) {
@@ -154,6 +172,7 @@ TBtnBottomDlg::TBtnBottomDlg(AtomState& state, QWidget* parent)
     connect(SpinButton1, &platform::SpinButton::UpClick, this, &TBtnBottomDlg::SpinButton1UpClick);
     connect(SpinButton1, &platform::SpinButton::DownClick, this,
             &TBtnBottomDlg::SpinButton1DownClick);
+    connect(Edit2, &platform::EditField::Exit, this, &TBtnBottomDlg::Edit2Change);
     connect(OKBtn, &QPushButton::clicked, this, &TBtnBottomDlg::OKBtnClick);
 }
 
@@ -198,14 +217,25 @@ void TBtnBottomDlg::RadioGroup1Click() {
 }
 
 void TBtnBottomDlg::SpinButton1UpClick() {
+    TakeTypedChargeIfEdited();
     pendingCharge_ += 1;
     if (pendingCharge_ == 0) pendingCharge_ = -1;
     Edit2->setText(QString::fromStdString(platform::FormatInt(std::llround(pendingCharge_))));
 }
 
 void TBtnBottomDlg::SpinButton1DownClick() {
+    TakeTypedChargeIfEdited();
     pendingCharge_ -= 1;
     if (pendingCharge_ == 0) pendingCharge_ = -1;
+    Edit2->setText(QString::fromStdString(platform::FormatInt(std::llround(pendingCharge_))));
+}
+
+void TBtnBottomDlg::Edit2Change() {
+    TakeTypedCharge();
+}
+
+void TBtnBottomDlg::TakeTypedCharge() {
+    pendingCharge_ = OrbitChargeFromText(Edit2->text().toStdString());
     Edit2->setText(QString::fromStdString(platform::FormatInt(std::llround(pendingCharge_))));
 }
 

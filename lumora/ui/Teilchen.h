@@ -8,7 +8,6 @@ class QButtonGroup;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QScrollBar;
 namespace platform {
@@ -29,8 +28,12 @@ struct ParticleDialogLook {
 };
 
 // The frame and controls both particle dialogs share: a fixed-size dialog without system menu,
-// centred on the screen each time it is shown; Escape or closing is Abort. Enter outside a
-// button presses OK after the mass field has had its exit, as a click on OK would.
+// centred on the screen's available area each time it is shown; Escape or closing is Abort.
+// Enter outside a button presses OK after the field being typed into has had its exit, as a
+// click on OK would.
+//
+// The charge field Edit2 is read when it is left, before an arrow step and when the dialog is
+// closed, and then shows the pending charge again; Up and Down in it step like the arrows.
 class ParticleDialog : public QDialog {
     Q_OBJECT
 public:
@@ -39,9 +42,15 @@ public:
     // 0 keV/c^2, 1 MeV/c^2, 2 GeV/c^2.
     int UnitIndex() const;
 
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Takes a typed charge into the pending charge (with the side's limits) and shows it.
+    virtual void TakeTypedCharge() = 0;
+    // Before an arrow step: a charge typed but not yet left counts first.
+    void TakeTypedChargeIfEdited();
 
     QFrame* Bevel1;
     QGroupBox* GroupBox1;
@@ -50,7 +59,7 @@ protected:
     QGroupBox* RadioGroup1;
     QButtonGroup* RadioGroup1Items;
     QGroupBox* GroupBox2;
-    QLineEdit* Edit2;
+    platform::EditField* Edit2;
     platform::SpinButton* SpinButton1;
     QLabel* Label1;
     QPushButton* OKBtn;
@@ -82,7 +91,11 @@ public slots:
     void RadioGroup1Click();
     void SpinButton1UpClick();
     void SpinButton1DownClick();
+    void Edit2Change();
     void OKBtnClick();
+
+protected:
+    void TakeTypedCharge() override;
 
 private:
     AtomState& state_;

@@ -2,9 +2,6 @@
 #include "lumora/ui/About.h"
 #include "lumora/ui/MainForm.h"
 
-#include "platform/MainWindowKit.h"
-#include "platform/MdiFrame.h"
-
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
@@ -14,7 +11,6 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(LumoraAtomPicture(32));
     TMainForm mainForm;
     mainForm.CreateWindows();
-    platform::ShowMainWindowMaximized(&mainForm);
-    mainForm.Frame()->FocusHome();
+    mainForm.ShowAtStart();
     return app.exec();
 }

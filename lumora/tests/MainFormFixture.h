@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lumora/ui/MainForm.h"
+#include "platform/Services.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -23,8 +24,36 @@ inline std::unique_ptr<TMainForm> MakeForm() {
     return form;
 }
 
+// Every message box is answered with OK at once, so that none waits for a user.
+inline void AnswerBoxesWithOk() {
+    platform::SetMessageHook([](platform::MessageKind, const QString&, const QString&) {
+        return platform::MessageAnswer::Ok;
+    });
+}
+
+// Runs a test object on an off-screen screen of the size that `screenFile` in the test data
+// folder gives, in place of the default screen.
+template <typename Test> int RunOnScreen(const char* screenFile, int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM",
+            QByteArray("offscreen:configfile=") + ATOM_TEST_DATA_DIR "/" + screenFile);
+    QApplication app(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 // The picture windows and dialogs reuse control names, so the main window's own controls are
 // looked up on its two panels first.
+// The main window as the program starts it: maximized, active, the focus where it starts.
+inline std::unique_ptr<TMainForm> MakeStartedForm() {
+    auto form = std::make_unique<TMainForm>();
+    form->CreateWindows();
+    form->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    form->ShowAtStart();
+    QApplication::setActiveWindow(form.get());
+    if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
+    return form;
+}
+
 template <typename T> T* Find(TMainForm& form, const QString& name) {
     for (const char* bar : {"Panel1Bar", "Panel2Bar"})
         if (T* found = form.findChild<QToolBar*>(QString::fromLatin1(bar))->findChild<T*>(name))

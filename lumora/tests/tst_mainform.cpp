@@ -634,6 +634,47 @@ private slots:
         QVERIFY(!Find<QAction>(*form, "Proton1")->isChecked());
     }
 
+    // 1e300 GeV/c^2 about 1e300 MeV/c^2: about -2.66e301 eV, in the scientific form because the
+    // 302 digits of the fixed form do not fit the label.
+    void hugeUserMassesShowTheirEnergyInTheLabel() {
+        auto form = MakeForm();
+        QVERIFY(form);
+        const auto defineParticle = [](int unit) {
+            QTimer::singleShot(0, [unit] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog);
+                QApplication::setActiveWindow(dialog);
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                QTest::mouseClick(
+                    dialog->findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(unit)),
+                    Qt::LeftButton);
+                auto* mass = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+                QTest::mouseClick(mass, Qt::LeftButton);
+                mass->selectAll();
+                QTest::keyClicks(mass, QStringLiteral("1e300"));
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("OKBtn")),
+                                  Qt::LeftButton);
+            });
+        };
+        defineParticle(2);
+        Find<QAction>(*form, "Benutzerdefiniert1")->trigger();
+        defineParticle(1);
+        Find<QAction>(*form, "Benutzerdefiniert2")->trigger();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Lumora ->User Def. - User Def."));
+
+        auto* label = Find<QLabel>(*form, "Label9");
+        QCOMPARE(label->text(), QStringLiteral("Energy:-2.66E+301eV   "));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        QCOMPARE(Text(*form, "Label1"), QStringLiteral("State: ready"));
+        // The quantum handlers keep the form that fits.
+        Commit(*form, "Edit1", QStringLiteral("2"));
+        QCOMPARE(label->text(), QStringLiteral("Energy: -6.65E+300eV"));
+        // Back to the electron and proton, the fixed form returns.
+        Find<QAction>(*form, "Elektron1")->trigger();
+        Find<QAction>(*form, "Proton1")->trigger();
+        QCOMPARE(label->text(), QStringLiteral("Energy:-3.40eV  "));
+    }
+
     void radialModeSelection() {
         auto form = MakeForm();
         QVERIFY(form);

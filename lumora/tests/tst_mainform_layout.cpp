@@ -1,4 +1,5 @@
 // Tests of the window layout of Lumora's main window on a 1024 x 768 screen.
+#include "MainFormFixture.h"
 #include "lumora/ui/D3dar.h"
 #include "lumora/ui/Farbend.h"
 #include "lumora/ui/Kugel.h"
@@ -6,6 +7,8 @@
 #include "lumora/ui/Pktdi.h"
 #include "lumora/ui/Psifkt.h"
 #include "lumora/ui/Radial.h"
+#include "lumora/ui/ScreenArea.h"
+#include "lumora/ui/Teilchen.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -13,6 +16,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -34,38 +38,64 @@ QMdiSubWindow* Window(TMainForm& form, const QString& name) {
 class TestMainFormLayout : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { SetLayoutAreaOverride(QRect()); }
+
     void initTestCase() {
         QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1024, 768));
     }
 
-    // W = 1024, H = 768 - 89 - 24 - 20 = 635.
+    // The whole 1024 x 768 screen: W = 1024, H = 768 - 89 - 24 - 20 = 635. A desktop with a
+    // 100 px panel at the left and a 28 px bar at the bottom: every window takes its place from
+    // what is left, W = 924 and H = 740 - 89 - 24 - 20 = 607.
     void layout_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<int>("usableHeight");
         QTest::addColumn<bool>("allVisible");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QRect>("geometry");
-        const struct {
+        struct Place {
             const char* name;
             QRect start;
             QRect allVisible;
-        } windows[] = {
+        };
+        const Place screen[] = {
             {"Form1", {0, 0, 336, 417}, {0, 0, 336, 417}},
             {"Form2", {682, 0, 336, 417}, {682, 0, 336, 417}},
             {"Form5", {0, 422, 409, 191}, {0, 422, 409, 211}},
             {"Form6", {419, 422, 191, 191}, {419, 422, 211, 211}},
             {"Form3", {341, 0, 336, 417}, {341, 0, 336, 417}},
         };
-        for (const auto& w : windows) {
-            QTest::addRow("start %s", w.name) << false << w.name << w.start;
-            QTest::addRow("all visible %s", w.name) << true << w.name << w.allVisible;
+        const Place desktop[] = {
+            {"Form1", {0, 0, 303, 399}, {0, 0, 303, 399}},
+            {"Form2", {616, 0, 303, 399}, {616, 0, 303, 399}},
+            {"Form5", {0, 404, 369, 182}, {0, 404, 369, 202}},
+            {"Form6", {379, 404, 182, 182}, {379, 404, 202, 202}},
+            {"Form3", {308, 0, 303, 399}, {308, 0, 303, 399}},
+            // Only its place: the formula window sizes itself to its picture.
+            {"Form4", {601, 404, 0, 0}, {616, 404, 0, 0}},
+        };
+        for (const Place& w : screen) {
+            QTest::addRow("start %s", w.name) << QRect() << 635 << false << w.name << w.start;
+            QTest::addRow("all visible %s", w.name)
+                << QRect() << 635 << true << w.name << w.allVisible;
+        }
+        const QRect panels(100, 0, 924, 740);
+        for (const Place& w : desktop) {
+            QTest::addRow("panels, start %s", w.name)
+                << panels << 607 << false << w.name << w.start;
+            QTest::addRow("panels, all visible %s", w.name)
+                << panels << 607 << true << w.name << w.allVisible;
         }
     }
     void layout() {
+        QFETCH(QRect, area);
         QFETCH(bool, allVisible);
         QFETCH(QString, window);
         QFETCH(QRect, geometry);
+        SetLayoutAreaOverride(area);
         auto form = MakeForm();
         QVERIFY(form);
-        QCOMPARE(form->State().UsableScreenHeight, 635);
+        QTEST(form->State().UsableScreenHeight, "usableHeight");
         if (allVisible) {
             // Disturb the layout first: the command gives every window its place and normal state.
             form->MdiArea()->tileSubWindows();
@@ -80,7 +110,23 @@ private slots:
         QMdiSubWindow* sub = Window(*form, window);
         QVERIFY(sub);
         QVERIFY(!sub->isMinimized() && !sub->isMaximized());
-        QCOMPARE(sub->geometry(), geometry);
+        if (geometry.width() > 0)
+            QCOMPARE(sub->geometry(), geometry);
+        else
+            QCOMPARE(sub->pos(), geometry.topLeft());
+    }
+
+    void dialogsStandInTheMiddleOfTheAvailableArea() {
+        const QRect area(100, 0, 924, 740);
+        SetLayoutAreaOverride(area);
+        auto form = MakeForm();
+        QVERIFY(form);
+        QWidget* dialog = form->findChild<QWidget*>(QStringLiteral("BtnBottomDlg"));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(std::abs(dialog->frameGeometry().center().x() - area.center().x()) <= 1);
+        QVERIFY(std::abs(dialog->frameGeometry().center().y() - area.center().y()) <= 1);
+        dialog->hide();
     }
 
     void formulaWindowPlace() {
@@ -94,11 +140,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM",
-            QByteArray("offscreen:configfile=") + ATOM_TEST_DATA_DIR "/screen1024x768.json");
-    QApplication app(argc, argv);
-    TestMainFormLayout test;
-    return QTest::qExec(&test, argc, argv);
+    return main_form_test::RunOnScreen<TestMainFormLayout>("screen1024x768.json", argc, argv);
 }
 
 #include "tst_mainform_layout.moc"

@@ -9,6 +9,7 @@
 #include "lumora/ui/Pktdi.h"
 #include "lumora/ui/Psifkt.h"
 #include "lumora/ui/Radial.h"
+#include "lumora/ui/ScreenArea.h"
 #include "lumora/ui/Teilche2.h"
 #include "lumora/ui/Teilchen.h"
 #include "platform/DefaultButton.h"
@@ -28,7 +29,6 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
@@ -37,7 +37,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
@@ -134,9 +133,19 @@ TMainForm::~TMainForm() {
 }
 
 int TMainForm::ComputeUsableScreenHeight() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenHeight = screen ? screen->availableGeometry().height() : 0;
-    return screenHeight - kTopPanelHeight - kStatusBarHeight - 20;
+    return LayoutArea().height() - kTopPanelHeight - kStatusBarHeight - 20;
+}
+
+void TMainForm::ShowAtStart() {
+    platform::ShowMainWindowMaximized(this);
+    frame_->FocusHome();
+}
+
+TextFits TMainForm::EnergyLabelFits() const {
+    return [label = label9_](const std::string& text) {
+        return label->fontMetrics().horizontalAdvance(QString::fromStdString(text)) <=
+               label->contentsRect().width();
+    };
 }
 
 void TMainForm::BuildPanel1() {
@@ -164,11 +173,16 @@ void TMainForm::BuildPanel1() {
         const char* hint;
         int fieldX;
         int spinX;
+        // What a screen reader says for the field and what its arrows step.
+        const char* spokenName;
+        const char* subject;
     };
     const QuantumStrip strips[] = {
-        {"Label3", "n:", 4, "Hauptquantenzahl", 18, 48},
-        {"Label4", "l:", 68, "Drehimpulsquantenzahl", 80, 108},
-        {"Label5", "m:", 126, "Magnetische Quantenzahl", 144, 172},
+        {"Label3", "n:", 4, "Hauptquantenzahl", 18, 48, "n, principal quantum number", "n"},
+        {"Label4", "l:", 68, "Drehimpulsquantenzahl", 80, 108, "l, angular momentum quantum number",
+         "l"},
+        {"Label5", "m:", 126, "Magnetische Quantenzahl", 144, 172, "m, magnetic quantum number",
+         "m"},
     };
     platform::EditField* fields[3];
     platform::SpinButton* spins[3];
@@ -183,10 +197,15 @@ void TMainForm::BuildPanel1() {
                               QRect(strip.fieldX, 20, 41, 25), systemBold);
         // The arrows cover the right end of the field; keep the text clear of them.
         fields[i]->setTextMargins(0, 0, 11, 0);
+        label->setBuddy(fields[i]);
+        fields[i]->setAccessibleName(QString::fromLatin1(strip.spokenName));
         spins[i] = new platform::SpinButton(panel1_);
         spins[i]->setObjectName(QStringLiteral("SpinButton%1").arg(i + 1));
         spins[i]->setGeometry(strip.spinX, 20, 16, 25);
         spins[i]->raise();
+        spins[i]->SetSubject(QString::fromLatin1(strip.subject));
+        // Up and Down in the field step it exactly as the arrows do.
+        spins[i]->AttachField(fields[i]);
     }
     edit1_ = fields[0];
     edit2_ = fields[1];
@@ -217,21 +236,29 @@ void TMainForm::BuildPanel1() {
     radioButtons_ = new QButtonGroup(this);
     radioButtons_->setObjectName(QStringLiteral("RadioGroup1Buttons"));
     const QString items[] = {QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("r  R")};
+    // The superscripts are separate fields, so the items' own texts do not tell them apart.
+    const QString spokenItems[] = {QStringLiteral("R"), QStringLiteral("R squared"),
+                                   QStringLiteral("r squared R squared")};
     for (int i = 0; i < 3; ++i) {
         auto* button = new QRadioButton(items[i], radioGroup1_);
         button->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
         button->setGeometry(4, 18 + 21 * i, 57, 20);
+        button->setAccessibleName(spokenItems[i]);
         radioButtons_->addButton(button, i);
     }
     radioButtons_->button(1)->setChecked(true);
 
     // Superscripts that make the items read R, R^2 and r^2 R^2.
     const QPoint superscripts[] = {{320, 36}, {314, 56}, {332, 56}};
+    const QString spokenSuperscripts[] = {QStringLiteral("exponent 2 of R squared"),
+                                          QStringLiteral("exponent 2 of r in r squared R squared"),
+                                          QStringLiteral("exponent 2 of R in r squared R squared")};
     for (int i = 0; i < 3; ++i) {
         platform::EditField* sup =
             MakeField(panel1_, QStringLiteral("Edit%1").arg(7 + i), QStringLiteral("2"),
                       QRect(superscripts[i], QSize(7, 12)), bold8);
         platform::MakeLabelLike(sup, kSilver);
+        sup->setAccessibleName(spokenSuperscripts[i]);
         sup->setAttribute(Qt::WA_TransparentForMouseEvents);
         sup->raise();
     }
@@ -255,6 +282,9 @@ void TMainForm::BuildPanel1() {
     scrollBar1_->setPageStep(10);
     scrollBar1_->setSingleStep(1);
     scrollBar1_->setValue(3);
+    // A Tab stop: the arrow keys step the size, Page Up and Down by the large step.
+    scrollBar1_->setFocusPolicy(Qt::StrongFocus);
+    SetCoordSizeNames(QStringLiteral("a0"));
     edit6_ = MakeField(panel1_, QStringLiteral("Edit6"), QStringLiteral("a0 = 5.2947E-11 m"),
                        QRect(362, 54, 121, 17), bold8);
     platform::MakeLabelLike(edit6_, kSilver);
@@ -281,6 +311,8 @@ void TMainForm::BuildPanel1() {
     button1_->setFocusPolicy(Qt::StrongFocus);
     button1_->setAutoDefault(true);
     platform::SetHint(button1_, QStringLiteral("Draw an resize all windows anew"));
+    // A picture only: the screen reader needs the words.
+    button1_->setAccessibleName(QStringLiteral("Redraw all windows"));
     defaultButton_ = new platform::DefaultButton(this, button1_);
 
     platform::AddPanelBar(this, Qt::TopToolBarArea, QStringLiteral("Panel1Bar"), panel1_);
@@ -312,9 +344,9 @@ void TMainForm::BuildMenu() {
     QMenu* file1 = AddMenu(bar, QStringLiteral("File1"), QStringLiteral("&File"),
                            QStringLiteral("Dateibefehle"));
     // "&Print" owns the P, so Alt+F, P prints; the set-up takes the S.
-    connect(AddItem(file1, QStringLiteral("Druckereinrichten1"),
-                    QStringLiteral("&Setup Printer...")),
-            &QAction::triggered, this, &TMainForm::Druckereinrichten1Click);
+    connect(
+        AddItem(file1, QStringLiteral("Druckereinrichten1"), QStringLiteral("&Setup Printer...")),
+        &QAction::triggered, this, &TMainForm::Druckereinrichten1Click);
     connect(AddItem(file1, QStringLiteral("Drucken1"), QStringLiteral("&Print")),
             &QAction::triggered, this, &TMainForm::Drucken1Click);
     file1->addSeparator();
@@ -328,7 +360,8 @@ void TMainForm::BuildMenu() {
     benutzerdefiniert2_ =
         AddItem(kern1, QStringLiteral("Benutzerdefiniert2"), QStringLiteral("&User defined..."));
     teilchen1->addSeparator();
-    QMenu* imOrbit1 = AddSubmenu(teilchen1, QStringLiteral("ImOrbit1"), QStringLiteral("&Orbit..."));
+    QMenu* imOrbit1 =
+        AddSubmenu(teilchen1, QStringLiteral("ImOrbit1"), QStringLiteral("&Orbit..."));
     elektron1_ = AddItem(imOrbit1, QStringLiteral("Elektron1"), QStringLiteral("&Elektron"));
     myon1_ = AddItem(imOrbit1, QStringLiteral("Myon1"), QStringLiteral("&Myon"));
     benutzerdefiniert1_ =
@@ -347,9 +380,9 @@ void TMainForm::BuildMenu() {
     connect(AddItem(window1_, QStringLiteral("NormalEinstellung1"), QStringLiteral("&All visible")),
             &QAction::triggered, this, &TMainForm::NormalEinstellung1Click);
     window1_->addSeparator();
-    windowCascadeItem_ = AddItem(window1_, QStringLiteral("WindowCascadeItem"),
-                                 QStringLiteral("&Cascade"),
-                                 QStringLiteral("Fenster überlappend anordnen"));
+    windowCascadeItem_ =
+        AddItem(window1_, QStringLiteral("WindowCascadeItem"), QStringLiteral("&Cascade"),
+                QStringLiteral("Fenster überlappend anordnen"));
     windowTileItem_ = AddItem(window1_, QStringLiteral("WindowTileItem"), QStringLiteral("&Tile"),
                               QStringLiteral("Fenster nicht überlappend anordnen"));
     // Hidden: no menu shows it, and nothing lists it.
@@ -365,8 +398,8 @@ void TMainForm::BuildMenu() {
     connect(windowArrangeItem_, &QAction::triggered, this, &TMainForm::WindowArrangeItemClick);
     connect(windowMinimizeItem_, &QAction::triggered, this, &TMainForm::WindowMinimizeItemClick);
 
-    QMenu* help1 = AddMenu(bar, QStringLiteral("Help1"), QStringLiteral("&?"),
-                           QStringLiteral("Hilfethemen"));
+    QMenu* help1 =
+        AddMenu(bar, QStringLiteral("Help1"), QStringLiteral("&?"), QStringLiteral("Hilfethemen"));
     // The two help entries are never shown; only their keys work.
     connect(platform::AddHiddenItem(this, QStringLiteral("Programmbedienung1"),
                                     QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1)),
@@ -459,6 +492,19 @@ void TMainForm::SetStatusColor(const QColor& color) {
     label1_->setPalette(palette);
 }
 
+int TMainForm::ExecDialog(QDialog* dialog) {
+    const int result = dialog->exec();
+    // Without a window manager nobody hands the keyboard back; the focus returns to the control
+    // that had it before the dialog.
+    activateWindow();
+    return result;
+}
+
+void TMainForm::SetCoordSizeNames(const QString& unitName) {
+    edit4_->setAccessibleName(QStringLiteral("Size of the coordinate systems in ") + unitName);
+    scrollBar1_->setAccessibleName(QStringLiteral("Size of the coordinate systems in ") + unitName);
+}
+
 void TMainForm::SetTermNumber(int n) {
     // Right-aligned: the number grows to the left.
     label14_->setText(Num(n));
@@ -474,7 +520,7 @@ void TMainForm::Edit1Change2() {
     state_.QuantumN = ReadField(edit1_);
     if (state_.QuantumN != 0) {
         SetTermNumber(state_.QuantumN);
-        label9_->setText(Text(QuantumEnergyLabel(state_)));
+        label9_->setText(Text(QuantumEnergyLabel(state_, EnergyLabelFits())));
     }
     Leer();
     if (form5_) form5_->FormLeer2();
@@ -499,7 +545,7 @@ void TMainForm::Edit1Change() {
         edit2_->setText(Num(state_.QuantumL));
     }
     SetTermNumber(state_.QuantumN);
-    label9_->setText(Text(QuantumEnergyLabel(state_)));
+    label9_->setText(Text(QuantumEnergyLabel(state_, EnergyLabelFits())));
     Leer();
     if (form5_) form5_->FormLeer2();
     ApplyAutomaticCoordSize();
@@ -700,7 +746,7 @@ void TMainForm::Benutzerdefiniert1Click() {
     const double oldCharge = state_.OrbitCharge;
     // The menu toggled the check already; it shows the committed choice until OK.
     ApplyParticleChecks();
-    if (!orbitDialog_ || orbitDialog_->exec() != QDialog::Accepted) return;
+    if (!orbitDialog_ || ExecDialog(orbitDialog_) != QDialog::Accepted) return;
     if (!UsableParticle(state_.OrbitMass, state_.OrbitCharge)) {
         state_.OrbitMass = oldMass;
         state_.OrbitCharge = oldCharge;
@@ -726,7 +772,7 @@ void TMainForm::Benutzerdefiniert2Click() {
     const double oldMass = state_.NucleusMass;
     const double oldCharge = state_.NucleusCharge;
     ApplyParticleChecks();
-    if (!nucleusDialog_ || nucleusDialog_->exec() != QDialog::Accepted) return;
+    if (!nucleusDialog_ || ExecDialog(nucleusDialog_) != QDialog::Accepted) return;
     if (!UsableParticle(state_.NucleusMass, state_.NucleusCharge)) {
         state_.NucleusMass = oldMass;
         state_.NucleusCharge = oldCharge;
@@ -750,7 +796,8 @@ void TMainForm::FinishParticle(const QString& prefix, const QString& suffix) {
     platform::SetHint(edit6_, hint);
     platform::SetHint(edit5_, hint, true);
     edit5_->setText(QStringLiteral("Größe [") + prefix + QStringLiteral("]:"));
-    label9_->setText(Text(ParticleEnergyLabel(state_, suffix.toStdString())));
+    SetCoordSizeNames(prefix);
+    label9_->setText(Text(ParticleEnergyLabel(state_, suffix.toStdString(), EnergyLabelFits())));
     label9_->repaint();
     Button1Click();
 }
@@ -830,8 +877,7 @@ void TMainForm::RadioGroup1Click() {
 
 void TMainForm::NormalEinstellung1Click() {
     state_.UsableScreenHeight = ComputeUsableScreenHeight();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int w = screen ? screen->availableGeometry().width() : 0;
+    const int w = LayoutArea().width();
     const int h = state_.UsableScreenHeight;
     state_.RedrawFormula = true;
     state_.RedrawRadial = true;
@@ -870,6 +916,7 @@ void TMainForm::WindowMinimizeItemClick() {
 
 void TMainForm::Druckereinrichten1Click() {
     platform::PrinterSetupDialog(this);
+    activateWindow();
 }
 
 void TMainForm::Drucken1Click() {
@@ -879,6 +926,8 @@ void TMainForm::Drucken1Click() {
                               .arg(state_.QuantumN)
                               .arg(state_.QuantumL)
                               .arg(state_.QuantumM));
+    // The report box (and the save dialog) had the keyboard.
+    activateWindow();
 }
 
 void TMainForm::FileExitItemClick() {
@@ -894,5 +943,5 @@ void TMainForm::Quantenmechanik1Click() {
 }
 
 void TMainForm::HelpAboutItemClick() {
-    if (aboutBox_) aboutBox_->exec();
+    if (aboutBox_) ExecDialog(aboutBox_);
 }

@@ -1,6 +1,7 @@
 // MainForm: Lumora's frame window with the state controls, the redraw cycle and the window layout.
 #pragma once
 
+#include "lumora/core/AtomRules.h"
 #include "lumora/core/AtomState.h"
 
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -47,6 +49,8 @@ public:
 
     // The child windows and dialogs, created in the start-up order of the program.
     void CreateWindows();
+    // Shows the window maximized on the screen's available area, the focus in the n field.
+    void ShowAtStart();
 
     AtomState& State() { return state_; }
     QMdiArea* MdiArea() const { return mdiArea_; }
@@ -128,6 +132,12 @@ private:
     void SetStatus(const QString& text);
     void SetStatusColor(const QColor& color);
     void SetTermNumber(int n);
+    // Whether a text fits the energy label's width.
+    TextFits EnergyLabelFits() const;
+    // Runs a modal dialog and gives the keyboard back to this window.
+    int ExecDialog(QDialog* dialog);
+    // The spoken names of the size field and scroll bar, with the length unit.
+    void SetCoordSizeNames(const QString& unitName);
     void ApplyAutomaticCoordSize();
     // The l and m handlers from the term letter / the caption on.
     void ApplyL();

@@ -25,8 +25,9 @@ QPointF Centre(const QWidget* shape) {
 
 // Figures on the overlay after k ticks of a flight: the photon's head and tail show at most
 // seven segments, and arrow and marker are toggled by every tick, so they show after odd ticks.
-int ExpectedFigures(int ticks, int toggledFigures) {
-    return std::min(ticks, 7) + (ticks % 2 == 1 ? toggledFigures : 0);
+// Each segment is two pixels wide: two one-pixel lines side by side.
+int ExpectedFigures(int ticks, int toggledSegments) {
+    return 2 * (std::min(ticks, 7) + (ticks % 2 == 1 ? toggledSegments : 0));
 }
 
 } // namespace
@@ -68,7 +69,10 @@ private slots:
         QCOMPARE(marker->color, LevelColor(1));
         QCOMPARE(marker->line.y1(), image3.top + 15);
         QCOMPARE(marker->mode, platform::FigureOverlay::Mode::NotXor);
-        QCOMPARE(marker->width, 2);
+        // Its second pixel column beside it.
+        QVERIFY(std::find_if(figures.begin(), figures.end(), [&](const Figure& f) {
+                    return f.line.x1() == marker->line.x1() + 1 && f.line.y1() == marker->line.y1();
+                }) != figures.end());
 
         w->Timer1Timer();
         QVERIFY(!w->Flight().InFlight);
@@ -123,8 +127,9 @@ private slots:
             const int column = w->Layout().image2.left + 83 + 7 * f.DeltaN;
             QCOMPARE(figures[0].line.x1(), column);
             QCOMPARE(figures[0].line.x2(), column);
+            QCOMPARE(figures[1].line.x1(), column + 1);
             const int head = f.Absorbing ? f.UpperLevelY : f.LowerLevelY;
-            QCOMPARE(figures[1].line.y1(), head);
+            QCOMPARE(figures[2].line.y1(), head);
         }
     }
 
@@ -159,7 +164,7 @@ private slots:
         const QString lBefore = TextOf(*w, "Edit1");
         for (int tick = 1; tick < 20; ++tick) {
             w->Timer1Timer();
-            QCOMPARE(w->Overlay()->Figures().size(), std::min(tick, 7));
+            QCOMPARE(w->Overlay()->Figures().size(), ExpectedFigures(tick, 0));
             QCOMPARE(w->Overlay()->Figures().first().color, QRgb(0xff000000u));
         }
         QCOMPARE(TextOf(*w, "Edit1"), lBefore);

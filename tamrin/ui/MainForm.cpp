@@ -802,7 +802,9 @@ void TTamrin::Bahnen() {
 }
 
 void TTamrin::DrawFlightSegment(const Segment& segment) {
-    // The segment leaves out its end point, as a line-to does; the overlay's lines include it.
+    // As the classic pen draws it: the end point left out, and a wide line as one-pixel lines
+    // side by side across its direction, so that segments meeting end to end overlap nowhere
+    // and not-XOR leaves no gap at their joints.
     const int dx = segment.to.x - segment.from.x;
     const int dy = segment.to.y - segment.from.y;
     const int steps = std::max(std::abs(dx), std::abs(dy));
@@ -811,8 +813,12 @@ void TTamrin::DrawFlightSegment(const Segment& segment) {
     const QPoint from(segment.from.x, segment.from.y);
     const QPoint last(segment.from.x + static_cast<int>(platform::RoundHalfEven(dx * share)),
                       segment.from.y + static_cast<int>(platform::RoundHalfEven(dy * share)));
-    overlay_->DrawLine(from, last, segment.color, segment.widthPx,
-                       platform::FigureOverlay::Mode::NotXor);
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    for (int offset = 0; offset < std::max(segment.widthPx, 1); ++offset) {
+        const QPoint side = xMajor ? QPoint(0, offset) : QPoint(offset, 0);
+        overlay_->DrawLine(from + side, last + side, segment.color, 1,
+                           platform::FigureOverlay::Mode::NotXor);
+    }
 }
 
 void TTamrin::Timer1Timer() {

@@ -3,6 +3,7 @@
 
 #include "kestavo/core/MemoryBank.h"
 #include "kestavo/ui/Loesng.h"
+#include "kestavo/ui/ScrollBarKeys.h"
 #include "platform/ControlTable.h"
 #include "platform/Fonts.h"
 
@@ -120,6 +121,7 @@ Tergebnisdialog::Tergebnisdialog(ComparisonState& comparison, const MemoryBank& 
     ScrollBar1->setSingleStep(1);
     ScrollBar1->setPageStep(20);
     ScrollBar1->setValue(79);
+    ScrollBarKeys::Install(ScrollBar1);
     BitBtn1 = controls.Get<QPushButton>(QStringLiteral("BitBtn1"));
     for (const char* name : {"Label14", "Label15", "Label16", "Label17", "Label27", "Label28",
                              "Edit1", "ScrollBar1", "BitBtn1"})

@@ -155,12 +155,23 @@ QPixmap KestavoButtonGlyph(KestavoGlyph glyph, int sizePx, qreal dpr) {
         Nucleus(p, QPointF(32, 52), 8);
         break;
     }
-    case KestavoGlyph::Family:
-        // The whole family at once: the tracks of the icon around the nucleus.
-        p.setPen(Stroke(kTrackRed, StrokeWidth(3.5, sizePx)));
-        p.drawPath(ScatteredTracks());
-        Nucleus(p, QPointF(29, 32), 7);
+    case KestavoGlyph::Family: {
+        // Four tracks at once, fanned out by the nucleus: fewer than the icon, so they stay
+        // apart on a small button.
+        QPainterPath fan;
+        for (int side : {-1, 1}) {
+            fan.moveTo(4, 32 + side * 22);
+            fan.lineTo(30, 32 + side * 22);
+            fan.quadTo(QPointF(44, 32 + side * 22), QPointF(60, 32 + side * 28));
+            fan.moveTo(4, 32 + side * 10);
+            fan.lineTo(22, 32 + side * 10);
+            fan.quadTo(QPointF(38, 32 + side * 12), QPointF(44, 32 + side * 28));
+        }
+        p.setPen(Stroke(kTrackRed, StrokeWidth(5, sizePx)));
+        p.drawPath(fan);
+        Nucleus(p, QPointF(30, 32), 7);
         break;
+    }
     case KestavoGlyph::ZoomIn:
         DrawMagnifier(p, true);
         break;

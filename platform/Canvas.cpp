@@ -166,41 +166,16 @@ void Canvas::LineToOn(const Raster& raster, int x, int y) {
 // has the minor offset round(i * minor / major), halves away from the start, so only the part
 // inside the image is walked, however far the end points lie outside it.
 void Canvas::ThinLine(const Raster& raster, int x0, int y0, int x1, int y1) {
-    if (x0 >= 0 && y0 >= 0 && x1 >= 0 && y1 >= 0 && x0 < raster.width && x1 < raster.width &&
-        y0 < raster.height && y1 < raster.height && penStyle_ == PenStyle::Solid) {
-        // Both ends inside: every pixel of the walk lies inside, and the sums fit in an int.
-        const int dx = x1 - x0;
-        const int dy = y1 - y0;
-        const int adx = dx < 0 ? -dx : dx;
-        const int ady = dy < 0 ? -dy : dy;
-        const bool xMajor = adx >= ady;
-        const int steps = xMajor ? adx : ady;
-        const int minorDelta = xMajor ? ady : adx;
-        dotPhase_ = (dotPhase_ + steps) & 1;
-        const qsizetype stride = raster.stride;
-        const qsizetype stepX = dx < 0 ? -4 : 4;
-        const qsizetype stepY = dy < 0 ? -stride : stride;
-        const qsizetype majorStep = xMajor ? stepX : stepY;
-        const qsizetype minorStep = xMajor ? stepY : stepX;
-        uchar* pixel = raster.bits + y0 * stride + x0 * 4;
-        const auto walk = [&](auto combine) {
-            int remainder = steps;
-            for (int i = 0; i < steps; ++i) {
-                QRgb* target = reinterpret_cast<QRgb*>(pixel);
-                *target = combine(*target);
-                remainder += 2 * minorDelta;
-                pixel += majorStep;
-                if (remainder >= 2 * steps) {
-                    remainder -= 2 * steps;
-                    pixel += minorStep;
-                }
-            }
-        };
+    if (raster.Holds(x0, y0) && raster.Holds(x1, y1) && penStyle_ == PenStyle::Solid) {
         const QRgb color = penColor_;
+        int steps;
         if (penMode_ == PenMode::Copy)
-            walk([color](QRgb) { return color | kOpaque; });
+            steps = WalkInside(raster, x0, y0, x1, y1, [color](QRgb) { return color | kOpaque; });
         else
-            walk([color, mode = penMode_](QRgb dst) { return Combine(dst, color, mode); });
+            steps = WalkInside(raster, x0, y0, x1, y1, [color, mode = penMode_](QRgb dst) {
+                return Combine(dst, color, mode);
+            });
+        dotPhase_ = (dotPhase_ + steps) & 1;
         return;
     }
     const long long dx = static_cast<long long>(x1) - x0;

@@ -115,7 +115,40 @@ private:
         qsizetype stride = 0;
         int width = 0;
         int height = 0;
+        bool Holds(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     };
+
+    // The pixels of a thin solid line whose two ends the raster holds, so that none needs a
+    // clipping test, each set to combine(old pixel); returns the number of steps. Pixel i of the
+    // steps along the major axis lies round(i * minor / major) off it, halves away from the start.
+    template <typename Combine>
+    static int WalkInside(const Raster& raster, int x0, int y0, int x1, int y1, Combine combine) {
+        const int dx = x1 - x0;
+        const int dy = y1 - y0;
+        const int adx = dx < 0 ? -dx : dx;
+        const int ady = dy < 0 ? -dy : dy;
+        const bool xMajor = adx >= ady;
+        const int steps = xMajor ? adx : ady;
+        const int twoMinor = 2 * (xMajor ? ady : adx);
+        const qsizetype stepX = dx < 0 ? -4 : 4;
+        const qsizetype stepY = dy < 0 ? -raster.stride : raster.stride;
+        const qsizetype majorStep = xMajor ? stepX : stepY;
+        const qsizetype minorStep = xMajor ? stepY : stepX;
+        // Every step lands on a pixel of the line or, after the last, on its end point.
+        uchar* pixel = raster.bits + y0 * raster.stride + x0 * qsizetype(4);
+        int remainder = steps;
+        for (int i = 0; i < steps; ++i) {
+            QRgb* target = reinterpret_cast<QRgb*>(pixel);
+            *target = combine(*target);
+            remainder += twoMinor;
+            pixel += majorStep;
+            if (remainder >= 2 * steps) {
+                remainder -= 2 * steps;
+                pixel += minorStep;
+            }
+        }
+        return steps;
+    }
 
     QImage image_;
     QRgb penColor_ = 0xff000000u;

@@ -39,7 +39,21 @@ class LineWriter {
 public:
     explicit LineWriter(Canvas& canvas) : canvas_(canvas), raster_(canvas.FetchRaster()) {}
     void MoveTo(int x, int y) { canvas_.MoveTo(x, y); }
-    void LineTo(int x, int y) { canvas_.LineToOn(raster_, x, y); }
+    void LineTo(int x, int y) {
+        Canvas& c = canvas_;
+        // The common case in line: a solid pen in copy mode from a point inside to one inside.
+        if (c.penMode_ == PenMode::Copy && c.penStyle_ == PenStyle::Solid && c.penWidth_ == 1 &&
+            raster_.Holds(c.penX_, c.penY_) && raster_.Holds(x, y)) {
+            const QRgb color = c.penColor_;
+            const int steps = Canvas::WalkInside(raster_, c.penX_, c.penY_, x, y,
+                                                 [color](QRgb) { return color; });
+            c.dotPhase_ = (c.dotPhase_ + steps) & 1;
+            c.penX_ = x;
+            c.penY_ = y;
+            return;
+        }
+        c.LineToOn(raster_, x, y);
+    }
 
 private:
     Canvas& canvas_;

@@ -168,10 +168,12 @@ void DensityPerPoint(benchmark::State& bench) {
     const double s = PlaneScale(4.0 / 400, columns - 1, rows - 1);
     const int method = static_cast<int>(bench.range(0));
     std::vector<double> column(rows);
+    // The storage stays from one drawing to the next, as in the dot picture.
+    std::vector<double> storage;
     for (auto _ : bench) {
         double sum = 0;
         if (method == 2) {
-            QuarterDensities quarter(n, l, m, columns, rows, s);
+            QuarterDensities quarter(n, l, m, columns, rows, s, storage);
             quarter.ComputeColumns(0, columns);
             quarter.ShareColumns(0, columns);
             sum = quarter.Density(rows + 1);

@@ -46,27 +46,28 @@ double SquaredSearchMaximum(double start, double end, double step, Values values
     return best;
 }
 
-// g[b] = gcd(a, b) for b = 0 .. rows-1 (so g[0] = a), by marking the multiples of every prime
-// power in a.
-void ColumnGcds(int a, int rows, std::vector<int>& g) {
-    g.assign(static_cast<std::size_t>(rows), 1);
+// mark[b] = -gcd(a, b) for b = 0 .. rows-1 (so mark[0] = -a), built by multiplying the
+// multiples of every prime power in a; on the vertical axis a = 0, where gcd(0, b) = b, the
+// points b = 0 and 1 get -1 (each has an angle of its own).
+void MarkGcds(int a, int rows, double* mark) {
     if (a == 0) {
         for (int b = 0; b < rows; ++b)
-            g[b] = b;
+            mark[b] = b <= 1 ? -1.0 : -b;
         return;
     }
-    const auto mark = [&](int prime, long long power) {
+    std::fill(mark, mark + rows, -1.0);
+    const auto multiply = [&](int prime, long long power) {
         for (long long b = 0; b < rows; b += power)
-            g[static_cast<std::size_t>(b)] *= prime;
+            mark[b] *= prime;
     };
     int rest = a;
     for (int prime = 2; prime <= rest / prime; ++prime) {
         for (long long power = prime; rest % prime == 0; power *= prime) {
             rest /= prime;
-            mark(prime, power);
+            multiply(prime, power);
         }
     }
-    if (rest > 1) mark(rest, rest);
+    if (rest > 1) multiply(rest, rest);
 }
 
 } // namespace
@@ -214,20 +215,22 @@ void PlaneDensities(int n, int l, int m, const PlaneRun& run, double pixelsPerUn
     }
 }
 
-QuarterDensities::QuarterDensities(int n, int l, int m, int columns, int rows, double pixelsPerUnit)
+QuarterDensities::QuarterDensities(int n, int l, int m, int columns, int rows, double pixelsPerUnit,
+                                   std::vector<double>& storage)
     : n_(n), l_(l), m_(m), columns_(std::max(columns, 0)), rows_(std::max(rows, 0)),
       pixelsPerUnit_(pixelsPerUnit) {
     const std::size_t entries = static_cast<std::size_t>(columns_) * rows_;
-    radial_.reset(new double[entries]);
-    if (!AngularIsOne(l, m)) angular_.reset(new double[entries]);
+    const bool angles = !AngularIsOne(l, m);
+    if (storage.size() < (angles ? 2 : 1) * entries) storage.resize((angles ? 2 : 1) * entries);
+    radial_ = storage.data();
+    if (angles) angular_ = storage.data() + entries;
 }
 
 void QuarterDensities::ComputeColumns(int begin, int end) {
-    std::vector<int> gcds;
-    std::vector<double> cosines;
-    std::vector<int> direct;
+    std::vector<double> cosines(static_cast<std::size_t>(rows_));
+    std::vector<int> direct(static_cast<std::size_t>(rows_));
     for (int a = begin; a < end; ++a) {
-        double* radial = radial_.get() + static_cast<std::size_t>(a) * rows_;
+        double* radial = radial_ + static_cast<std::size_t>(a) * rows_;
         // R^2 for b <= a and for the rows beyond the last column, which have no mirror point.
         const int near = std::min(a + 1, rows_);
         PlaneRadialSquares(n_, l_, PlaneRun{-a, 0, 0, -1, near}, pixelsPerUnit_, radial);
@@ -235,45 +238,43 @@ void QuarterDensities::ComputeColumns(int begin, int end) {
             PlaneRadialSquares(n_, l_, PlaneRun{-a, -columns_, 0, -1, rows_ - columns_},
                                pixelsPerUnit_, radial + columns_);
         if (!angular_) continue;
-        // P^2 at the points whose ratio dx/dy is in lowest terms (and at the centre).
-        ColumnGcds(a, rows_, gcds);
-        cosines.clear();
-        direct.clear();
+        // P^2 at the points whose ratio dx/dy is in lowest terms. The others keep their mark
+        // -gcd(a, b) until the second pass; no square is negative.
+        double* angular = angular_ + static_cast<std::size_t>(a) * rows_;
+        MarkGcds(a, rows_, angular);
+        int count = 0;
         for (int b = 0; b < rows_; ++b) {
-            if (gcds[b] > 1) continue;
-            direct.push_back(b);
-            cosines.push_back(std::cos(PlaneTheta(-a, -b)));
+            if (angular[b] != -1.0) continue;
+            direct[count] = b;
+            cosines[count++] = std::cos(PlaneTheta(-a, -b));
         }
-        const int count = static_cast<int>(direct.size());
         AngularFunctions(l_, m_, cosines.data(), cosines.data(), count);
-        double* angular = angular_.get() + static_cast<std::size_t>(a) * rows_;
         for (int k = 0; k < count; ++k)
             angular[direct[k]] = cosines[k] * cosines[k];
     }
 }
 
 void QuarterDensities::ShareColumns(int begin, int end) {
-    std::vector<int> gcds;
     for (int a = begin; a < end; ++a) {
-        double* radial = radial_.get() + static_cast<std::size_t>(a) * rows_;
+        double* radial = radial_ + static_cast<std::size_t>(a) * rows_;
         const int mirrored = std::min(columns_, rows_);
         for (int b = a + 1; b < mirrored; ++b)
             radial[b] = radial_[static_cast<std::size_t>(b) * rows_ + a];
         if (!angular_) continue;
-        double* angular = angular_.get() + static_cast<std::size_t>(a) * rows_;
+        // The rows b = g k marked with their gcd g take the value at (a/g, k), which is in
+        // lowest terms. On the vertical axis (a = 0) that is (0, 1) for every b >= 2.
+        double* angular = angular_ + static_cast<std::size_t>(a) * rows_;
+        const auto share = [&](int g) {
+            const double* source = angular_ + static_cast<std::size_t>(a / g) * rows_;
+            const double mark = -g;
+            for (int k = 0, b = 0; b < rows_; ++k, b += g)
+                if (angular[b] == mark) angular[b] = source[k];
+        };
         if (a == 0) {
-            // gcd(0, b) = b: every point of the vertical axis has the angle of (0, 1).
             for (int b = 2; b < rows_; ++b)
                 angular[b] = angular[1];
             continue;
         }
-        // The rows b = g k whose gcd with a is exactly g take the value at (a/g, k).
-        ColumnGcds(a, rows_, gcds);
-        const auto share = [&](int g) {
-            const double* source = angular_.get() + static_cast<std::size_t>(a / g) * rows_;
-            for (int k = 0, b = 0; b < rows_; ++k, b += g)
-                if (gcds[b] == g) angular[b] = source[k];
-        };
         for (int d = 1; d <= a / d; ++d) {
             if (a % d != 0) continue;
             if (d > 1) share(d);

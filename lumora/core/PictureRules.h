@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <vector>
 
 // Step between axis ticks of the dot and colour pictures for CoordSizeIndex I (clamped 0..399).
 int AxisTickStep(int coordSizeIndex);
@@ -89,10 +89,13 @@ void PlaneDensities(int n, int l, int m, const PlaneRun& run, double pixelsPerUn
 // gives, to the last bit.
 //
 // The values come in two passes over the columns. Bands of columns of one pass may run side by
-// side; the second pass must wait until the first has been run for every column.
+// side; the second pass must wait until the first has been run for every column. The values
+// live in `storage`, which grows as needed and may be kept for the next quarter: memory the
+// system has to map afresh costs more than the densities of a large picture.
 class QuarterDensities {
 public:
-    QuarterDensities(int n, int l, int m, int columns, int rows, double pixelsPerUnit);
+    QuarterDensities(int n, int l, int m, int columns, int rows, double pixelsPerUnit,
+                     std::vector<double>& storage);
 
     int Columns() const { return columns_; }
     int Rows() const { return rows_; }
@@ -109,9 +112,9 @@ private:
     int n_, l_, m_;
     int columns_, rows_;
     double pixelsPerUnit_;
-    std::unique_ptr<double[]> radial_;
-    // Left out where P^2 is 1 everywhere (l = 0), since multiplying by 1 changes no bit.
-    std::unique_ptr<double[]> angular_;
+    double* radial_;
+    // Null where P^2 is 1 everywhere (l = 0), since multiplying by 1 changes no bit.
+    double* angular_ = nullptr;
 };
 
 // Colour index Trunc(10 v / M), kept within the 14 entries of the colour table (0..13).

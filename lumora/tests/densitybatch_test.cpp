@@ -148,9 +148,13 @@ const QuarterSize QuarterSizes[] = {{1, 1}, {1, 9}, {9, 1}, {17, 13}, {13, 17}, 
 
 TEST(QuarterDensities, EveryEntryIsPlaneDensity) {
     const double pixelsPerUnit = 7.25;
+    // One storage for all quarters, as the dot picture keeps it: what a quarter leaves behind
+    // must not leak into the next one.
+    std::vector<double> storage;
     for (const QuantumCase& q : States) {
         for (const QuarterSize& size : QuarterSizes) {
-            QuarterDensities quarter(q.n, q.l, q.m, size.columns, size.rows, pixelsPerUnit);
+            QuarterDensities quarter(q.n, q.l, q.m, size.columns, size.rows, pixelsPerUnit,
+                                     storage);
             // Uneven bands, the second pass in another order than the first.
             const int split = size.columns / 3;
             quarter.ComputeColumns(split, size.columns);

@@ -101,12 +101,23 @@ void WorkerPool::HelperMain() {
 }
 
 void WorkerPool::Run(int chunks, const std::function<void(int chunk)>& body) {
-    if (chunks <= 0) return;
+    RunLoop(chunks, body, nullptr);
+}
+
+void WorkerPool::RunAlongside(int chunks, const std::function<void(int chunk)>& body,
+                              const std::function<void()>& own) {
+    RunLoop(chunks, body, &own);
+}
+
+void WorkerPool::RunLoop(int chunks, const std::function<void(int chunk)>& body,
+                         const std::function<void()>* own) {
+    if (chunks <= 0 && own == nullptr) return;
     Loop loop;
     loop.body = &body;
-    loop.chunks = chunks;
+    loop.chunks = std::max(chunks, 0);
     std::unique_lock running(running_, std::defer_lock);
-    const bool parallel = chunks > 1 && !helpers_.empty() && insideLoop == 0 && running.try_lock();
+    const bool parallel = (chunks > 1 || (own && chunks > 0)) && !helpers_.empty() &&
+                          insideLoop == 0 && running.try_lock();
     if (parallel) {
         {
             const std::lock_guard lock(mutex_);
@@ -116,6 +127,14 @@ void WorkerPool::Run(int chunks, const std::function<void(int chunk)>& body) {
         wake_.notify_all();
     }
     ++insideLoop;
+    std::exception_ptr ownError;
+    if (own) {
+        try {
+            (*own)();
+        } catch (...) {
+            ownError = std::current_exception();
+        }
+    }
     Work(loop);
     --insideLoop;
     if (parallel) {
@@ -123,6 +142,7 @@ void WorkerPool::Run(int chunks, const std::function<void(int chunk)>& body) {
         loop_ = nullptr;
         helpersDone_.wait(lock, [&] { return loop.helpers == 0; });
     }
+    if (ownError) std::rethrow_exception(ownError);
     if (loop.error) std::rethrow_exception(loop.error);
 }
 

@@ -37,10 +37,17 @@ public:
     // body throws, the chunks not yet started are skipped and the first exception is rethrown
     // here once every running chunk has ended.
     void Run(int chunks, const std::function<void(int chunk)>& body);
+    // The same, but the calling thread first runs `own` while the helpers start on the chunks; it
+    // takes over the chunks left when `own` returns. An exception from `own` is rethrown once
+    // every started chunk has ended.
+    void RunAlongside(int chunks, const std::function<void(int chunk)>& body,
+                      const std::function<void()>& own);
 
 private:
     struct Loop;
 
+    void RunLoop(int chunks, const std::function<void(int chunk)>& body,
+                 const std::function<void()>* own);
     void HelperMain();
     static void Work(Loop& loop);
 

@@ -7,7 +7,7 @@
 #include "platform/PixelWriter.h"
 
 #include <cstdint>
-#include <memory>
+#include <vector>
 
 const std::array<QRgb, 14>& ColorScaleTable() {
     static const std::array<QRgb, 14> table{
@@ -37,19 +37,23 @@ void PaintColored(platform::Canvas& canvas, AtomState& state, int pictureHeight)
     // they are set afterwards in that order and the last one wins as it would.
     const int columns = hw + 2;
     const int rows = hh + 2;
-    std::unique_ptr<std::uint8_t[]> colorIndex(
-        new std::uint8_t[static_cast<std::size_t>(columns) * rows]);
+    // Kept from drawing to drawing: mapping fresh memory costs more than filling it. (The bands
+    // see this thread's buffer through the reference.)
+    static thread_local std::vector<std::uint8_t> kept;
+    std::vector<std::uint8_t>& colorIndex = kept;
+    if (colorIndex.size() < static_cast<std::size_t>(columns) * rows)
+        colorIndex.resize(static_cast<std::size_t>(columns) * rows);
     ForEachBand(columns, ItemsPerBand(rows), [&](int begin, int end) {
         for (int i = begin; i < end; ++i)
             PlaneColorIndices(n, l, m, PlaneRun{1 - i, 1, 0, -1, rows}, s, maxR, maximum,
-                              colorIndex.get() + static_cast<std::size_t>(i) * rows);
+                              colorIndex.data() + static_cast<std::size_t>(i) * rows);
     });
 
     // The bitmap ends at row h; rows below belong to the panel.
     platform::PixelWriter pixels(canvas);
     pixels.LimitRows(h);
     const auto& table = ColorScaleTable();
-    const std::uint8_t* index = colorIndex.get();
+    const std::uint8_t* index = colorIndex.data();
     for (int x = hw + 1; x >= 0; --x) {
         for (int y = hh + 1; y >= 0; --y, ++index) {
             if (*index == 0) continue;

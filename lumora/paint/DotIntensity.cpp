@@ -42,7 +42,9 @@ void PaintDotIntensity(platform::Canvas& canvas, AtomState& state, PseudoRandom&
     const int columns = hw + 1;
     const int rows = hh + 1;
     const int columnsPerBand = ItemsPerBand(rows);
-    QuarterDensities density(n, l, m, columns, rows, s);
+    // Kept from drawing to drawing: mapping fresh memory costs more than the densities.
+    static thread_local std::vector<double> storage;
+    QuarterDensities density(n, l, m, columns, rows, s, storage);
     ForEachBand(columns, columnsPerBand,
                 [&](int begin, int end) { density.ComputeColumns(begin, end); });
     std::vector<std::uint64_t> drawsBefore(static_cast<std::size_t>(columns) + 1, 0);

@@ -14,6 +14,14 @@ inline constexpr int MinPointsPerBand = 4096;
 void ForEachBand(int count, int minItemsPerBand,
                  const std::function<void(int begin, int end)>& body);
 
+// Runs produce(begin, end) for bands of 0..count-1 on the pool, banded as ForEachBand does, and
+// consume(begin, end) on the calling thread for every band in increasing order as soon as it has
+// been produced, so that consuming overlaps producing. The calling thread produces a band itself
+// when the one it needs next has not been started. produce must only write its own items.
+void ForEachBandInOrder(int count, int minItemsPerBand,
+                        const std::function<void(int begin, int end)>& produce,
+                        const std::function<void(int begin, int end)>& consume);
+
 // Items per band for items of `pointsPerItem` points each, so that a band holds at least
 // MinPointsPerBand points.
 int ItemsPerBand(long long pointsPerItem);

@@ -9,7 +9,6 @@
 
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 using namespace picture_colors;
@@ -91,38 +90,48 @@ void Paint3D(platform::Canvas& canvas, AtomState& state) {
 
     const int firstX = 5;
     const int points = usedWidth - 5 >= firstX ? usedWidth - 5 - firstX + 1 : 0;
-    std::unique_ptr<double[]> density(
-        new double[planeRows.size() * static_cast<std::size_t>(points)]);
-    ForEachBand(static_cast<int>(planeRows.size()), ItemsPerBand(points), [&](int begin, int end) {
+    // Kept from drawing to drawing: mapping fresh memory costs more than the densities. (The
+    // bands see this thread's buffer through the reference.)
+    static thread_local std::vector<double> kept;
+    std::vector<double>& density = kept;
+    const std::size_t entries = planeRows.size() * static_cast<std::size_t>(points);
+    if (density.size() < entries) density.resize(entries);
+    const auto computeRows = [&](int begin, int end) {
         for (int row = begin; row < end; ++row)
             PlaneDensities(n, l, m, PlaneRun{firstX - hw, planeRows[row] - hh, 1, 0, points}, s,
-                           density.get() + static_cast<std::size_t>(row) * points);
-    });
+                           density.data() + static_cast<std::size_t>(row) * points);
+    };
 
-    // Floating horizon: the smallest screen row reached so far in each column -10 .. last.
+    // Floating horizon: the smallest screen row reached so far in each column -10 .. last. The
+    // rows are drawn front to back on this thread while the pool computes the rows behind them.
     const int lastColumn = HorizonLastColumn(usedWidth, hh);
     std::vector<int> horizon(static_cast<std::size_t>(lastColumn) + 11, h);
-    const double* v = density.get();
     platform::LineWriter pen(canvas);
-    for (const int j : planeRows) {
-        const int base = (hh + j) / 2;
-        pen.MoveTo(hh - j / 2 - hh / 2, base - 1);
-        for (int x = firstX; x < firstX + points; ++x, ++v) {
-            if (*v == 0.0) continue;
-            const int y = TruncToScreen(base - *v * heightScale);
-            const int column = x + hh - j / 2;
-            const int screenX = column - hh / 2;
-            if (column < -10 || column > lastColumn) {
-                pen.MoveTo(screenX, y);
-                continue;
-            }
-            int& top = horizon[static_cast<std::size_t>(column + 10)];
-            if (top > y) {
-                pen.LineTo(screenX, y);
-                top = y;
-            } else {
-                pen.MoveTo(screenX, y);
+    const auto drawRows = [&](int begin, int end) {
+        for (int row = begin; row < end; ++row) {
+            const int j = planeRows[row];
+            const int base = (hh + j) / 2;
+            const double* v = density.data() + static_cast<std::size_t>(row) * points;
+            pen.MoveTo(hh - j / 2 - hh / 2, base - 1);
+            for (int x = firstX; x < firstX + points; ++x, ++v) {
+                if (*v == 0.0) continue;
+                const int y = TruncToScreen(base - *v * heightScale);
+                const int column = x + hh - j / 2;
+                const int screenX = column - hh / 2;
+                if (column < -10 || column > lastColumn) {
+                    pen.MoveTo(screenX, y);
+                    continue;
+                }
+                int& top = horizon[static_cast<std::size_t>(column + 10)];
+                if (top > y) {
+                    pen.LineTo(screenX, y);
+                    top = y;
+                } else {
+                    pen.MoveTo(screenX, y);
+                }
             }
         }
-    }
+    };
+    ForEachBandInOrder(static_cast<int>(planeRows.size()), ItemsPerBand(points), computeRows,
+                       drawRows);
 }

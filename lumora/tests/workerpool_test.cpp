@@ -94,6 +94,27 @@ TEST(WorkerPool, RethrowsTheFirstErrorAfterTheLoop) {
     EXPECT_EQ(after.load(), 10);
 }
 
+TEST(WorkerPool, RunAlongsideRunsOwnOnTheCallerBesideTheChunks) {
+    for (const int threads : {1, 3}) {
+        platform::WorkerPool pool(threads);
+        const std::thread::id caller = std::this_thread::get_id();
+        std::atomic<int> chunksRun{0};
+        int ownRuns = 0;
+        pool.RunAlongside(
+            20, [&](int) { chunksRun++; },
+            [&] {
+                EXPECT_EQ(std::this_thread::get_id(), caller);
+                ++ownRuns;
+            });
+        EXPECT_EQ(ownRuns, 1);
+        EXPECT_EQ(chunksRun.load(), 20);
+        EXPECT_THROW(pool.RunAlongside(
+                         5, [&](int) { chunksRun++; }, [] { throw std::logic_error("own"); }),
+                     std::logic_error);
+        EXPECT_EQ(chunksRun.load(), 25) << "the chunks still run";
+    }
+}
+
 TEST(ForEachBand, CoversEachItemOnceInBandsOfTheLeastSize) {
     for (const auto& [count, minItems] :
          {std::pair{0, 1}, {1, 1}, {7, 8}, {15, 8}, {16, 8}, {1000, 1}, {1000, 64}, {99, 0}}) {
@@ -126,6 +147,47 @@ TEST(ForEachBand, SmallLoopsStayOnTheCallingThread) {
     EXPECT_EQ(ItemsPerBand(1), MinPointsPerBand);
     EXPECT_EQ(ItemsPerBand(MinPointsPerBand * 2LL), 1);
     EXPECT_EQ(ItemsPerBand(0), MinPointsPerBand);
+}
+
+// Each band is consumed on the calling thread, in order and once, and only after it was produced.
+TEST(ForEachBandInOrder, ConsumesProducedBandsInOrder) {
+    for (const auto& [count, minItems] : {std::pair{1, 1}, {10, 8}, {997, 3}, {5000, 1}}) {
+        std::vector<std::atomic<int>> producedItems(static_cast<std::size_t>(count));
+        int consumedUpTo = 0;
+        const std::thread::id caller = std::this_thread::get_id();
+        ForEachBandInOrder(
+            count, minItems,
+            [&](int begin, int end) {
+                for (int i = begin; i < end; ++i)
+                    producedItems[static_cast<std::size_t>(i)]++;
+            },
+            [&](int begin, int end) {
+                EXPECT_EQ(std::this_thread::get_id(), caller);
+                EXPECT_EQ(begin, consumedUpTo) << count << " items";
+                for (int i = begin; i < end; ++i)
+                    EXPECT_EQ(producedItems[static_cast<std::size_t>(i)].load(), 1);
+                consumedUpTo = end;
+            });
+        EXPECT_EQ(consumedUpTo, count);
+    }
+}
+
+TEST(ForEachBandInOrder, StopsAtAFailedBandAndRethrows) {
+    int consumedUpTo = 0;
+    EXPECT_THROW(ForEachBandInOrder(
+                     4000, 1,
+                     [&](int begin, int end) {
+                         if (begin <= 2000 && 2000 < end) throw std::runtime_error("band");
+                     },
+                     [&](int, int end) { consumedUpTo = end; }),
+                 std::runtime_error);
+    EXPECT_LE(consumedUpTo, 2000);
+    EXPECT_THROW(ForEachBandInOrder(
+                     4000, 1, [](int, int) {},
+                     [](int begin, int) {
+                         if (begin > 0) throw std::runtime_error("consume");
+                     }),
+                 std::runtime_error);
 }
 
 } // namespace

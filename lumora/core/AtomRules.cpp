@@ -189,9 +189,9 @@ int ReadFieldInt(const std::string& text) {
 }
 
 int OrbitChargeFromText(const std::string& text) {
-    return std::min(ReadFieldInt(text), -1);
+    return std::clamp(ReadFieldInt(text), LowestOrbitCharge, -1);
 }
 
 int NucleusChargeFromText(const std::string& text) {
-    return std::max(ReadFieldInt(text), 1);
+    return std::clamp(ReadFieldInt(text), 1, HighestNucleusCharge);
 }

@@ -61,7 +61,12 @@ double ReadDecimalCommaOrPoint(const std::string& text);
 // invalid character, no number reads as 0), limited to the int range.
 int ReadFieldInt(const std::string& text);
 
-// The charge typed into a particle dialog, in elementary charges: a whole number read as
-// above, at most -1 for the orbiting particle, at least 1 for the nucleus.
+// The charges a particle dialog's charge field can show beside its arrows, in elementary
+// charges: the orbiting particle's from -99 to -1, the nucleus's from 1 to 999 (every known
+// element has Z <= 118).
+constexpr int LowestOrbitCharge = -99;
+constexpr int HighestNucleusCharge = 999;
+// The charge typed into a particle dialog: a whole number read as above, kept in the range of
+// its side.
 int OrbitChargeFromText(const std::string& text);
 int NucleusChargeFromText(const std::string& text);

@@ -300,7 +300,7 @@ struct ChargeCase {
 };
 
 TEST(FieldReading, ChargesOfTheParticleDialogsKeepTheirSide) {
-    // Orbit charge whole and at most -1, nucleus charge whole and at least 1.
+    // Orbit charge whole, from -99 to -1; nucleus charge whole, from 1 to 999.
     const ChargeCase cases[] = {
         {"-3", -3, 1},
         {"3", -1, 3},
@@ -310,8 +310,12 @@ TEST(FieldReading, ChargesOfTheParticleDialogsKeepTheirSide) {
         {"abc", -1, 1},
         {"-2.7", -2, 1},
         {" 12e", -1, 12},
-        {"-99999999999", INT_MIN, 1},
-        {"99999999999", -1, INT_MAX},
+        {"-99", -99, 1},
+        {"-100", -99, 1},
+        {"999", -1, 999},
+        {"1000", -1, 999},
+        {"-99999999999", -99, 1},
+        {"99999999999", -1, 999},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(OrbitChargeFromText(c.text), c.orbit) << '"' << c.text << '"';

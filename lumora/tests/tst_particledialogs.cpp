@@ -96,6 +96,8 @@ private slots:
     void typedChargeCountsBeforeAnArrowStep();
     void chargeShownIsThePendingChargeAfterEscape();
     void chargeByKeyboardOnly();
+    void extremeChargesStayInView_data();
+    void extremeChargesStayInView();
 };
 
 void TestParticleDialogs::startLooksAsDesigned_data() {
@@ -520,6 +522,44 @@ void TestParticleDialogs::chargeByKeyboardOnly() {
     QTest::keyClick(edit, Qt::Key_Up);
     QCOMPARE(edit->text(), QStringLiteral("-1"));
     QCOMPARE(dialog.PendingOrbitCharge(), -1.0);
+}
+
+void TestParticleDialogs::extremeChargesStayInView_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("shown");
+    // A charge the field cannot show beside its arrows is never the pending one.
+    QTest::addRow("orbit") << Kind::Orbit << "-150" << false << "-99";
+    QTest::addRow("nucleus") << Kind::Nucleus << "5000" << true << "999";
+}
+
+void TestParticleDialogs::extremeChargesStayInView() {
+    QFETCH(Kind, kind);
+    QFETCH(QString, typed);
+    QFETCH(bool, up);
+    AtomState state;
+    auto dialog = MakeDialog(kind, state);
+    QVERIFY(ShowActive(dialog.get()));
+    auto* edit = Child<QLineEdit>(dialog.get(), "Edit2");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    // The arrow toward the far end, twice: the first takes the typed charge, both stop there.
+    auto* arrow = Child<QToolButton>(dialog.get(), up ? "SpinButton1Up" : "SpinButton1Down");
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    QTEST(edit->text(), "shown");
+    QCOMPARE(PendingCharge(dialog.get()), edit->text().toDouble());
+
+    // All of it in view: the first character at the left edge, the last clear of the arrows.
+    const int arrowsLeft =
+        Child<QWidget>(dialog.get(), "SpinButton1")->geometry().left() - edit->geometry().left();
+    QCOMPARE(edit->cursorPosition(), edit->text().size());
+    const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY2(cursor.center().x() < arrowsLeft,
+             qPrintable(QStringLiteral("%1 >= %2").arg(cursor.center().x()).arg(arrowsLeft)));
+    QCOMPARE(edit->cursorPositionAt(QPoint(edit->rect().left() + 4, edit->height() / 2)), 0);
 }
 
 QTEST_MAIN(TestParticleDialogs)

@@ -66,6 +66,8 @@ void TKernteilchenDlg::RadioGroup1Click() {
 void TKernteilchenDlg::SpinButton1UpClick() {
     TakeTypedChargeIfEdited();
     pendingCharge_ += 1;
+    // Beyond it the field could not show the charge beside its arrows.
+    if (pendingCharge_ > HighestNucleusCharge) pendingCharge_ = HighestNucleusCharge;
     Edit2->setText(QString::fromStdString(platform::FormatInt(std::llround(pendingCharge_))));
 }
 

@@ -227,6 +227,8 @@ void TBtnBottomDlg::SpinButton1DownClick() {
     TakeTypedChargeIfEdited();
     pendingCharge_ -= 1;
     if (pendingCharge_ == 0) pendingCharge_ = -1;
+    // Beyond it the field could not show the charge beside its arrows.
+    if (pendingCharge_ < LowestOrbitCharge) pendingCharge_ = LowestOrbitCharge;
     Edit2->setText(QString::fromStdString(platform::FormatInt(std::llround(pendingCharge_))));
 }
 

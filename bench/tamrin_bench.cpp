@@ -1,16 +1,24 @@
 // Benchmarks of Tamrin's hot paths at the layout of a 1920x1080 screen: rebuilding the finest
-// spectrum, scrolling the term scheme and the spectrum, and one tick of the animation.
+// spectrum, scrolling the term scheme and the spectrum, and one tick of the animation; first the
+// drawing alone, then the main window's handlers with the repaint of what they change.
 #include "tamrin/core/LowerLayout.h"
 #include "tamrin/core/OrbitAnimation.h"
 #include "tamrin/core/SpectrumRules.h"
 #include "tamrin/paint/OrbitPicture.h"
 #include "tamrin/paint/TermSpectrum.h"
+#include "tamrin/ui/MainForm.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -107,6 +115,106 @@ void FlightTickDrawn(benchmark::State& bench) {
     bench.SetLabel("1920x1050 client overlay");
 }
 
+// The main window as the program starts it on the 1920 x 1080 screen, timers stopped; it goes
+// before the application does.
+std::unique_ptr<TTamrin> window;
+
+TTamrin& Window() {
+    if (!window) {
+        window = std::make_unique<TTamrin>();
+        window->ShowAtStart();
+        for (QTimer* timer : window->findChildren<QTimer*>())
+            timer->stop();
+        QApplication::processEvents();
+    }
+    return *window;
+}
+
+template <typename T> T* Control(const char* name) {
+    return Window().Client()->findChild<T*>(QString::fromLatin1(name));
+}
+
+void WindowLabel(benchmark::State& bench) {
+    const QSize client = Window().Client()->size();
+    bench.SetLabel("window " + std::to_string(client.width()) + "x" +
+                   std::to_string(client.height()) + " client");
+}
+
+void ZoomToFinest() {
+    while (Window().Zoom().scale > FinestSpectrumScale)
+        Control<QToolButton>("SpeedButton1")->click();
+}
+
+// Bild3 at 0.25 nm a pixel: the 32000-pixel spectrum, its scroll range and its view.
+void WindowSpectrumRebuildFinest(benchmark::State& bench) {
+    ZoomToFinest();
+    for (auto _ : bench)
+        Window().Bild3();
+    WindowLabel(bench);
+}
+
+// One large step of a scroll bar: its change handler copies the view out of the bitmap and
+// asks for the repaint. With `repaint` the view is also painted at once, as the event loop
+// would paint it: that part is Qt's (the backing store and the raster engine's worker threads).
+void WindowScroll(benchmark::State& bench, const char* barName, const char* imageName,
+                  bool repaint) {
+    auto* bar = Control<QScrollBar>(barName);
+    QWidget* image = Control<QWidget>(imageName);
+    int position = bar->minimum();
+    for (auto _ : bench) {
+        position = position + bar->pageStep() > bar->maximum() ? bar->minimum()
+                                                               : position + bar->pageStep();
+        bar->setValue(position);
+        if (repaint) image->repaint();
+    }
+    WindowLabel(bench);
+}
+
+void WindowTermScroll(benchmark::State& bench) {
+    WindowScroll(bench, "ScrollBar1", "Image2", false);
+}
+
+void WindowTermScrollRepainted(benchmark::State& bench) {
+    WindowScroll(bench, "ScrollBar1", "Image2", true);
+}
+
+void WindowSpectrumScroll(benchmark::State& bench) {
+    ZoomToFinest();
+    WindowScroll(bench, "ScrollBar2", "Image3", false);
+}
+
+void WindowSpectrumScrollRepainted(benchmark::State& bench) {
+    ZoomToFinest();
+    WindowScroll(bench, "ScrollBar2", "Image3", true);
+}
+
+// Timer1Timer without a photon: the electron's twenty sub-steps and the shape moved.
+void WindowElectronTick(benchmark::State& bench) {
+    TTamrin& w = Window();
+    for (auto _ : bench)
+        w.Timer1Timer();
+    WindowLabel(bench);
+}
+
+// Timer1Timer during the flight 1 -> 2 and back, the figures toggled on the overlay; every
+// twentieth tick ends a flight with the full repaint and the next one is launched.
+void WindowFlightTick(benchmark::State& bench) {
+    TTamrin& w = Window();
+    auto* photon = Control<QToolButton>("Photon");
+    auto* up = Control<QToolButton>("SpinButton1Up");
+    auto* down = Control<QToolButton>("SpinButton1Down");
+    for (auto _ : bench) {
+        if (!w.Flight().InFlight) {
+            bench.PauseTiming();
+            (w.State().CurrentN == 1 ? up : down)->click();
+            photon->click();
+            bench.ResumeTiming();
+        }
+        w.Timer1Timer();
+    }
+    WindowLabel(bench);
+}
+
 } // namespace
 
 BENCHMARK(SpectrumRebuildFinest)->Unit(benchmark::kMillisecond);
@@ -114,14 +222,30 @@ BENCHMARK(TermScroll)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SpectrumScroll)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ElectronTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FlightTickDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WindowSpectrumRebuildFinest)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowTermScroll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WindowTermScrollRepainted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WindowSpectrumScroll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WindowSpectrumScrollRepainted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WindowElectronTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WindowFlightTick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    // Text needs a QGuiApplication; the benchmark needs no screen.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
+    // The windows need a screen: an off-screen one of 1920 x 1080 pixels at 96 dpi.
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) return 1;
+    file.write(R"({"screens":[{"name":"S","x":0,"y":0,"width":1920,"height":1080,)"
+               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+    file.close();
+    if (!getenv("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    window.reset();
     return 0;
 }

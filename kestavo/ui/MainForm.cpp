@@ -34,6 +34,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -49,6 +50,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <string_view>
 
@@ -109,6 +111,31 @@ QFrame* MakePanel(const QString& name, int height) {
     panel->setMinimumWidth(0);
     platform::SetBackground(panel, ButtonFace);
     return panel;
+}
+
+// Shows or hides an entry of a menu or of the menu bar by putting it into its owner or taking
+// it out: a hidden entry is in no list, so no screen reader finds it. `order` holds every entry
+// the owner can have, in their order.
+void ShowEntry(QWidget* owner, const QList<QAction*>& order, QAction* entry, bool shown) {
+    entry->setVisible(shown);
+    const bool listed = owner->actions().contains(entry);
+    if (!shown) {
+        if (listed) owner->removeAction(entry);
+        return;
+    }
+    if (listed) return;
+    QAction* before = nullptr;
+    for (qsizetype i = order.indexOf(entry) + 1; i < order.size() && !before; ++i)
+        if (owner->actions().contains(order[i])) before = order[i];
+    owner->insertAction(before, entry);
+}
+
+// A menu bar keeps the entries that once did not fit into it (while the window was still small)
+// in its overflow menu, even when they fit again and the overflow button is hidden; a screen
+// reader walking the menus would find them there, hidden ones too. Empty it while it is unused.
+void ForgetMenuBarOverflow(QMenuBar* bar) {
+    for (auto* button : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        if (button->menu() && button->isHidden()) button->menu()->clear();
 }
 
 template <typename Window> void MinimizeAndClose(QPointer<Window>& pointer) {
@@ -238,7 +265,6 @@ void TKestavoForm::BuildMenus() {
     connect(spektrum1Leer1_, &QAction::triggered, this, &TKestavoForm::Spektrum1Leer1Click);
     connect(spektrum2leer1_, &QAction::triggered, this, &TKestavoForm::Spektrum2leer1Click);
     connect(compare, &QAction::triggered, this, &TKestavoForm::Spektrenteilen1Click);
-    daten1_->menuAction()->setVisible(false);
 
     // The captions gain a mnemonic each; what they show is unchanged.
     optionen2_ = AddMenu(bar, QStringLiteral("Optionen2"), QStringLiteral("&Options"));
@@ -261,7 +287,7 @@ void TKestavoForm::BuildMenus() {
         connect(penColorItems_[i], &QAction::triggered, this, colours[i].handler);
     }
     penColorItems_[0]->setChecked(true);
-    QMenu* strichdicke1 =
+    strichdicke1_ =
         AddSubmenu(optionen2_, QStringLiteral("Strichdicke1"), QStringLiteral("Pen &Width"));
     const struct {
         const char* name;
@@ -273,7 +299,7 @@ void TKestavoForm::BuildMenus() {
         {"N31", "&3", &TKestavoForm::N31Click},
     };
     for (int i = 0; i < 3; ++i) {
-        penWidthItems_[i] = AddItem(strichdicke1, QString::fromLatin1(widths[i].name),
+        penWidthItems_[i] = AddItem(strichdicke1_, QString::fromLatin1(widths[i].name),
                                     QString::fromLatin1(widths[i].caption));
         penWidthItems_[i]->setCheckable(true);
         connect(penWidthItems_[i], &QAction::triggered, this, widths[i].handler);
@@ -300,6 +326,9 @@ void TKestavoForm::BuildMenus() {
     platform::AddHiddenItem(this, QStringLiteral("Kurzanleitungeinblenden1"),
                             QStringLiteral("Kurzanleitung einblenden"))
         ->setCheckable(true);
+    topMenus_ = {fileMenu->menuAction(), daten1_->menuAction(), optionen2_->menuAction(),
+                 fenster1_->menuAction(), help1->menuAction()};
+    ShowMenu(daten1_, false);
 }
 
 void TKestavoForm::BuildSpeedPanel() {
@@ -613,14 +642,17 @@ void TKestavoForm::FormCreate() {
     view_.Trajectory.EnergyMeV = 4.0;
     penColor_ = Black;
     farben1_->setEnabled(false);
-    farben1_->menuAction()->setVisible(false);
+    ShowMenu(farben1_, false);
     mode_ = Mode::Animation;
     ShowPanels(Mode::Animation);
     platform::ShowMainWindowMaximized(this);
+    // The size the window system gives the maximized window, and the layout in it.
+    QCoreApplication::processEvents();
     if (QLayout* frameLayout = layout()) frameLayout->activate();
     const QRect client = platform::ClientAreaBelowMenu(this);
     mainClientWidth_ = client.width();
     mainClientHeight_ = client.height() - SpeedPanelHeight - StatusBarHeight;
+    ForgetMenuBarOverflow(menuBar());
     timer1_->start();
 }
 
@@ -663,6 +695,15 @@ void TKestavoForm::CloseModeWindows(Mode mode) {
     }
 }
 
+void TKestavoForm::ShowMenu(QMenu* menu, bool shown) {
+    if (menu == farben1_)
+        ShowEntry(optionen2_, {farben1_->menuAction(), strichdicke1_->menuAction()},
+                  menu->menuAction(), shown);
+    else
+        ShowEntry(menuBar(), topMenus_, menu->menuAction(), shown);
+    ForgetMenuBarOverflow(menuBar());
+}
+
 void TKestavoForm::ShowPanels(Mode mode) {
     speedPanelBar_->setVisible(mode == Mode::Trajectory);
     panel3Bar_->setVisible(mode == Mode::Animation);
@@ -701,9 +742,9 @@ void TKestavoForm::FocusFirstControl() {
 
 void TKestavoForm::Trickfil1Click() {
     const bool changed = EnterMode(Mode::Animation);
-    daten1_->menuAction()->setVisible(false);
-    fenster1_->menuAction()->setVisible(true);
-    farben1_->menuAction()->setVisible(false);
+    ShowMenu(daten1_, false);
+    ShowMenu(fenster1_, true);
+    ShowMenu(farben1_, false);
     timer1_->setInterval(FastTickMs);
     view_.TrajectoryRunning = false;
     StopSimulationForModeSwitch();
@@ -723,12 +764,12 @@ void TKestavoForm::Trickfil1Click() {
 
 void TKestavoForm::BerechnungClick() {
     const bool changed = EnterMode(Mode::Trajectory);
-    daten1_->menuAction()->setVisible(false);
-    fenster1_->menuAction()->setVisible(false);
+    ShowMenu(daten1_, false);
+    ShowMenu(fenster1_, false);
     optionen2_->menuAction()->setEnabled(true);
-    optionen2_->menuAction()->setVisible(true);
+    ShowMenu(optionen2_, true);
     farben1_->setEnabled(true);
-    farben1_->menuAction()->setVisible(true);
+    ShowMenu(farben1_, true);
     timer1_->setInterval(FastTickMs);
     animation_.AnimationRunning = false;
     view_.TrajectoryRunning = false;
@@ -747,12 +788,12 @@ void TKestavoForm::BerechnungClick() {
 
 void TKestavoForm::SimulationClick() {
     const bool changed = EnterMode(Mode::Simulation);
-    daten1_->menuAction()->setVisible(true);
-    fenster1_->menuAction()->setVisible(true);
+    ShowMenu(daten1_, true);
+    ShowMenu(fenster1_, true);
     optionen2_->menuAction()->setEnabled(false);
-    optionen2_->menuAction()->setVisible(false);
+    ShowMenu(optionen2_, false);
     farben1_->setEnabled(false);
-    farben1_->menuAction()->setVisible(false);
+    ShowMenu(farben1_, false);
     timer1_->setInterval(SimulationTickMs);
     animation_.AnimationRunning = false;
     view_.TrajectoryRunning = false;

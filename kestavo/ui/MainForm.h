@@ -179,6 +179,8 @@ private:
     bool EnterMode(Mode mode);
     void CloseModeWindows(Mode mode);
     void ShowPanels(Mode mode);
+    // A hidden menu is out of its menu bar or menu (see ShowEntry), shown it is back in place.
+    void ShowMenu(QMenu* menu, bool shown);
     // The simulation stopped by a mode switch: its button then offers to continue.
     void StopSimulationForModeSwitch();
     // The focus on the first control of the shown panel.
@@ -221,6 +223,8 @@ private:
     QMenu* optionen2_ = nullptr;
     QMenu* farben1_ = nullptr;
     QMenu* fenster1_ = nullptr;
+    QMenu* strichdicke1_ = nullptr;
+    QList<QAction*> topMenus_;
     QAction* trickfil1_ = nullptr;
     QAction* berechnungItem_ = nullptr;
     QAction* simulationItem_ = nullptr;

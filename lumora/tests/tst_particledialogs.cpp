@@ -50,12 +50,18 @@ bool ShowActive(QWidget* dialog) {
     return QTest::qWaitForWindowActive(dialog);
 }
 
-// Types into the mass field as a user would: click into it, replace the text, type.
-void TypeMass(QWidget* dialog, const QString& text) {
-    auto* edit = Child<QLineEdit>(dialog, "Edit1");
+// Types into a field as a user would: click into it, delete the text, type.
+QLineEdit* TypeInto(QWidget* dialog, const char* field, const QString& text) {
+    auto* edit = Child<QLineEdit>(dialog, field);
     QTest::mouseClick(edit, Qt::LeftButton);
     edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
+    return edit;
+}
+
+void TypeMass(QWidget* dialog, const QString& text) {
+    TypeInto(dialog, "Edit1", text);
 }
 
 void ClickUnit(QWidget* dialog, int index) {
@@ -443,11 +449,7 @@ void TestParticleDialogs::typedChargeIsReadWithItsSide() {
     AtomState state;
     auto dialog = MakeDialog(kind, state);
     QVERIFY(ShowActive(dialog.get()));
-    auto* edit = Child<QLineEdit>(dialog.get(), "Edit2");
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, typed);
+    QLineEdit* edit = TypeInto(dialog.get(), "Edit2", typed);
     if (byEnter)
         QTest::keyClick(edit, Qt::Key_Return);
     else
@@ -465,10 +467,7 @@ void TestParticleDialogs::typedChargeCountsBeforeAnArrowStep() {
     AtomState state;
     TBtnBottomDlg dialog(state);
     QVERIFY(ShowActive(&dialog));
-    auto* edit = Child<QLineEdit>(&dialog, "Edit2");
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("-5"));
+    QLineEdit* edit = TypeInto(&dialog, "Edit2", QStringLiteral("-5"));
     QTest::mouseClick(Child<QToolButton>(&dialog, "SpinButton1Up"), Qt::LeftButton);
     QCOMPARE(edit->text(), QStringLiteral("-4"));
     QCOMPARE(dialog.PendingOrbitCharge(), -4.0);
@@ -478,10 +477,7 @@ void TestParticleDialogs::chargeShownIsThePendingChargeAfterEscape() {
     AtomState state;
     TKernteilchenDlg dialog(state);
     QVERIFY(ShowActive(&dialog));
-    auto* edit = Child<QLineEdit>(&dialog, "Edit2");
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("7"));
+    QLineEdit* edit = TypeInto(&dialog, "Edit2", QStringLiteral("7"));
     QTest::keyClick(edit, Qt::Key_Escape);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(state.NucleusCharge, 1.0);
@@ -541,10 +537,7 @@ void TestParticleDialogs::extremeChargesStayInView() {
     AtomState state;
     auto dialog = MakeDialog(kind, state);
     QVERIFY(ShowActive(dialog.get()));
-    auto* edit = Child<QLineEdit>(dialog.get(), "Edit2");
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->selectAll();
-    QTest::keyClicks(edit, typed);
+    QLineEdit* edit = TypeInto(dialog.get(), "Edit2", typed);
     // The arrow toward the far end, twice: the first takes the typed charge, both stop there.
     auto* arrow = Child<QToolButton>(dialog.get(), up ? "SpinButton1Up" : "SpinButton1Down");
     QTest::mouseClick(arrow, Qt::LeftButton);

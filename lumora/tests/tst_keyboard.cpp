@@ -145,6 +145,17 @@ private slots:
         QCOMPARE(FocusName(), QStringLiteral("Edit1"));
     }
 
+    // The first key typed after the start replaces n, as in a field entered by Tab.
+    void typingAtTheStartReplacesN() {
+        auto form = MakeStartedForm();
+        QVERIFY(form);
+        QTRY_COMPARE(FocusName(), QStringLiteral("Edit1"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+        QCOMPARE(Find<QLineEdit>(*form, "Edit1")->text(), QStringLiteral("3"));
+        PressInFocus(Qt::Key_Tab);
+        QCOMPARE(form->State().QuantumN, 3);
+    }
+
     // Up and Down in a quantum field step it exactly as its arrows do, beeps at the ends included.
     void upDownInTheFieldsStepLikeTheArrows_data() {
         QTest::addColumn<QString>("field");

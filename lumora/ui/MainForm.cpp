@@ -139,6 +139,8 @@ int TMainForm::ComputeUsableScreenHeight() {
 void TMainForm::ShowAtStart() {
     platform::ShowMainWindowMaximized(this);
     frame_->FocusHome();
+    // As a field entered from the keyboard: what the user types replaces n.
+    edit1_->selectAll();
 }
 
 TextFits TMainForm::EnergyLabelFits() const {

@@ -26,6 +26,31 @@ constexpr int kFraction1Left = 16;
 constexpr int kFraction2Left = 112;
 constexpr int kFractionWidth = 64;
 constexpr int kFormulaTop = 100;
+constexpr platform::FontSpec kFormulaFont = {"Arial", 10};
+
+// The names of one fraction's controls: numerator, bar, denominator and the bank below.
+struct FractionNames {
+    const char* numerator;
+    const char* bar;
+    const char* denominator;
+    const char* bank;
+};
+
+// n(Δθ) over n_ges, the bank's name below, with its left edge at `left`.
+platform::Controls AddFraction(QWidget* dialog, platform::Controls controls, int left,
+                               const FractionNames& names, const char* bankText) {
+    constexpr int fw = kFractionWidth, ft = kFormulaTop;
+    return platform::BuildControls(
+        dialog,
+        {
+            {ControlKind::Label, names.numerator, nullptr, left, ft, fw, 18, "n(Δθ)", kFormulaFont},
+            {ControlKind::Bevel, names.bar, nullptr, left, ft + 19, fw, 2},
+            {ControlKind::Label, names.denominator, nullptr, left, ft + 22, fw, 20,
+             "n<sub>ges</sub>", kFormulaFont},
+            {ControlKind::Label, names.bank, nullptr, left, ft + 44, fw, 16, bankText},
+        },
+        std::move(controls));
+}
 
 } // namespace
 
@@ -34,12 +59,11 @@ Tergebnisdialog::Tergebnisdialog(ComparisonState& comparison, const MemoryBank& 
     : CentredDialog(QStringLiteral("ergebnisdialog"), QString::fromStdString(ComparisonCaption),
                     420, 436, parent),
       comparison_(comparison), bank1_(bank1), bank2_(bank2) {
-    constexpr platform::FontSpec kFormula = {"Arial", 10};
     constexpr platform::FontSpec kBold = {"Arial", 10, true};
     constexpr int f1 = kFraction1Left, f2 = kFraction2Left, fw = kFractionWidth, ft = kFormulaTop;
     const std::string angleLine =
         (kAngleLineStart + kAngleGap + QStringLiteral("of")).toStdString();
-    const platform::Controls controls = platform::BuildControls(
+    platform::Controls controls = platform::BuildControls(
         this,
         {
             {ControlKind::Bevel, "Bevel1", nullptr, 8, 8, 404, 376},
@@ -50,18 +74,8 @@ Tergebnisdialog::Tergebnisdialog(ComparisonState& comparison, const MemoryBank& 
             {ControlKind::Label, "Label6", nullptr, 16, 58, 0, 0,
              "memory bank 1 to memory bank 2 of the same angle is"},
             {ControlKind::Label, "Label7", nullptr, 16, 74, 0, 0, "on average"},
-            // n(Δθ) over n_ges for each bank, a colon between them, then the result.
-            {ControlKind::Label, "Label8", nullptr, f1, ft, fw, 18, "n(Δθ)", kFormula},
-            {ControlKind::Bevel, "Bevel2", nullptr, f1, ft + 19, fw, 2},
-            {ControlKind::Label, "Label9", nullptr, f1, ft + 22, fw, 20, "n<sub>ges</sub>",
-             kFormula},
-            {ControlKind::Label, "Label10", nullptr, f1, ft + 44, fw, 16, "Memory1"},
+            // The two fractions stand left and right of the colon, the result after them.
             {ControlKind::Label, "Label11", nullptr, f1 + fw + 8, ft + 9, 16, 20, ":", kBold},
-            {ControlKind::Label, "Label12", nullptr, f2, ft, fw, 18, "n(Δθ)", kFormula},
-            {ControlKind::Bevel, "Bevel3", nullptr, f2, ft + 19, fw, 2},
-            {ControlKind::Label, "Label13", nullptr, f2, ft + 22, fw, 20, "n<sub>ges</sub>",
-             kFormula},
-            {ControlKind::Label, "Label18", nullptr, f2, ft + 44, fw, 16, "Memory2"},
             {ControlKind::Label, "Label2", nullptr, f2 + fw + 8, ft + 9, 220, 20, "=", kBold},
             {ControlKind::Label, "Label4", nullptr, 16, 170, 388, 16, "?"},
             {ControlKind::Label, "Label14", nullptr, 16, 198, 0, 0,
@@ -101,6 +115,11 @@ Tergebnisdialog::Tergebnisdialog(ComparisonState& comparison, const MemoryBank& 
             {ControlKind::Button, "BitBtn1", nullptr, 240, 324, 97, 29, "Solution"},
             {ControlKind::Button, "OKBtn", nullptr, 172, 396, 75, 29, "OK"},
         });
+
+    controls = AddFraction(this, std::move(controls), f1, {"Label8", "Bevel2", "Label9", "Label10"},
+                           "Memory1");
+    controls = AddFraction(this, std::move(controls), f2,
+                           {"Label12", "Bevel3", "Label13", "Label18"}, "Memory2");
 
     // The angle symbol stands in the gap the explanation leaves for it.
     auto* label3 = controls.Get<QLabel>(QStringLiteral("Label3"));

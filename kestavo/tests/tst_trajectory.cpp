@@ -43,6 +43,8 @@ class TrajectoryTest : public QObject {
 private slots:
     void ticksAndLabelsAtEveryZoom_data();
     void ticksAndLabelsAtEveryZoom();
+    void ticksReachTheEdgesAtEveryZoom_data();
+    void ticksReachTheEdgesAtEveryZoom();
     void dashedCircleChangesWithoutRemnants();
     void singleRunLeavesOnlyItsLine_data();
     void singleRunLeavesOnlyItsLine();
@@ -106,6 +108,65 @@ void TrajectoryTest::ticksAndLabelsAtEveryZoom() {
         }
     }
     QVERIFY(labelled >= 3);
+}
+
+void TrajectoryTest::ticksReachTheEdgesAtEveryZoom_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("zoomRange");
+    // The maximized trajectory window on the two screens, and a window taller than wide.
+    for (const QSize size : {QSize(1910, 900), QSize(3830, 1980), QSize(500, 900)})
+        for (const double zoom : {100.0, 200.0, 400.0, 800.0, 1600.0, 3200.0, 6400.0})
+            QTest::addRow("%dx%d, %g fm", size.width(), size.height(), zoom)
+                << size.width() << size.height() << zoom;
+}
+
+// The ticks of both axes run on at their spacing up to the edges of the view, wherever the
+// coordinate system's own count of them stops; the labelled ones carry their labels.
+void TrajectoryTest::ticksReachTheEdgesAtEveryZoom() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(double, zoomRange);
+    platform::Canvas canvas(width, height);
+    TrajectoryView state;
+    state.ZoomRange = zoomRange;
+    // No circle, which would mask tick pixels where it crosses an axis.
+    DrawCoordinateSystem(canvas, state, 200, 0, 1);
+    const platform::PenMode modeBefore = canvas.GetPenMode();
+    const QRgb colourBefore = canvas.PenColor();
+    DrawTicksToEdges(canvas, state);
+    QCOMPARE(canvas.GetPenMode(), modeBefore);
+    QCOMPARE(canvas.PenColor(), colourBefore);
+
+    const double tickPx = TickStepFm(zoomRange) * state.PixelsPerFm;
+    // Row 27 pixels above the bottom crosses every tick of the horizontal axis (they reach from
+    // H - 30 down to H - 25 or H - 20), column 27 every tick of the vertical one.
+    const auto ticksAlong = [&](bool horizontal) {
+        QList<int> at;
+        const int length = horizontal ? width : height;
+        for (int p = 0; p < length; ++p) {
+            const QRgb pixel = horizontal ? canvas.Pixel(p, height - 27) : canvas.Pixel(27, p);
+            if (pixel == Grey && (at.isEmpty() || at.last() < p - 1)) at << p;
+        }
+        return at;
+    };
+    for (const bool horizontal : {true, false}) {
+        const QList<int> at = ticksAlong(horizontal);
+        const int length = horizontal ? width : height;
+        // The vertical axis at x = 30 crosses the row as well; the rows below the horizontal
+        // axis hold the other axis' labels.
+        QList<int> ticks;
+        for (const int p : at)
+            if (horizontal ? p != 30 : p < height - 30) ticks << p;
+        QVERIFY(ticks.size() >= 2);
+        const int reach = static_cast<int>(std::ceil(tickPx)) + 1;
+        QVERIFY2(ticks.first() <= reach, qPrintable(QString::number(ticks.first())));
+        const int end = horizontal ? length : height - 30;
+        QVERIFY2(ticks.last() >= end - reach, qPrintable(QString::number(ticks.last())));
+        for (qsizetype i = 1; i < ticks.size(); ++i)
+            QVERIFY2(ticks[i] - ticks[i - 1] <= reach,
+                     qPrintable(QStringLiteral("gap %1..%2").arg(ticks[i - 1]).arg(ticks[i])));
+    }
 }
 
 void TrajectoryTest::dashedCircleChangesWithoutRemnants() {

@@ -81,7 +81,7 @@ void AboutBox::CentreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     // move() places the frame, so the frame is centred; before the first show it is the client.
-    const QRect area = screen->geometry();
+    const QRect area = screen->availableGeometry();
     const QSize outer = frameGeometry().size();
     move(area.x() + (area.width() - outer.width()) / 2,
          area.y() + (area.height() - outer.height()) / 2);

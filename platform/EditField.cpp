@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 
 namespace platform {
 
@@ -23,6 +24,8 @@ EditField::~EditField() {
 
 bool EditField::IsLeftFor(const QWidget* widget) const {
     if (!widget || widget == this || widget->window() != window()) return false;
+    // Alt and a letter, or Escape out of a menu, lend the keyboard to the menu bar for a moment.
+    if (qobject_cast<const QMenuBar*>(widget)) return false;
     // A child window of the frame taking the focus is no control of the window: clicking a
     // picture to bring it forward does not leave the field being typed into.
     for (const QWidget* w = widget; w && w != window(); w = w->parentWidget()) {
@@ -42,6 +45,7 @@ void EditField::focusOutEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
     // The new focus widget is already set when the old one hears of it.
     if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+        reason != Qt::MenuBarFocusReason &&
         IsLeftFor(QApplication::focusWidget())) {
         FireExit();
         return;

@@ -8,8 +8,8 @@ namespace platform {
 
 // Change: textChanged, on every change of the text, by typing or by setText from code when the
 // new text differs. Exit: the focus moves from the field to another control of the same window.
-// Enter is no exit, and neither is the focus going for a moment to a menu, a popup, another
-// window (a dialog) or a child window of the frame: the exit then waits, and happens when the
+// Enter is no exit, and neither is the focus going for a moment to a menu or the menu bar, a
+// popup, another window (a dialog) or a child window of the frame: the exit then waits, and happens when the
 // focus next moves on to another control of the window, or not at all when it comes back to the
 // field.
 class EditField : public QLineEdit {

@@ -219,8 +219,11 @@ bool MdiFrame::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() != QEvent::KeyPress || !window_ || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    // Only the first delivery, to the focus widget of our own window, counts.
-    if (widget != QApplication::focusWidget() || widget->window() != window_) return false;
+    // Only the first delivery, to the focus widget of our own window, counts; with no focus
+    // widget at all the keys go to the window itself.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus ? widget != focus : widget != window_) return false;
+    if (widget->window() != window_) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods =
         key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |

@@ -79,7 +79,7 @@ bool PrinterSetupDialog(QWidget* parent) {
     for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
         if (QAbstractButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     }
-    return dialog.exec() == QDialog::Accepted;
+    return ExecDialog(&dialog) == QDialog::Accepted;
 }
 
 bool PrintImageScaled(QPrinter& target, const QImage& image) {

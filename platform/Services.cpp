@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <atomic>
 #include <exception>
@@ -43,19 +45,43 @@ MessageHook SetMessageHook(MessageHook hook) {
     return previous;
 }
 
+int ExecDialog(QDialog* dialog) {
+    if (!dialog) return QDialog::Rejected;
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const int result = dialog->exec();
+    if (active && active->isVisible()) {
+        active->activateWindow();
+        if (focus && focus->window() == active) focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return result;
+}
+
+namespace {
+
+QMessageBox::StandardButton Box(QMessageBox::Icon icon, QWidget* parent, const QString& title,
+                                const QString& text, QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(ExecDialog(&box));
+}
+
+} // namespace
+
 void InformationBox(QWidget* parent, const QString& title, const QString& text) {
     if (const MessageHook hook = CurrentHook()) {
         hook(MessageKind::Information, title, text);
         return;
     }
-    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+    Box(QMessageBox::Information, parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool YesNoBox(QWidget* parent, const QString& title, const QString& text) {
     if (const MessageHook hook = CurrentHook())
         return hook(MessageKind::Question, title, text) == MessageAnswer::Yes;
-    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+    return Box(QMessageBox::Question, parent, title, text, QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void ErrorBox(QWidget* parent, const QString& text) {
@@ -63,7 +89,7 @@ void ErrorBox(QWidget* parent, const QString& text) {
         hook(MessageKind::Error, ErrorTitle(), text);
         return;
     }
-    QMessageBox::critical(parent, ErrorTitle(), text, QMessageBox::Ok);
+    Box(QMessageBox::Critical, parent, ErrorTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool RunGuarded(QWidget* parent, const std::function<void()>& body,

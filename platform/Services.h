@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace platform {
@@ -15,6 +16,10 @@ int BeepCount();
 
 enum class MessageKind { Information, Question, Error };
 enum class MessageAnswer { Ok, Yes, No };
+
+// Runs a modal dialog and hands the keyboard back afterwards: without a window manager nobody
+// else does, so the window that was active gets it again, with the focus where it was.
+int ExecDialog(QDialog* dialog);
 
 // Information box with OK.
 void InformationBox(QWidget* parent, const QString& title, const QString& text);

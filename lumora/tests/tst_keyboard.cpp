@@ -389,9 +389,6 @@ private slots:
             // The menu bar keeps the keyboard until a second Escape gives it back.
             if (QApplication::focusWidget() == bar) QTest::keyClick(bar, Qt::Key_Escape);
             QCOMPARE(QApplication::focusWidget(), edit1);
-            QEXPECT_FAIL("",
-                         "the edit field takes the menu bar's keyboard mode for leaving the field",
-                         Abort);
         }
         form->Timer1Timer();
         const ButtonPictures after = PicturesOf(*form);

@@ -494,14 +494,6 @@ void TMainForm::SetStatusColor(const QColor& color) {
     label1_->setPalette(palette);
 }
 
-int TMainForm::ExecDialog(QDialog* dialog) {
-    const int result = dialog->exec();
-    // Without a window manager nobody hands the keyboard back; the focus returns to the control
-    // that had it before the dialog.
-    activateWindow();
-    return result;
-}
-
 void TMainForm::SetCoordSizeNames(const QString& unitName) {
     edit4_->setAccessibleName(QStringLiteral("Size of the coordinate systems in ") + unitName);
     scrollBar1_->setAccessibleName(QStringLiteral("Size of the coordinate systems in ") + unitName);
@@ -748,7 +740,7 @@ void TMainForm::Benutzerdefiniert1Click() {
     const double oldCharge = state_.OrbitCharge;
     // The menu toggled the check already; it shows the committed choice until OK.
     ApplyParticleChecks();
-    if (!orbitDialog_ || ExecDialog(orbitDialog_) != QDialog::Accepted) return;
+    if (!orbitDialog_ || platform::ExecDialog(orbitDialog_) != QDialog::Accepted) return;
     if (!UsableParticle(state_.OrbitMass, state_.OrbitCharge)) {
         state_.OrbitMass = oldMass;
         state_.OrbitCharge = oldCharge;
@@ -774,7 +766,7 @@ void TMainForm::Benutzerdefiniert2Click() {
     const double oldMass = state_.NucleusMass;
     const double oldCharge = state_.NucleusCharge;
     ApplyParticleChecks();
-    if (!nucleusDialog_ || ExecDialog(nucleusDialog_) != QDialog::Accepted) return;
+    if (!nucleusDialog_ || platform::ExecDialog(nucleusDialog_) != QDialog::Accepted) return;
     if (!UsableParticle(state_.NucleusMass, state_.NucleusCharge)) {
         state_.NucleusMass = oldMass;
         state_.NucleusCharge = oldCharge;
@@ -918,7 +910,6 @@ void TMainForm::WindowMinimizeItemClick() {
 
 void TMainForm::Druckereinrichten1Click() {
     platform::PrinterSetupDialog(this);
-    activateWindow();
 }
 
 void TMainForm::Drucken1Click() {
@@ -928,8 +919,6 @@ void TMainForm::Drucken1Click() {
                               .arg(state_.QuantumN)
                               .arg(state_.QuantumL)
                               .arg(state_.QuantumM));
-    // The report box (and the save dialog) had the keyboard.
-    activateWindow();
 }
 
 void TMainForm::FileExitItemClick() {
@@ -945,5 +934,5 @@ void TMainForm::Quantenmechanik1Click() {
 }
 
 void TMainForm::HelpAboutItemClick() {
-    if (aboutBox_) ExecDialog(aboutBox_);
+    if (aboutBox_) platform::ExecDialog(aboutBox_);
 }

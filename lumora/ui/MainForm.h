@@ -134,8 +134,6 @@ private:
     void SetTermNumber(int n);
     // Whether a text fits the energy label's width.
     TextFits EnergyLabelFits() const;
-    // Runs a modal dialog and gives the keyboard back to this window.
-    int ExecDialog(QDialog* dialog);
     // The spoken names of the size field and scroll bar, with the length unit.
     void SetCoordSizeNames(const QString& unitName);
     void ApplyAutomaticCoordSize();

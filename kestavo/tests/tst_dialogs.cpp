@@ -75,6 +75,8 @@ private slots:
     void largeLettersAndHiddenHints();
     void storeQuestionAnswers_data();
     void storeQuestionAnswers();
+    void enterIsOkAndEscapeCloses_data();
+    void enterIsOkAndEscapeCloses();
     void estimateBlockOnlyForAHiddenCharge();
     void scrollBarKeepsTheGuessBetweenComparisons();
     void solutionJudgesTheGuess_data();
@@ -167,17 +169,13 @@ void DialogsTest::largeLettersAndHiddenHints() {
 }
 
 void DialogsTest::storeQuestionAnswers_data() {
-    QTest::addColumn<int>("key");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("result");
-    QTest::addRow("OK clicked") << 0 << "OKBtn" << int(QDialog::Accepted);
-    QTest::addRow("Abort clicked") << 0 << "CancelBtn" << int(QDialog::Rejected);
-    QTest::addRow("Enter") << int(Qt::Key_Return) << "" << int(QDialog::Accepted);
-    QTest::addRow("Escape") << int(Qt::Key_Escape) << "" << int(QDialog::Rejected);
+    QTest::addRow("OK") << "OKBtn" << int(QDialog::Accepted);
+    QTest::addRow("Abort") << "CancelBtn" << int(QDialog::Rejected);
 }
 
 void DialogsTest::storeQuestionAnswers() {
-    QFETCH(int, key);
     QFETCH(QString, button);
     QFETCH(int, result);
     TBtnBottomDlg store;
@@ -186,15 +184,55 @@ void DialogsTest::storeQuestionAnswers() {
                   QString::fromStdString(bank2.QuestionWarning));
     QCOMPARE(TextOf(&store, "Label2"), QStringLiteral("Memory 2"));
     QCOMPARE(TextOf(&store, "Label4"), QStringLiteral("Prior data in memory bank 2 get lost"));
-    const int answer = ExecWhile(store, [&] {
-        if (key)
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
-                                                        : static_cast<QWidget*>(&store),
-                            Qt::Key(key));
-        else
-            QTest::mouseClick(store.findChild<QPushButton*>(button), Qt::LeftButton);
+    const int answer = ExecWhile(
+        store, [&] { QTest::mouseClick(store.findChild<QPushButton*>(button), Qt::LeftButton); });
+    QCOMPARE(answer, result);
+}
+
+void DialogsTest::enterIsOkAndEscapeCloses_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("estimate");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    // The focus starts on the first control to work with: the guess, where there is one.
+    const std::pair<const char*, const char*> starts[] = {
+        {"BtnBottomDlg", "OKBtn"}, {"ergebnisdialog", "ScrollBar1"}, {"Loesung", "OKBtn"}};
+    for (const auto& [dialog, focus] : starts) {
+        QTest::addRow("%s Enter", dialog)
+            << dialog << true << focus << int(Qt::Key_Return) << int(QDialog::Accepted);
+        QTest::addRow("%s Escape", dialog)
+            << dialog << true << focus << int(Qt::Key_Escape) << int(QDialog::Rejected);
+    }
+    QTest::addRow("ergebnisdialog without estimate, Enter")
+        << "ergebnisdialog" << false << "OKBtn" << int(Qt::Key_Return) << int(QDialog::Accepted);
+}
+
+void DialogsTest::enterIsOkAndEscapeCloses() {
+    QFETCH(QString, dialog);
+    QFETCH(bool, estimate);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, result);
+    Banks banks;
+    banks.bank2.ChargeKnown = estimate ? 0 : 1;
+    TBtnBottomDlg store;
+    Tergebnisdialog comparison(banks.comparison, banks.bank1, banks.bank2);
+    comparison.ShowOutcome(CompareBanks(banks.bank1, banks.bank2, banks.comparison));
+    QDialog* shown = dialog == store.objectName()        ? static_cast<QDialog*>(&store)
+                     : dialog == comparison.objectName() ? static_cast<QDialog*>(&comparison)
+                                                         : comparison.Loesung();
+    // The key goes to whatever control the dialog gave the focus when it opened.
+    QString focused;
+    const int answer = ExecWhile(*shown, [&] {
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QWidget* widget = QApplication::focusWidget();
+        focused = widget ? widget->objectName() : QString();
+        QTest::keyClick(widget ? widget : shown, Qt::Key(key));
     });
     QCOMPARE(answer, result);
+    QCOMPARE(focused, focus);
 }
 
 void DialogsTest::estimateBlockOnlyForAHiddenCharge() {

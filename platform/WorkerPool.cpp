@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <exception>
 
 namespace platform {
 
@@ -14,17 +13,6 @@ namespace {
 thread_local int insideLoop = 0;
 
 } // namespace
-
-struct WorkerPool::Loop {
-    const std::function<void(int)>* body = nullptr;
-    int chunks = 0;
-    std::atomic<int> next{0};
-    std::atomic<bool> failed{false};
-    std::mutex errorMutex;
-    std::exception_ptr error;
-    // Helpers inside Work; guarded by the pool's mutex.
-    int helpers = 0;
-};
 
 int WorkerThreadCount(unsigned hardwareThreads, const char* limit) {
     const int machine = static_cast<int>(std::clamp(hardwareThreads, 1u, 1024u));
@@ -62,41 +50,50 @@ WorkerPool::~WorkerPool() {
         helper.join();
 }
 
-void WorkerPool::Work(Loop& loop) {
+void WorkerPool::RunChunk(const std::function<void(int)>& body, int chunk) {
+    if (failed_.load(std::memory_order_relaxed)) return;
+    try {
+        body(chunk);
+    } catch (...) {
+        const std::lock_guard lock(errorMutex_);
+        if (!error_) error_ = std::current_exception();
+        failed_ = true;
+    }
+}
+
+void WorkerPool::RunChunks(std::uint32_t generation) {
     for (;;) {
-        const int chunk = loop.next.fetch_add(1, std::memory_order_relaxed);
-        if (chunk >= loop.chunks) return;
-        if (loop.failed.load(std::memory_order_relaxed)) continue;
-        try {
-            (*loop.body)(chunk);
-        } catch (...) {
-            const std::lock_guard lock(loop.errorMutex);
-            if (!loop.error) loop.error = std::current_exception();
-            loop.failed = true;
-        }
+        std::uint64_t claim = claim_.load(std::memory_order_acquire);
+        std::uint32_t chunk;
+        do {
+            chunk = static_cast<std::uint32_t>(claim);
+            if ((claim >> 32) != generation ||
+                chunk >= static_cast<std::uint32_t>(chunks_.load(std::memory_order_acquire)))
+                return;
+        } while (!claim_.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel,
+                                               std::memory_order_acquire));
+        // The loop cannot end before this chunk does, so its body and size stay as they are.
+        const int chunks = chunks_.load(std::memory_order_relaxed);
+        RunChunk(*body_.load(std::memory_order_relaxed), static_cast<int>(chunk));
+        if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == chunks) done_.notify_all();
     }
 }
 
 void WorkerPool::HelperMain() {
     insideLoop = 1;
-    std::uint64_t seen = 0;
+    std::uint32_t seen = 0;
     for (;;) {
-        Loop* loop = nullptr;
+        std::uint32_t generation;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+            ++sleepers_;
+            wake_.wait(lock, [&] { return stopping_ || generation_.load() != seen; });
+            --sleepers_;
             if (stopping_) return;
-            seen = generation_;
-            // A helper that wakes after its loop has ended finds no loop and waits again.
-            loop = loop_;
-            if (loop == nullptr) continue;
-            ++loop->helpers;
+            generation = generation_.load();
         }
-        Work(*loop);
-        {
-            const std::lock_guard lock(mutex_);
-            if (--loop->helpers == 0) helpersDone_.notify_all();
-        }
+        seen = generation;
+        RunChunks(generation);
     }
 }
 
@@ -111,39 +108,62 @@ void WorkerPool::RunAlongside(int chunks, const std::function<void(int chunk)>& 
 
 void WorkerPool::RunLoop(int chunks, const std::function<void(int chunk)>& body,
                          const std::function<void()>* own) {
-    if (chunks <= 0 && own == nullptr) return;
-    Loop loop;
-    loop.body = &body;
-    loop.chunks = std::max(chunks, 0);
+    chunks = std::max(chunks, 0);
     std::unique_lock running(running_, std::defer_lock);
     const bool parallel = (chunks > 1 || (own && chunks > 0)) && !helpers_.empty() &&
                           insideLoop == 0 && running.try_lock();
-    if (parallel) {
-        {
-            const std::lock_guard lock(mutex_);
-            loop_ = &loop;
-            ++generation_;
-        }
-        wake_.notify_all();
-    }
     ++insideLoop;
     std::exception_ptr ownError;
-    if (own) {
+    const auto runOwn = [&] {
+        if (!own) return;
         try {
             (*own)();
         } catch (...) {
             ownError = std::current_exception();
         }
+    };
+    if (!parallel) {
+        // On this thread alone, with the same rules: after a failed chunk the rest are skipped.
+        runOwn();
+        std::exception_ptr error;
+        for (int chunk = 0; chunk < chunks && !error; ++chunk) {
+            try {
+                body(chunk);
+            } catch (...) {
+                error = std::current_exception();
+            }
+        }
+        --insideLoop;
+        if (ownError) std::rethrow_exception(ownError);
+        if (error) std::rethrow_exception(error);
+        return;
     }
-    Work(loop);
+
+    // The last loop's chunks are closed before its size and body change: a helper that comes
+    // late for it then finds another loop's name in claim_ and takes nothing.
+    const std::uint64_t generation = generation_.load() + 1u;
+    claim_.store(generation << 32 | 0xffffffffu, std::memory_order_seq_cst);
+    error_ = nullptr;
+    failed_ = false;
+    done_.store(0, std::memory_order_relaxed);
+    body_.store(&body, std::memory_order_relaxed);
+    chunks_.store(chunks, std::memory_order_relaxed);
+    bool wake;
+    {
+        const std::lock_guard lock(mutex_);
+        claim_.store(generation << 32, std::memory_order_release);
+        generation_ = static_cast<std::uint32_t>(generation);
+        wake = sleepers_ > 0;
+    }
+    if (wake) wake_.notify_all();
+    runOwn();
+    RunChunks(generation_.load());
+    for (int done = done_.load(std::memory_order_acquire); done < chunks;
+         done = done_.load(std::memory_order_acquire))
+        done_.wait(done, std::memory_order_acquire);
     --insideLoop;
-    if (parallel) {
-        std::unique_lock lock(mutex_);
-        loop_ = nullptr;
-        helpersDone_.wait(lock, [&] { return loop.helpers == 0; });
-    }
     if (ownError) std::rethrow_exception(ownError);
-    if (loop.error) std::rethrow_exception(loop.error);
+    if (error_) std::rethrow_exception(error_);
 }
 
 } // namespace platform

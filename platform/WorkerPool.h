@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -44,20 +45,32 @@ public:
                       const std::function<void()>& own);
 
 private:
-    struct Loop;
-
     void RunLoop(int chunks, const std::function<void(int chunk)>& body,
                  const std::function<void()>* own);
     void HelperMain();
-    static void Work(Loop& loop);
+    // Runs chunks of the loop `generation` until none is left or another loop has begun.
+    void RunChunks(std::uint32_t generation);
+    void RunChunk(const std::function<void(int)>& body, int chunk);
 
     std::vector<std::thread> helpers_;
-    // Guards loop_, generation_ and the helper count of the loop; stopping_ is set under it too.
+
+    // The running loop. A chunk is claimed by raising the low half of claim_ while its high half
+    // still names the loop, so a helper that comes late for one loop can never take a chunk of
+    // the next; the caller waits only until done_ reaches the number of chunks.
+    std::atomic<std::uint64_t> claim_{0};
+    std::atomic<const std::function<void(int)>*> body_{nullptr};
+    std::atomic<int> chunks_{0};
+    std::atomic<int> done_{0};
+    std::atomic<bool> failed_{false};
+    std::mutex errorMutex_;
+    std::exception_ptr error_;
+
+    // Helpers sleep until a new loop is published; generation_ and sleepers_ change under
+    // mutex_, which stopping_ is set under too.
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::condition_variable helpersDone_;
-    Loop* loop_ = nullptr;
-    std::uint64_t generation_ = 0;
+    std::atomic<std::uint32_t> generation_{0};
+    int sleepers_ = 0;
     std::atomic<bool> stopping_{false};
     // Held by the thread whose loop runs on the helpers.
     std::mutex running_;

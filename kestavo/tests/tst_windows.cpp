@@ -133,6 +133,7 @@ private slots:
     void minimizedPicturesTakeNoTick();
     void screenBorderDoesNotSize();
     void screenReaderNamesEveryControl();
+    void noRoomAtAllIsNoFault();
 };
 
 void WindowsTest::createdInPlaceWithCaptionColourAndPicture_data() {
@@ -447,6 +448,36 @@ void WindowsTest::screenReaderNamesEveryControl() {
         f.Create(kind);
     const QStringList faults = platform::AccessibilityFaults(&f.window);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void WindowsTest::noRoomAtAllIsNoFault() {
+    // A main window measured at nothing, and windows sized to nothing or to a sliver: every
+    // drawing still runs, within its picture.
+    for (const QSize main : {QSize(0, 0), QSize(60, 20), QSize(300, 90)}) {
+        QMainWindow window;
+        auto* area = new QMdiArea;
+        window.setCentralWidget(area);
+        window.show();
+        AnimationState animation;
+        CountingSimulation sim;
+        sim.HitTable.Set(5, 100);
+        sim.MaxHitAngle = 5;
+        QList<CanvasChildWindow*> windows = {
+            new TtrickFilmwindow(area, animation, main.width(), main.height()),
+            new Tszintillation(area, animation, main.width(), main.height()),
+            new TForm1(area, sim, main.width(), main.height()),
+            new TGraph(area, sim, main.width(), main.height())};
+        UniformRandom random(3);
+        for (const QSize client : {QSize(0, 0), QSize(1, 1), QSize(7, 3)}) {
+            for (CanvasChildWindow* w : windows) {
+                w->SetClientSize(client.width(), client.height());
+                QCOMPARE(w->Picture().Image().size(), w->ClientSize());
+            }
+            for (int k = 0; k < 20; ++k)
+                AnimationStep(animation, windows[0]->Picture(), windows[1]->Picture(), random, 3,
+                              k % 2);
+        }
+    }
 }
 
 QTEST_MAIN(WindowsTest)

@@ -9,9 +9,7 @@
 #include "tamrin/ui/MainForm.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -19,6 +17,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -231,16 +230,13 @@ BENCHMARK(WindowElectronTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WindowFlightTick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    // The windows need a screen: an off-screen one of 1920 x 1080 pixels at 96 dpi.
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly)) return 1;
-    file.write(R"({"screens":[{"name":"S","x":0,"y":0,"width":1920,"height":1080,)"
-               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-    file.close();
+    // The windows need a screen: the off-screen one of 1920 x 1080 pixels at 96 dpi that the
+    // window tests use.
+    const std::string source = __FILE__;
+    const std::string screen =
+        source.substr(0, source.rfind('/')) + "/../tamrin/tests/data/fullhd-screen.json";
     if (!getenv("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screen.c_str());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -5,10 +5,8 @@
 #include "tamrin/paint/TermSpectrum.h"
 
 #include <QCursor>
-#include <QFile>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -209,14 +207,7 @@ private slots:
 
 int main(int argc, char** argv) {
     // The layout of a 1920 x 1080 screen, the size of the benchmark and of a classroom projector.
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly)) return 1;
-    file.write(R"({"screens":[{"name":"S","x":0,"y":0,"width":1920,"height":1080,)"
-               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ATOM_TEST_DATA_DIR "/fullhd-screen.json");
     QApplication app(argc, argv);
     TestSpectrumView test;
     return QTest::qExec(&test, argc, argv);

@@ -1,6 +1,4 @@
-// Benchmarks of Tamrin's hot paths at the layout of a 1920x1080 screen: rebuilding the finest
-// spectrum, scrolling the term scheme and the spectrum, and one tick of the animation; first the
-// drawing alone, then the main window's handlers with the repaint of what they change.
+// Benchmarks of Tamrin's spectrum rebuild, scrolls and ticks at the layout of a 1920x1080 screen.
 #include "tamrin/core/LowerLayout.h"
 #include "tamrin/core/OrbitAnimation.h"
 #include "tamrin/core/SpectrumRules.h"

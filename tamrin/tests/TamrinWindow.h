@@ -1,5 +1,4 @@
-// TamrinWindow: Tamrin's main window as the window tests start it, the steps a user takes in it,
-// and its controls by name.
+// TamrinWindow: the started main window, the steps a user takes in it and its controls by name.
 #pragma once
 
 #include "platform/EditField.h"

@@ -1,6 +1,4 @@
-// Tests of Tamrin's orbit animation and photon flight in the window: the launch and its scale
-// jump and scrolls, the figures toggled on the overlay tick by tick, the end of the flight,
-// windows resized or minimised meanwhile, and the electron's period on its orbit.
+// Tests of Tamrin's photon flight and orbit animation in the window, tick by tick.
 #include "TamrinWindow.h"
 #include "tamrin/core/SpectrumRules.h"
 

@@ -1,6 +1,4 @@
-// Tests of Tamrin without a mouse and with a screen reader: the focus at start, the Tab walk,
-// Up and Down in the state fields, the menus' letters, and a name for everything a screen
-// reader can reach in the main window, the stopwatch and the information box.
+// Tests of Tamrin with the keyboard alone and with a screen reader.
 #include "TamrinWindow.h"
 #include "platform/Accessibility.h"
 #include "tamrin/ui/About.h"

@@ -1,6 +1,4 @@
-// Tests of Tamrin's main window: the start, the photon numbers in the labels, the entry
-// cascades and the enabling of the Photon button, typed states outside the model, the model
-// and option switches, the menus, the help keys and the information box.
+// Tests of Tamrin's main window: start, photon labels, entry cascades, switches, menus, help.
 #include "TamrinWindow.h"
 #include "platform/HelpWindow.h"
 #include "platform/Services.h"

@@ -1,6 +1,4 @@
-// Tests of Tamrin's term scheme and spectrum views in the window at the 1920 x 1080 layout: the
-// scroll bars showing their bitmaps, the series menu, the zoom buttons and their limits, the
-// spectrum narrower than its view, and the wavelength hint, also after a transition.
+// Tests of Tamrin's term-scheme and spectrum views, zoom and wavelength hint at 1920 x 1080.
 #include "TamrinWindow.h"
 #include "tamrin/paint/TermSpectrum.h"
 

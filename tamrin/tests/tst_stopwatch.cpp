@@ -1,5 +1,4 @@
-// Tests of Tamrin's stopwatch window: opened beside the main window without being modal,
-// counting in tenths, continuing from its last value, New, and hiding without stopping.
+// Tests of Tamrin's stopwatch window: beside the main window, counting on, New, hiding.
 #include "TamrinWindow.h"
 #include "tamrin/ui/Uhr.h"
 

@@ -1,5 +1,4 @@
-// MainForm: Tamrin's main window: the state panel, the orbit animation with the photon's flight,
-// the term scheme and the line spectrum, the menus and the status line.
+// MainForm: Tamrin's main window with the state panel, orbit view, term scheme and spectrum.
 #pragma once
 
 #include "platform/Canvas.h"

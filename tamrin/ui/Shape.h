@@ -1,5 +1,4 @@
-// Shape: the shape control of the classic toolkit, here the filled circle that marks the
-// nucleus and the electron over the orbit view.
+// Shape: the filled circle that marks the nucleus and the electron over the orbit view.
 #pragma once
 
 #include <QColor>

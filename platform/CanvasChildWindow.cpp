@@ -1,5 +1,5 @@
 // CanvasChildWindow: an MDI child whose client area shows one off-screen picture of its own.
-#include "kestavo/ui/CanvasChildWindow.h"
+#include "platform/CanvasChildWindow.h"
 
 #include "platform/PictureBox.h"
 
@@ -7,10 +7,12 @@
 #include <QMouseEvent>
 #include <QWindowStateChangeEvent>
 
+namespace platform {
+
 CanvasChildWindow::CanvasChildWindow(QMdiArea* area, const QString& objectName,
                                      const QString& pictureName)
-    : platform::ChildWindow(area, objectName, CloseAction::Free) {
-    picture_ = new platform::PictureBox(&canvas_, Client());
+    : ChildWindow(area, objectName, CloseAction::Free) {
+    picture_ = new PictureBox(&canvas_, Client());
     picture_->setObjectName(pictureName);
     Client()->installEventFilter(this);
 }
@@ -40,12 +42,6 @@ void CanvasChildWindow::SetClientColor(QRgb color) {
     }
 }
 
-void CanvasChildWindow::SetBorderIcons(bool minimize, bool maximize) {
-    SetTitleButtons(minimize, maximize, false);
-    setWindowFlag(Qt::WindowSystemMenuHint, false);
-    setSystemMenu(nullptr);
-}
-
 void CanvasChildWindow::ShowWithoutRedraw() {
     showing_ = true;
     show();
@@ -62,11 +58,11 @@ bool CanvasChildWindow::eventFilter(QObject* watched, QEvent* event) {
             if (drawing_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) Redraw();
         }
     }
-    return platform::ChildWindow::eventFilter(watched, event);
+    return ChildWindow::eventFilter(watched, event);
 }
 
 void CanvasChildWindow::changeEvent(QEvent* event) {
-    platform::ChildWindow::changeEvent(event);
+    ChildWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !drawing_) return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if (isMinimized()) {
@@ -77,3 +73,5 @@ void CanvasChildWindow::changeEvent(QEvent* event) {
         Redraw();
     }
 }
+
+} // namespace platform

@@ -5,23 +5,23 @@
 #include "platform/ChildWindow.h"
 
 namespace platform {
+
 class PictureBox;
-}
 
 // The picture control (named `pictureName`) fills the client area and shows the canvas; the
 // window redraws its picture when the client is resized, when it is clicked anywhere (on the
 // picture or on a control above it) and when it comes back from the icon. While minimized the
 // canvas is released (size 0), so a drawing meant for it changes nothing until it is shown
 // again. The window is freed when it is closed.
-class CanvasChildWindow : public platform::ChildWindow {
+class CanvasChildWindow : public ChildWindow {
     Q_OBJECT
 public:
     CanvasChildWindow(QMdiArea* area, const QString& objectName, const QString& pictureName);
     ~CanvasChildWindow() override;
 
-    platform::Canvas& Picture() { return canvas_; }
-    const platform::Canvas& Picture() const { return canvas_; }
-    platform::PictureBox* PictureControl() const { return picture_; }
+    Canvas& Picture() { return canvas_; }
+    const Canvas& Picture() const { return canvas_; }
+    PictureBox* PictureControl() const { return picture_; }
 
     // The picture control shows the canvas again (after a drawing from outside).
     void ShowPicture();
@@ -33,9 +33,6 @@ protected:
     void FitCanvasToClient();
     // The client's background, seen before the first drawing and around a smaller picture.
     void SetClientColor(QRgb color);
-    // Title-bar buttons of a window without a close box. The frame draws and answers a close
-    // box (and Ctrl+F4) whenever the window has a system menu, so there is none.
-    void SetBorderIcons(bool minimize, bool maximize);
     // Called by the subclass once it is built: from then on resizes and clicks redraw.
     void EnableDrawing() { drawing_ = true; }
     // show() without the redraw of the first resize: the creation draws once, by itself.
@@ -45,10 +42,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    platform::Canvas canvas_;
-    platform::PictureBox* picture_ = nullptr;
+    Canvas canvas_;
+    PictureBox* picture_ = nullptr;
     // Off until the subclass is built and again while the window is destroyed, so no drawing
     // reaches a half-made subclass.
     bool drawing_ = false;
     bool showing_ = false;
 };
+
+} // namespace platform

@@ -1,11 +1,13 @@
 // CentredDialog: a fixed-size modal dialog that stands in the middle of the screen.
-#include "kestavo/ui/CentredDialog.h"
+#include "platform/CentredDialog.h"
 
 #include "platform/Fonts.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+
+namespace platform {
 
 CentredDialog::CentredDialog(const QString& objectName, const QString& caption, int width,
                              int height, QWidget* parent)
@@ -15,7 +17,7 @@ CentredDialog::CentredDialog(const QString& objectName, const QString& caption, 
     setWindowTitle(caption);
     setModal(true);
     setFixedSize(width, height);
-    setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8));
 }
 
 void CentredDialog::showEvent(QShowEvent* event) {
@@ -33,3 +35,5 @@ void CentredDialog::showEvent(QShowEvent* event) {
     }
     QDialog::showEvent(event);
 }
+
+} // namespace platform

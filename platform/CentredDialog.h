@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+namespace platform {
+
 // A dialog frame with a title and a close box only, its client `width` x `height`, in the
 // "MS Sans Serif" 8 point face. Each time it is shown the whole window, frame included, is
 // centred on the available area of the screen it opens on. Escape and the close box reject it.
@@ -15,3 +17,5 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace platform

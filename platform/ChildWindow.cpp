@@ -44,13 +44,15 @@ void ChildWindow::SetOuterGeometry(int left, int top, int width, int height) {
 }
 
 void ChildWindow::SetTitleButtons(bool minimize, bool maximize, bool close) {
-    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint;
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (minimize) flags |= Qt::WindowMinimizeButtonHint;
     if (maximize) flags |= Qt::WindowMaximizeButtonHint;
-    if (close) flags |= Qt::WindowCloseButtonHint;
+    // The frame draws and answers a close box (and Ctrl+F4) for every window with a system
+    // menu, so a window without a close box has no system menu either.
+    if (close) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     const bool shown = isVisible();
     setWindowFlags(flags);
+    if (!close) setSystemMenu(nullptr);
     if (shown) show();
 }
 

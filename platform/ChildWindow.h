@@ -27,8 +27,8 @@ public:
     // Resizes the frame so that the client area gets exactly this size.
     void SetClientSize(int width, int height);
     void SetOuterGeometry(int left, int top, int width, int height);
-    // The title-bar buttons the window has; a window without a close box is closed by the
-    // program only.
+    // The title-bar buttons the window has; a window without a close box has no system menu
+    // and no Ctrl+F4 either: only the program closes it.
     void SetTitleButtons(bool minimize, bool maximize, bool close);
     // "short|long" hint of the window: the long part goes to the hint line.
     void SetWindowHint(const QString& hint);

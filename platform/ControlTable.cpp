@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/Hints.h"
 #include "platform/MainWindowKit.h"
+#include "platform/ScrollBarKeys.h"
 #include "platform/SpinButton.h"
 
 #include <QCheckBox>
@@ -58,6 +59,7 @@ QWidget* Create(ControlKind kind, const QString& text, QWidget* parent) {
         auto* bar = new QScrollBar(Qt::Horizontal, parent);
         // Reachable with Tab; a click leaves the focus where it was.
         bar->setFocusPolicy(Qt::TabFocus);
+        ScrollBarKeys::Install(bar);
         return bar;
     }
     case ControlKind::SpinButton:

@@ -1,8 +1,10 @@
 // ScrollBarKeys: the keyboard of the classic horizontal scroll bar.
-#include "kestavo/ui/ScrollBarKeys.h"
+#include "platform/ScrollBarKeys.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
+
+namespace platform {
 
 ScrollBarKeys::ScrollBarKeys(QScrollBar* bar) : QObject(bar) {
     bar->installEventFilter(this);
@@ -46,3 +48,5 @@ bool ScrollBarKeys::eventFilter(QObject* watched, QEvent* event) {
     bar->triggerAction(action);
     return true;
 }
+
+} // namespace platform

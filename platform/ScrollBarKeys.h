@@ -5,6 +5,8 @@
 
 class QScrollBar;
 
+namespace platform {
+
 // Qt's horizontal scroll bar steps Left up and Right down. Installed on a bar, this gives it the
 // classic keys instead: Left and Up one step down, Right and Down one step up, Page Up and Page
 // Down a large step, Home and End to the ends. Each moves the position through the bar's own
@@ -20,3 +22,5 @@ protected:
 private:
     explicit ScrollBarKeys(QScrollBar* bar);
 };
+
+} // namespace platform

@@ -1,9 +1,11 @@
 // ShapeControl: a rectangle or an ellipse placed over a picture, with a hint shown on hover.
-#include "kestavo/ui/ShapeControl.h"
+#include "platform/ShapeControl.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+
+namespace platform {
 
 ShapeControl::ShapeControl(const QString& objectName, const Look& look, QWidget* parent)
     : QWidget(parent), look_(look) {
@@ -46,3 +48,5 @@ void ShapeControl::mousePressEvent(QMouseEvent* event) {
 void ShapeControl::mouseReleaseEvent(QMouseEvent* event) {
     event->ignore();
 }
+
+} // namespace platform

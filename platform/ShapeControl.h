@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace platform {
+
 // The figure fills the control: a pen of width w draws its outline inside the control's rect,
 // the brush fills what lies within. With neither pen nor brush the control is invisible and
 // only carries its hint. Clicks are not taken: they reach the window below. An ellipse answers
@@ -32,3 +34,5 @@ protected:
 private:
     Look look_;
 };
+
+} // namespace platform

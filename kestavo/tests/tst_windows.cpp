@@ -10,7 +10,7 @@
 #include "kestavo/paint/PolarDiagram.h"
 #include "kestavo/ui/Graphdar.h"
 #include "kestavo/ui/Polard.h"
-#include "kestavo/ui/ShapeControl.h"
+#include "platform/ShapeControl.h"
 #include "kestavo/ui/Szintill.h"
 #include "kestavo/ui/Trickf1.h"
 #include "platform/Accessibility.h"
@@ -46,7 +46,7 @@ struct Frame {
         window.resize(MainClientWidth, MainClientHeight);
         window.show();
     }
-    CanvasChildWindow* Create(Kind kind) {
+    platform::CanvasChildWindow* Create(Kind kind) {
         switch (kind) {
         case Kind::Setup:
             return new TtrickFilmwindow(area, animation, MainClientWidth, MainClientHeight);
@@ -89,7 +89,7 @@ QImage Reference(Kind kind, QSize size, const CountingSimulation& sim, int drawi
     return canvas.Image();
 }
 
-void Redraw(CanvasChildWindow* window, Kind kind) {
+void Redraw(platform::CanvasChildWindow* window, Kind kind) {
     switch (kind) {
     case Kind::Setup:
         static_cast<TtrickFilmwindow*>(window)->FormResize();
@@ -108,10 +108,10 @@ void Redraw(CanvasChildWindow* window, Kind kind) {
 
 // A pixel of the picture set to a colour no drawing uses, so a redraw shows.
 constexpr QRgb Stain = 0xff123456u;
-void StainPicture(CanvasChildWindow* window) {
+void StainPicture(platform::CanvasChildWindow* window) {
     window->Picture().SetPixel(3, 3, Stain);
 }
-bool Stained(CanvasChildWindow* window) {
+bool Stained(platform::CanvasChildWindow* window) {
     return window->Picture().Pixel(3, 3) == Stain;
 }
 
@@ -168,7 +168,7 @@ void WindowsTest::createdInPlaceWithCaptionColourAndPicture() {
     QFETCH(QString, pictureName);
     QFETCH(QRgb, background);
     Frame f;
-    CanvasChildWindow* window = f.Create(Kind(kind));
+    platform::CanvasChildWindow* window = f.Create(Kind(kind));
     QCOMPARE(window->objectName(), name);
     QCOMPARE(window->windowTitle(), caption);
     QVERIFY(window->isVisible());
@@ -207,7 +207,7 @@ void WindowsTest::pictureFollowsResizeClickAndIcon_data() {
 void WindowsTest::pictureFollowsResizeClickAndIcon() {
     QFETCH(int, kind);
     Frame f;
-    CanvasChildWindow* window = f.Create(Kind(kind));
+    platform::CanvasChildWindow* window = f.Create(Kind(kind));
     // A resize draws the picture afresh at the new size.
     window->SetClientSize(613, 80);
     QCOMPARE(window->ClientSize(), QSize(613, 80));
@@ -260,7 +260,7 @@ void WindowsTest::freedWhenClosed_data() {
 void WindowsTest::freedWhenClosed() {
     QFETCH(int, kind);
     Frame f;
-    QPointer<CanvasChildWindow> window = f.Create(Kind(kind));
+    QPointer<platform::CanvasChildWindow> window = f.Create(Kind(kind));
     // The main window closes a mode's windows after minimizing them.
     window->showMinimized();
     QVERIFY(window->close());
@@ -306,7 +306,7 @@ void WindowsTest::setupShapesSitOnThePictureWithTheirHints() {
     const SetupShapes places = PaintSetup(canvas, animation);
 
     struct Expect {
-        ShapeControl* shape;
+        platform::ShapeControl* shape;
         QRect place;
         const char* hint;
     };
@@ -322,7 +322,7 @@ void WindowsTest::setupShapesSitOnThePictureWithTheirHints() {
         QCOMPARE(e.shape->statusTip(), QString::fromUtf8(e.hint));
     }
     QCOMPARE(setup->Blende1()->size(), QSize(18, 37));
-    const ShapeControl::Look ring = setup->Blende1()->GetLook();
+    const platform::ShapeControl::Look ring = setup->Blende1()->GetLook();
     QCOMPARE(ring.pen, QColor::fromRgb(kestavo_colors::Silver));
     QCOMPARE(ring.penWidth, 8);
     QVERIFY(!ring.brush.isValid());
@@ -414,8 +414,8 @@ void WindowsTest::minimizedPicturesTakeNoTick() {
 void WindowsTest::screenBorderDoesNotSize() {
     // The same drag on the lower edge sizes the set-up window but not the screen window.
     Frame f;
-    CanvasChildWindow* setup = f.Create(Kind::Setup);
-    CanvasChildWindow* screen = f.Create(Kind::Screen);
+    platform::CanvasChildWindow* setup = f.Create(Kind::Setup);
+    platform::CanvasChildWindow* screen = f.Create(Kind::Screen);
     setup->SetOuterGeometry(0, 0, 600, 300);
     const auto drag = [](QWidget* window, QPoint from, QPoint by) {
         const QPoint target = from + by;
@@ -462,14 +462,14 @@ void WindowsTest::noRoomAtAllIsNoFault() {
         CountingSimulation sim;
         sim.HitTable.Set(5, 100);
         sim.MaxHitAngle = 5;
-        QList<CanvasChildWindow*> windows = {
+        QList<platform::CanvasChildWindow*> windows = {
             new TtrickFilmwindow(area, animation, main.width(), main.height()),
             new Tszintillation(area, animation, main.width(), main.height()),
             new TForm1(area, sim, main.width(), main.height()),
             new TGraph(area, sim, main.width(), main.height())};
         UniformRandom random(3);
         for (const QSize client : {QSize(0, 0), QSize(1, 1), QSize(7, 3)}) {
-            for (CanvasChildWindow* w : windows) {
+            for (platform::CanvasChildWindow* w : windows) {
                 w->SetClientSize(client.width(), client.height());
                 QCOMPARE(w->Picture().Image().size(), w->ClientSize());
             }

@@ -10,7 +10,7 @@
 using platform::ControlKind;
 
 TBtnBottomDlg::TBtnBottomDlg(QWidget* parent)
-    : CentredDialog(QStringLiteral("BtnBottomDlg"), QString::fromStdString(StoreDialogCaption), 313,
+    : platform::CentredDialog(QStringLiteral("BtnBottomDlg"), QString::fromStdString(StoreDialogCaption), 313,
                     164, parent) {
     const BankTexts& bank1 = TextsOfBank(1);
     const platform::Controls controls = platform::BuildControls(

@@ -1,14 +1,14 @@
 // Daten: the question before the run is stored into a memory bank that holds data already.
 #pragma once
 
-#include "kestavo/ui/CentredDialog.h"
+#include "platform/CentredDialog.h"
 
 class QLabel;
 class QPushButton;
 
 // "Daten -> Spektrum 1": which bank, what gets lost, OK and "Abort". exec() is Accepted after OK
 // (or Enter), Rejected after "Abort", Escape or the close box.
-class TBtnBottomDlg : public CentredDialog {
+class TBtnBottomDlg : public platform::CentredDialog {
     Q_OBJECT
 public:
     explicit TBtnBottomDlg(QWidget* parent = nullptr);

@@ -3,7 +3,7 @@
 
 #include "kestavo/core/MemoryBank.h"
 #include "kestavo/ui/Loesng.h"
-#include "kestavo/ui/ScrollBarKeys.h"
+#include "platform/ScrollBarKeys.h"
 #include "platform/ControlTable.h"
 #include "platform/Fonts.h"
 
@@ -56,7 +56,7 @@ platform::Controls AddFraction(QWidget* dialog, platform::Controls controls, int
 
 Tergebnisdialog::Tergebnisdialog(ComparisonState& comparison, const MemoryBank& bank1,
                                  const MemoryBank& bank2, QWidget* parent)
-    : CentredDialog(QStringLiteral("ergebnisdialog"), QString::fromStdString(ComparisonCaption),
+    : platform::CentredDialog(QStringLiteral("ergebnisdialog"), QString::fromStdString(ComparisonCaption),
                     420, 436, parent),
       comparison_(comparison), bank1_(bank1), bank2_(bank2) {
     constexpr platform::FontSpec kBold = {"Arial", 10, true};
@@ -140,7 +140,7 @@ Tergebnisdialog::Tergebnisdialog(ComparisonState& comparison, const MemoryBank& 
     ScrollBar1->setSingleStep(1);
     ScrollBar1->setPageStep(20);
     ScrollBar1->setValue(79);
-    ScrollBarKeys::Install(ScrollBar1);
+    platform::ScrollBarKeys::Install(ScrollBar1);
     BitBtn1 = controls.Get<QPushButton>(QStringLiteral("BitBtn1"));
     for (const char* name : {"Label14", "Label15", "Label16", "Label17", "Label27", "Label28",
                              "Edit1", "ScrollBar1", "BitBtn1"})

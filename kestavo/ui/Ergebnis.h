@@ -1,7 +1,7 @@
 // Ergebnis: the result of comparing the two memory banks, and the estimate of a hidden charge.
 #pragma once
 
-#include "kestavo/ui/CentredDialog.h"
+#include "platform/CentredDialog.h"
 
 #include <QList>
 
@@ -19,7 +19,7 @@ class TLoesung;
 // the estimate block (Label14..17, 27, 28, Edit1, ScrollBar1, "Solution") that only a hidden
 // charge shows. The scroll bar keeps its position from one comparison to the next. OK, Enter
 // and Escape close it.
-class Tergebnisdialog : public CentredDialog {
+class Tergebnisdialog : public platform::CentredDialog {
     Q_OBJECT
 public:
     Tergebnisdialog(ComparisonState& comparison, const MemoryBank& bank1, const MemoryBank& bank2,

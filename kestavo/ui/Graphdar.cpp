@@ -13,11 +13,11 @@
 #include <algorithm>
 
 TGraph::TGraph(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int mainClientHeight)
-    : CanvasChildWindow(area, QStringLiteral("Graph"), QStringLiteral("Image2")), sim_(sim),
+    : platform::CanvasChildWindow(area, QStringLiteral("Graph"), QStringLiteral("Image2")), sim_(sim),
       mainClientWidth_(mainClientWidth), mainClientHeight_(mainClientHeight),
       minPlotAngle_(StartMinPlotAngle) {
     setWindowTitle(QStringLiteral("Graphical Representation (logarith.)"));
-    SetBorderIcons(true, true);
+    SetTitleButtons(true, true, false);
     SetClientColor(kestavo_colors::White);
 
     image1_ = new QLabel(Client());

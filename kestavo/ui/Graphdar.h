@@ -2,7 +2,7 @@
 // reference measurements of Geiger and Marsden.
 #pragma once
 
-#include "kestavo/ui/CanvasChildWindow.h"
+#include "platform/CanvasChildWindow.h"
 
 #include <cstdint>
 
@@ -12,7 +12,7 @@ class QLabel;
 // "Graphical Representation (logarith.)": white, minimize and maximize buttons only, freed when
 // closed. Image2 fills the client and shows GraphBitmap; the hidden Image1 holds the formula
 // picture; Label1, the legend of the reference points, stands over the graph at the right.
-class TGraph : public CanvasChildWindow {
+class TGraph : public platform::CanvasChildWindow {
     Q_OBJECT
 public:
     TGraph(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int mainClientHeight);

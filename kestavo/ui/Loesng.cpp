@@ -10,7 +10,7 @@
 using platform::ControlKind;
 
 TLoesung::TLoesung(QWidget* parent)
-    : CentredDialog(QStringLiteral("Loesung"), QStringLiteral("Lösung"), 345, 226, parent) {
+    : platform::CentredDialog(QStringLiteral("Loesung"), QStringLiteral("Lösung"), 345, 226, parent) {
     constexpr platform::FontSpec kLarge = {"Arial", 24, true};
     const platform::Controls controls = platform::BuildControls(
         this,

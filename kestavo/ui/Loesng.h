@@ -1,7 +1,7 @@
 // Loesng: the solution of the hidden-charge estimate.
 #pragma once
 
-#include "kestavo/ui/CentredDialog.h"
+#include "platform/CentredDialog.h"
 
 struct SolutionOutcome;
 class QLabel;
@@ -9,7 +9,7 @@ class QLabel;
 // "Lösung": which bank, "was:", the simulated charge and "Correct!" or "Wrong!" in large
 // letters, and the four hint lines Label5..Label8 when the guess matched the measured ratio.
 // OK, Enter and Escape close it.
-class TLoesung : public CentredDialog {
+class TLoesung : public platform::CentredDialog {
     Q_OBJECT
 public:
     explicit TLoesung(QWidget* parent = nullptr);

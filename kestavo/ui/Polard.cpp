@@ -8,10 +8,10 @@
 #include <algorithm>
 
 TForm1::TForm1(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int mainClientHeight)
-    : CanvasChildWindow(area, QStringLiteral("Form1"), QStringLiteral("Image1")), sim_(sim),
+    : platform::CanvasChildWindow(area, QStringLiteral("Form1"), QStringLiteral("Image1")), sim_(sim),
       mainClientWidth_(mainClientWidth), mainClientHeight_(mainClientHeight) {
     setWindowTitle(QStringLiteral("Polar Diagram"));
-    SetBorderIcons(true, true);
+    SetTitleButtons(true, true, false);
     SetClientColor(kestavo_colors::Teal);
     EnableDrawing();
     FormCreate();

@@ -1,13 +1,13 @@
 // Polard: the polar diagram of the hits per degree around the nucleus.
 #pragma once
 
-#include "kestavo/ui/CanvasChildWindow.h"
+#include "platform/CanvasChildWindow.h"
 
 struct CountingSimulation;
 
 // "Polar Diagram": teal, minimize and maximize buttons only, freed when closed. Image1 fills the
 // client and shows PolarBitmap, which is drawn whole off screen and then shown in one step.
-class TForm1 : public CanvasChildWindow {
+class TForm1 : public platform::CanvasChildWindow {
     Q_OBJECT
 public:
     TForm1(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int mainClientHeight);

@@ -11,11 +11,11 @@
 
 Tszintillation::Tszintillation(QMdiArea* area, AnimationState& animation, int mainClientWidth,
                                int mainClientHeight)
-    : CanvasChildWindow(area, QStringLiteral("szintillation"), QStringLiteral("Image1")),
+    : platform::CanvasChildWindow(area, QStringLiteral("szintillation"), QStringLiteral("Image1")),
       animation_(animation), mainClientWidth_(mainClientWidth),
       mainClientHeight_(mainClientHeight) {
     setWindowTitle(QStringLiteral("Szintillation Screen"));
-    SetBorderIcons(false, false);
+    SetTitleButtons(false, false, false);
     EnableDrawing();
     FormCreate();
 }
@@ -49,7 +49,7 @@ void Tszintillation::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    CanvasChildWindow::mousePressEvent(event);
+    platform::CanvasChildWindow::mousePressEvent(event);
 }
 
 void Tszintillation::mouseMoveEvent(QMouseEvent* event) {
@@ -60,7 +60,7 @@ void Tszintillation::mouseMoveEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    CanvasChildWindow::mouseMoveEvent(event);
+    platform::CanvasChildWindow::mouseMoveEvent(event);
 }
 
 void Tszintillation::mouseReleaseEvent(QMouseEvent* event) {
@@ -69,5 +69,5 @@ void Tszintillation::mouseReleaseEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    CanvasChildWindow::mouseReleaseEvent(event);
+    platform::CanvasChildWindow::mouseReleaseEvent(event);
 }

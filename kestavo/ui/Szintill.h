@@ -1,14 +1,14 @@
 // Szintill: the scintillation screen seen face-on, where the particles flash.
 #pragma once
 
-#include "kestavo/ui/CanvasChildWindow.h"
+#include "platform/CanvasChildWindow.h"
 
 struct AnimationState;
 
 // "Szintillation Screen": black, single border (the user cannot size it), no border icons,
 // freed when closed. Image1 fills the client; resizing or clicking redraws it, which clears
 // every flash.
-class Tszintillation : public CanvasChildWindow {
+class Tszintillation : public platform::CanvasChildWindow {
     Q_OBJECT
 public:
     Tszintillation(QMdiArea* area, AnimationState& animation, int mainClientWidth,

@@ -4,16 +4,16 @@
 #include "kestavo/core/Animation.h"
 #include "kestavo/paint/AnimationPicture.h"
 #include "kestavo/paint/KestavoColors.h"
-#include "kestavo/ui/ShapeControl.h"
+#include "platform/ShapeControl.h"
 #include "platform/Hints.h"
 
 #include <algorithm>
 
 namespace {
 
-ShapeControl* MakeShape(const char* name, const ShapeControl::Look& look, const char* hint,
+platform::ShapeControl* MakeShape(const char* name, const platform::ShapeControl::Look& look, const char* hint,
                         QWidget* parent) {
-    auto* shape = new ShapeControl(QString::fromLatin1(name), look, parent);
+    auto* shape = new platform::ShapeControl(QString::fromLatin1(name), look, parent);
     platform::SetHint(shape, QString::fromUtf8(hint), true);
     shape->setAccessibleName(QString::fromUtf8(hint));
     return shape;
@@ -23,13 +23,13 @@ ShapeControl* MakeShape(const char* name, const ShapeControl::Look& look, const 
 
 TtrickFilmwindow::TtrickFilmwindow(QMdiArea* area, AnimationState& animation, int mainClientWidth,
                                    int mainClientHeight)
-    : CanvasChildWindow(area, QStringLiteral("trickFilmwindow"), QStringLiteral("Image1")),
+    : platform::CanvasChildWindow(area, QStringLiteral("trickFilmwindow"), QStringLiteral("Image1")),
       animation_(animation), mainClientWidth_(mainClientWidth),
       mainClientHeight_(mainClientHeight) {
     setWindowTitle(QStringLiteral("Setup of Experiment: Demonstrativ Scattering"));
-    SetBorderIcons(true, true);
+    SetTitleButtons(true, true, false);
 
-    using Figure = ShapeControl::Figure;
+    using Figure = platform::ShapeControl::Figure;
     const QColor none;
     // Shape1 lies lowest, so the shapes inside the ring keep their own hints.
     shape1_ =

@@ -1,25 +1,27 @@
 // Trickf1: the set-up of the experiment, the animated picture of source, foil and screen.
 #pragma once
 
-#include "kestavo/ui/CanvasChildWindow.h"
+#include "platform/CanvasChildWindow.h"
 
 struct AnimationState;
+namespace platform {
 class ShapeControl;
+}
 
 // "Setup of Experiment: Demonstrativ Scattering": black, minimize and maximize buttons, no close
 // box, freed when closed. Image1 fills the client; the shapes AlphaStrahler, goldfolie, Blende1
 // and the invisible Shape1 lie over it with their hints. The animation tick draws into
 // Picture() and then calls ShowPicture().
-class TtrickFilmwindow : public CanvasChildWindow {
+class TtrickFilmwindow : public platform::CanvasChildWindow {
     Q_OBJECT
 public:
     TtrickFilmwindow(QMdiArea* area, AnimationState& animation, int mainClientWidth,
                      int mainClientHeight);
 
-    ShapeControl* AlphaStrahler() const { return alphaStrahler_; }
-    ShapeControl* goldfolie() const { return goldfolie_; }
-    ShapeControl* Blende1() const { return blende1_; }
-    ShapeControl* Shape1() const { return shape1_; }
+    platform::ShapeControl* AlphaStrahler() const { return alphaStrahler_; }
+    platform::ShapeControl* goldfolie() const { return goldfolie_; }
+    platform::ShapeControl* Blende1() const { return blende1_; }
+    platform::ShapeControl* Shape1() const { return shape1_; }
 
 public slots:
     // Placement, the animation off, black, shown, the set-up drawing.
@@ -34,8 +36,8 @@ private:
     AnimationState& animation_;
     int mainClientWidth_;
     int mainClientHeight_;
-    ShapeControl* shape1_;
-    ShapeControl* alphaStrahler_;
-    ShapeControl* goldfolie_;
-    ShapeControl* blende1_;
+    platform::ShapeControl* shape1_;
+    platform::ShapeControl* alphaStrahler_;
+    platform::ShapeControl* goldfolie_;
+    platform::ShapeControl* blende1_;
 };

@@ -21,6 +21,7 @@
 #include "platform/MdiFrame.h"
 #include "platform/Numbers.h"
 #include "platform/Printing.h"
+#include "platform/ScrollBarKeys.h"
 #include "platform/Services.h"
 #include "platform/SpinButton.h"
 
@@ -279,6 +280,7 @@ void TMainForm::BuildPanel1() {
     platform::SetHint(edit4_, QStringLiteral("Größe Koordinatensysteme in [a0]"));
     scrollBar1_ = new QScrollBar(Qt::Horizontal, panel1_);
     scrollBar1_->setObjectName(QStringLiteral("ScrollBar1"));
+    platform::ScrollBarKeys::Install(scrollBar1_);
     scrollBar1_->setGeometry(362, 38, 120, 16);
     scrollBar1_->setRange(1, 400);
     scrollBar1_->setPageStep(10);

@@ -229,6 +229,8 @@ void TestFrame::closeBoxMinimizesOrFrees() {
     freed->SetTitleButtons(true, true, false);
     freed->show();
     QVERIFY(!(freed->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(freed->windowFlags() & Qt::WindowSystemMenuHint));
+    QVERIFY(!freed->systemMenu());
     QVERIFY(freed->windowFlags() & Qt::WindowMaximizeButtonHint);
     freed->close();
     QTRY_VERIFY(!freed);

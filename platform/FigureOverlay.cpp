@@ -1,8 +1,13 @@
 // FigureOverlay: lines drawn over a window and its controls, in copy or not-XOR mode.
 #include "platform/FigureOverlay.h"
 
+#include "platform/Numbers.h"
+
 #include <QEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace platform {
 
@@ -38,6 +43,22 @@ void FigureOverlay::DrawLine(QPoint from, QPoint to, QRgb color, int width, Mode
     }
     figures_.append(figure);
     update();
+}
+
+void FigureOverlay::DrawPenLine(QPoint from, QPoint to, QRgb color, int width, Mode mode) {
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    if (steps == 0) return;
+    // The last pixel before the end point, on the same line.
+    const double share = (steps - 1.0) / steps;
+    const QPoint last(from.x() + static_cast<int>(RoundHalfEven(dx * share)),
+                      from.y() + static_cast<int>(RoundHalfEven(dy * share)));
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    for (int offset = 0; offset < std::max(width, 1); ++offset) {
+        const QPoint side = xMajor ? QPoint(0, offset) : QPoint(offset, 0);
+        DrawLine(from + side, last + side, color, 1, mode);
+    }
 }
 
 void FigureOverlay::Clear() {

@@ -29,9 +29,12 @@ public:
 
     explicit FigureOverlay(QWidget* host);
 
-    // Draws a line from `from` to `to` (the end point included, as the overlay has no pen
-    // position of its own) in host coordinates.
+    // Draws a line from `from` to `to` (the end point included) in host coordinates.
     void DrawLine(QPoint from, QPoint to, QRgb color, int width, Mode mode);
+    // Draws it as the classic pen's line-to does: the end point left out, and a wide pen as
+    // one-pixel lines side by side across the line's direction, so that segments meeting end to
+    // end overlap nowhere and not-XOR leaves no gap at their joints.
+    void DrawPenLine(QPoint from, QPoint to, QRgb color, int width, Mode mode);
     void Clear();
     // The figures on screen, in the order they were drawn.
     const QList<Figure>& Figures() const { return figures_; }

@@ -297,6 +297,17 @@ void TestFrame::overlayNotXorTwiceRestores() {
     QCOMPARE(overlay.Figures().size(), 2);
     overlay.Clear();
     QCOMPARE(overlay.ApplyTo(background), background);
+    // Pen lines leave out their end point, so a polyline in not-XOR has no gaps at its joints;
+    // a wide one lies side by side across its direction.
+    overlay.DrawPenLine(QPoint(10, 10), QPoint(20, 10), qRgb(0, 0, 0), 2,
+                        FigureOverlay::Mode::NotXor);
+    overlay.DrawPenLine(QPoint(20, 10), QPoint(20, 20), qRgb(0, 0, 0), 2,
+                        FigureOverlay::Mode::NotXor);
+    const QImage polyline = overlay.ApplyTo(background);
+    const auto changed = [&](int x, int y) { return polyline.pixel(x, y) != background.pixel(x, y); };
+    QVERIFY(changed(10, 10) && changed(19, 10) && changed(19, 11) && !changed(10, 12));
+    QVERIFY(changed(20, 10) && changed(21, 19) && !changed(20, 20) && !changed(22, 15));
+    overlay.Clear();
     // The overlay follows its host and never takes a click.
     host.resize(140, 80);
     QTRY_COMPARE(overlay.geometry(), QRect(0, 0, 140, 80));

@@ -4,6 +4,7 @@
 #include "platform/ControlTable.h"
 #include "platform/EditField.h"
 #include "platform/FigureOverlay.h"
+#include "platform/ShapeControl.h"
 #include "platform/Fonts.h"
 #include "platform/HelpViewer.h"
 #include "platform/Hints.h"
@@ -16,7 +17,6 @@
 #include "tamrin/paint/OrbitPicture.h"
 #include "tamrin/paint/TermSpectrum.h"
 #include "tamrin/ui/About.h"
-#include "tamrin/ui/Shape.h"
 #include "tamrin/ui/Uhr.h"
 
 #include <QAction>
@@ -414,12 +414,14 @@ void TTamrin::BuildLowerArea() {
     scrollBar2_->setRange(0, 7500);
     scrollBar2_->setValue(7400);
 
-    atomkern_ = new CircleShape(Qt::red, Qt::red, client_);
-    atomkern_->setObjectName(QStringLiteral("Atomkern"));
+    const auto disc = [](const QColor& color) {
+        return platform::ShapeControl::Look{platform::ShapeControl::Figure::Ellipse, color, 1,
+                                            color};
+    };
+    atomkern_ = new platform::ShapeControl(QStringLiteral("Atomkern"), disc(Qt::red), client_);
     atomkern_->resize(12, 12);
     platform::SetHint(atomkern_, QStringLiteral("nucleus, charge 1e"), true);
-    elektron_ = new CircleShape(Qt::blue, Qt::blue, client_);
-    elektron_->setObjectName(QStringLiteral("Elektron"));
+    elektron_ = new platform::ShapeControl(QStringLiteral("Elektron"), disc(Qt::blue), client_);
     elektron_->resize(6, 6);
     platform::SetHint(elektron_, QStringLiteral("elektron"), true);
 
@@ -801,23 +803,9 @@ void TTamrin::Bahnen() {
 }
 
 void TTamrin::DrawFlightSegment(const Segment& segment) {
-    // As the classic pen draws it: the end point left out, and a wide line as one-pixel lines
-    // side by side across its direction, so that segments meeting end to end overlap nowhere
-    // and not-XOR leaves no gap at their joints.
-    const int dx = segment.to.x - segment.from.x;
-    const int dy = segment.to.y - segment.from.y;
-    const int steps = std::max(std::abs(dx), std::abs(dy));
-    if (steps == 0) return;
-    const double share = (steps - 1.0) / steps;
-    const QPoint from(segment.from.x, segment.from.y);
-    const QPoint last(segment.from.x + static_cast<int>(platform::RoundHalfEven(dx * share)),
-                      segment.from.y + static_cast<int>(platform::RoundHalfEven(dy * share)));
-    const bool xMajor = std::abs(dx) >= std::abs(dy);
-    for (int offset = 0; offset < std::max(segment.widthPx, 1); ++offset) {
-        const QPoint side = xMajor ? QPoint(0, offset) : QPoint(offset, 0);
-        overlay_->DrawLine(from + side, last + side, segment.color, 1,
-                           platform::FigureOverlay::Mode::NotXor);
-    }
+    overlay_->DrawPenLine(QPoint(segment.from.x, segment.from.y),
+                          QPoint(segment.to.x, segment.to.y), segment.color, segment.widthPx,
+                          platform::FigureOverlay::Mode::NotXor);
 }
 
 void TTamrin::Timer1Timer() {

@@ -19,13 +19,13 @@ class QMenu;
 class QScrollBar;
 class QTimer;
 class QToolButton;
-class CircleShape;
 class TAboutBox;
 class TStopuhr;
 
 namespace platform {
 class EditField;
 class FigureOverlay;
+class ShapeControl;
 class PictureBox;
 class SpinButton;
 } // namespace platform
@@ -182,8 +182,8 @@ private:
     platform::PictureBox* image1_ = nullptr;
     platform::PictureBox* image2_ = nullptr;
     platform::PictureBox* image3_ = nullptr;
-    CircleShape* elektron_ = nullptr;
-    CircleShape* atomkern_ = nullptr;
+    platform::ShapeControl* elektron_ = nullptr;
+    platform::ShapeControl* atomkern_ = nullptr;
     QScrollBar* scrollBar1_ = nullptr;
     QScrollBar* scrollBar2_ = nullptr;
     QToolButton* speedButton1_ = nullptr;

@@ -384,6 +384,24 @@ private slots:
         QCOMPARE(TabWalk(), walk);
     }
 
+    // Enter presses the panel's default button: a run in Trajectory mode, the start of the
+    // counting in Simulation mode; in Animation mode there is none.
+    void enterPressesTheDefaultButton() {
+        kestavo_test::Boxes boxes;
+        auto form = MakeForm();
+        QVERIFY(form);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!form->Animation().AnimationRunning);
+        form->BerechnungClick();
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(*form, "ScrollBar1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(form->View().TrajectoryRunning);
+        form->SimulationClick();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QVERIFY(!form->Simulation().SimulationStopped);
+        QCOMPARE(Find<QPushButton>(*form, "SimulStartStop")->text(), QStringLiteral("Stop"));
+    }
+
     void screenReaderFindsEveryControlNamed() {
         kestavo_test::Boxes boxes;
         auto form = MakeForm();

@@ -98,6 +98,11 @@ private slots:
         QCOMPARE(t.window->windowTitle(), QStringLiteral("Trajectory"));
         QVERIFY(t.window->isMaximized());
         QVERIFY(!(t.window->windowFlags() & Qt::WindowCloseButtonHint));
+        // Only the program closes it: no system menu, and Ctrl+F4 does nothing.
+        QVERIFY(!t.window->systemMenu());
+        QTest::keyClick(t.window, Qt::Key_F4, Qt::ControlModifier);
+        kestavo_test::FlushDeletes();
+        QVERIFY(t.form->Berechnungwindow());
         const int w = t.form->MainClientWidth();
         const int h = t.form->MainClientHeight();
         t.window->showNormal();

@@ -22,30 +22,6 @@ bool AngularIsOne(int l, int m) {
     return l <= 0 && m == 0;
 }
 
-// Largest g(r)^2 of the search r = start, start + step, ... while r <= end (steps accumulated, as
-// SearchMaximum), where values(r, out, count) fills out[i] = g(r[i]).
-template <typename Values>
-double SquaredSearchMaximum(double start, double end, double step, Values values) {
-    double best = 0.0;
-    double r = start;
-    bool more = true;
-    while (more) {
-        double samples[Chunk];
-        int count = 0;
-        do {
-            samples[count++] = r;
-            r = r + step;
-            more = !(r > end);
-        } while (more && count < Chunk);
-        values(samples, samples, count);
-        for (int i = 0; i < count; ++i) {
-            const double value = samples[i] * samples[i];
-            if (value > best) best = value;
-        }
-    }
-    return best;
-}
-
 // mark[b] = -gcd(a, b) for b = 0 .. rows-1 (so mark[0] = -a), built by multiplying the
 // multiples of every prime power in a; on the vertical axis a = 0, where gcd(0, b) = b, the
 // points b = 0 and 1 get -1 (each has an angle of its own).
@@ -145,27 +121,32 @@ double RadialPlotSearchEnd(int n) {
 }
 
 double RadialSquaredMaximum(int n, int l, RadialRange range) {
-    return SquaredSearchMaximum(
-        range.start, range.end, 0.01,
-        [n, l](const double* r, double* out, int count) { RadialFunctions(n, l, r, out, count); });
+    return SearchMaximumInRuns(range.start, range.end, 0.01,
+                               [n, l](const double* r, double* out, int count) {
+                                   RadialFunctions(n, l, r, out, count);
+                                   for (int i = 0; i < count; ++i)
+                                       out[i] = out[i] * out[i];
+                               });
 }
 
 double AngularSquaredMaximum(int l, int m) {
-    return SquaredSearchMaximum(0.0, 3.5, 0.03,
-                                [l, m](const double* theta, double* out, int count) {
-                                    for (int i = 0; i < count; ++i)
-                                        out[i] = std::cos(theta[i]);
-                                    AngularFunctions(l, m, out, out, count);
-                                });
+    return SearchMaximumInRuns(0.0, 3.5, 0.03, [l, m](const double* theta, double* out, int count) {
+        for (int i = 0; i < count; ++i)
+            out[i] = std::cos(theta[i]);
+        AngularFunctions(l, m, out, out, count);
+        for (int i = 0; i < count; ++i)
+            out[i] = out[i] * out[i];
+    });
 }
 
 double SphericalSquaredMaximum(int l, int m) {
+    double angular[361];
+    for (int i = 0; i <= 360; ++i)
+        angular[i] = std::cos(i * std::numbers::pi / 180);
+    AngularFunctions(l, m, angular, angular, 361);
     double best = 0.0;
-    for (int i = 0; i <= 360; ++i) {
-        const double theta = i * std::numbers::pi / 180;
-        const double angular = AngularFunction(l, m, std::cos(theta));
-        best = std::max(best, angular * angular);
-    }
+    for (const double value : angular)
+        best = std::max(best, value * value);
     return best;
 }
 

@@ -52,6 +52,30 @@ template <typename F> double SearchMaximum(double start, double end, double step
     return best;
 }
 
+// The same search with the samples evaluated in runs: values(r, out, count) sets out[i] = g(r[i])
+// for `count` consecutive samples. The result is SearchMaximum's.
+template <typename Values>
+double SearchMaximumInRuns(double start, double end, double step, Values values) {
+    constexpr int run = 256;
+    double best = 0.0;
+    double r = start;
+    bool more = true;
+    while (more) {
+        double samples[run];
+        double sampled[run];
+        int count = 0;
+        do {
+            samples[count++] = r;
+            r = r + step;
+            more = !(r > end);
+        } while (more && count < run);
+        values(samples, sampled, count);
+        for (int i = 0; i < count; ++i)
+            if (sampled[i] > best) best = sampled[i];
+    }
+    return best;
+}
+
 // Largest R(r)^2 over a range with steps of 0.01.
 double RadialSquaredMaximum(int n, int l, RadialRange range);
 // Largest P(cos theta)^2 for theta = 0, 0.03, ... while theta <= 3.5 (117 samples).

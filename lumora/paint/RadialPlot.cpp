@@ -4,8 +4,10 @@
 #include "lumora/core/Formeln.h"
 #include "lumora/core/PictureRules.h"
 #include "lumora/paint/PictureColors.h"
+#include "platform/PixelWriter.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace picture_colors;
 
@@ -72,8 +74,8 @@ ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, Radial
     const auto [n, l, m] = DrawableQuantumNumbers(state);
     const double step = RadialSearchStep(state.CoordSize());
     state.RadialSampleStep = step;
-    const auto value = [n, l, mode](double r) {
-        const double radial = RadialFunction(n, l, r);
+    // The plotted value f(r) of the mode from R(r).
+    const auto value = [mode](double r, double radial) {
         switch (mode) {
         case RadialMode::R:
             return radial;
@@ -84,8 +86,12 @@ ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, Radial
         }
         return (r * radial) * (r * radial);
     };
-    const double fMax = SearchMaximum(0.0, RadialPlotSearchEnd(n), step,
-                                      [&value](double r) { return std::fabs(value(r)); });
+    const double fMax = SearchMaximumInRuns(0.0, RadialPlotSearchEnd(n), step,
+                                            [&](const double* r, double* out, int count) {
+                                                RadialFunctions(n, l, r, out, count);
+                                                for (int i = 0; i < count; ++i)
+                                                    out[i] = std::fabs(value(r[i], out[i]));
+                                            });
 
     if (mode == RadialMode::RTimesRSquared) {
         const double expectation = RadialExpectationValue(n, l);
@@ -97,21 +103,23 @@ ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, Radial
         marker.hint = QString::fromStdString(ExpectationHint(expectation, state.LengthUnitName));
     }
 
-    if (fMax > 0.0) {
-        for (int x = 15; x <= w; ++x) {
-            const double r = (x - 15) / s;
-            int y;
-            if (mode == RadialMode::R)
-                y = h / 2 - TruncToScreen((h / 2 - 4) * value(r) / fMax);
-            else
-                y = (h - 18) - TruncToScreen((h - 20) * value(r) / fMax);
-            if (x == 15) {
-                canvas.SetPixel(15, y, Red);
-                canvas.MoveTo(15, y);
-            } else {
-                canvas.LineTo(x, y);
-            }
-        }
+    if (fMax > 0.0 && w >= 15) {
+        // One value per column x = 15 .. w, at r = (x - 15) / s.
+        std::vector<double> r(static_cast<std::size_t>(w) - 14);
+        std::vector<double> radial(r.size());
+        for (std::size_t i = 0; i < r.size(); ++i)
+            r[i] = static_cast<double>(i) / s;
+        RadialFunctions(n, l, r.data(), radial.data(), static_cast<int>(r.size()));
+        const auto row = [&](std::size_t i) {
+            const double f = value(r[i], radial[i]);
+            if (mode == RadialMode::R) return h / 2 - TruncToScreen((h / 2 - 4) * f / fMax);
+            return (h - 18) - TruncToScreen((h - 20) * f / fMax);
+        };
+        canvas.SetPixel(15, row(0), Red);
+        canvas.MoveTo(15, row(0));
+        platform::LineWriter pen(canvas);
+        for (std::size_t i = 1; i < r.size(); ++i)
+            pen.LineTo(15 + static_cast<int>(i), row(i));
     }
 
     if (mode == RadialMode::R)

@@ -6,11 +6,13 @@
 #include "lumora/paint/PictureColors.h"
 #include "lumora/paint/RadialPlot.h"
 #include "platform/Numbers.h"
+#include "platform/PixelWriter.h"
 
 #include <QString>
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 using namespace picture_colors;
 
@@ -65,15 +67,22 @@ void PaintSpherical(platform::Canvas& canvas, const AtomState& state) {
     const double maxA = SphericalSquaredMaximum(l, m);
     if (!(maxA > 0.0)) return;
     const int points = (l + 1) * 360 + 1;
+    std::vector<double> theta(static_cast<std::size_t>(points));
+    std::vector<double> cosine(theta.size());
+    std::vector<double> angular(theta.size());
     for (int i = 0; i < points; ++i) {
-        const double theta = i * std::numbers::pi / 180 / (l + 1);
-        const double angular = AngularFunction(l, m, std::cos(theta));
-        const double v = angular * angular;
-        const int y = hh - Round(std::cos(theta) * v / maxA * g);
-        const int x = hw + Round(std::sin(theta) * v * g / maxA);
+        theta[i] = i * std::numbers::pi / 180 / (l + 1);
+        cosine[i] = std::cos(theta[i]);
+    }
+    AngularFunctions(l, m, cosine.data(), angular.data(), points);
+    platform::LineWriter pen(canvas);
+    for (int i = 0; i < points; ++i) {
+        const double v = angular[i] * angular[i];
+        const int y = hh - Round(cosine[i] * v / maxA * g);
+        const int x = hw + Round(std::sin(theta[i]) * v * g / maxA);
         if (i == 0)
-            canvas.MoveTo(x, y);
+            pen.MoveTo(x, y);
         else
-            canvas.LineTo(x, y);
+            pen.LineTo(x, y);
     }
 }

@@ -1,8 +1,13 @@
-// Tests of the radial window: curve rows, ticks, the expectation marker and mode R's sign.
+// Tests of the radial window: curve rows, ticks, expectation marker, mode R, one-thread reference.
 #include "PictureTestSupport.h"
+#include "lumora/core/Formeln.h"
+#include "lumora/core/PictureRules.h"
 #include "lumora/paint/RadialPlot.h"
 
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -20,6 +25,65 @@ QList<int> RedRows(const platform::Canvas& canvas, int x) {
     return rows;
 }
 
+// The radial window written out plainly on one thread: curve point by point, then the frame.
+void ReferenceRadial(platform::Canvas& c, const AtomState& state, RadialMode mode) {
+    const int w = c.Width(), h = c.Height(), n = state.QuantumN, l = state.QuantumL;
+    const int p = state.CoordSizeIndex + 1;
+    const double s = w * state.CoordScale / 4;
+    c.SetPenColor(White);
+    c.SetBrushColor(White);
+    c.FillRect(0, 0, w, h);
+    c.SetFontName("Arial");
+    c.SetFontSize(8);
+    c.SetFontBold(true);
+    c.SetFontColor(Black);
+    c.SetPenColor(Red);
+    const auto f = [&](double r) {
+        const double radial = RadialFunction(n, l, r);
+        if (mode == RadialMode::R) return radial;
+        if (mode == RadialMode::RSquared) return radial * radial;
+        return Square(r * radial);
+    };
+    const double step = std::max(p / 2000.0, 0.01);
+    const double rEnd = std::min(2.0 * (n + 1) * (n + 1), 400.0);
+    double fMax = 0, r = 0;
+    do {
+        fMax = std::max(fMax, std::fabs(f(r)));
+        r = r + step;
+    } while (!(r > rEnd));
+    for (int x = 15; x <= w; ++x) {
+        const double v = f((x - 15) / s);
+        const int y = mode == RadialMode::R
+                          ? h / 2 - static_cast<int>(std::trunc((h / 2 - 4) * v / fMax))
+                          : (h - 18) - static_cast<int>(std::trunc((h - 20) * v / fMax));
+        if (x == 15) {
+            c.SetPixel(15, y, Red);
+            c.MoveTo(15, y);
+        } else {
+            c.LineTo(x, y);
+        }
+    }
+    const int y0 = mode == RadialMode::R ? h / 2 : h - 18;
+    c.SetPenColor(Black);
+    c.MoveTo(0, y0);
+    c.LineTo(w, y0);
+    c.MoveTo(15, y0);
+    c.LineTo(15, 0);
+    const int d = RadialTickStep(state.CoordSizeIndex);
+    for (int k = 0; k <= state.CoordSizeIndex / d + 1; ++k) {
+        const int xv = 15 + static_cast<int>(std::trunc(k * d * s));
+        c.MoveTo(xv, y0);
+        c.LineTo(xv, y0 + 3);
+        c.TextOut(xv - 3, y0 + 3, QString::number(k * d));
+    }
+    c.MoveTo(w, y0);
+    c.LineTo(w - 4, y0 - 4);
+    c.MoveTo(w, y0);
+    c.LineTo(w - 4, y0 + 4);
+    c.SetFontColor(Red);
+    c.TextOut(w - 35, mode == RadialMode::R ? y0 - 16 : y0 - 14, "r [a0]");
+}
+
 } // namespace
 
 class PaintRadialTest : public QObject {
@@ -33,6 +97,8 @@ private slots:
     void markerOnlyInModeRSquaredR();
     void ticksOfSmallAndLargeSizes_data();
     void ticksOfSmallAndLargeSizes();
+    void matchesOneThreadReference_data();
+    void matchesOneThreadReference();
 };
 
 void PaintRadialTest::squaredGroundState() {
@@ -140,6 +206,26 @@ void PaintRadialTest::ticksOfSmallAndLargeSizes() {
         QCOMPARE(canvas.Pixel(x, 84), Black);
     for (const int x : noTickX)
         QCOMPARE(canvas.Pixel(x, 84), White);
+}
+
+void PaintRadialTest::matchesOneThreadReference_data() {
+    AddReferenceCaseColumns();
+    QTest::addColumn<int>("mode");
+    QTest::addRow("n=1 R^2 small") << 1 << 0 << 0 << 3 << 301 << 151 << 1;
+    QTest::addRow("n=3 l=1 R start") << 3 << 1 << 0 << 25 << 760 << 267 << 0;
+    QTest::addRow("n=20 l=13 r2R2 start") << 20 << 13 << 0 << 400 << 760 << 267 << 2;
+    QTest::addRow("n=20 l=0 R 4K odd") << 20 << 0 << 0 << 400 << 1529 << 627 << 0;
+    QTest::addRow("n=3 l=2 R^2 narrow") << 3 << 2 << 0 << 27 << 14 << 90 << 1;
+}
+
+void PaintRadialTest::matchesOneThreadReference() {
+    FETCH_REFERENCE_CASE();
+    QFETCH(int, mode);
+    AtomState state = picture_test::MakeState(n, l, m, coordSize);
+    platform::Canvas drawn(width, height), reference(width, height);
+    PaintRadial(drawn, state, static_cast<RadialMode>(mode));
+    ReferenceRadial(reference, state, static_cast<RadialMode>(mode));
+    QCOMPARE(DifferingPixels(drawn.Image(), reference.Image()), 0);
 }
 
 QTEST_MAIN(PaintRadialTest)

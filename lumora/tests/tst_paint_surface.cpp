@@ -1,9 +1,9 @@
-// Tests of the 3-D surface (front row, width cap, tall canvases, labels, one-thread reference)
-// and of the polar diagram of the spherical function.
+// Tests of the 3-D surface and of the polar diagram, each also against a one-thread reference.
 #include "PictureTestSupport.h"
 #include "lumora/core/Formeln.h"
 #include "lumora/paint/SphericalPlot.h"
 #include "lumora/paint/Surface3D.h"
+#include "platform/Numbers.h"
 
 #include <QtTest>
 
@@ -95,6 +95,56 @@ void ReferenceAxes(platform::Canvas& c) {
     c.Arc(0, h4 - 10, w, hh + h4 + 10, hw - h4 - 10, hh + h4 + 10, w - 20, h - 20);
 }
 
+// The polar diagram written out plainly on one thread, frame and curve point by point.
+void ReferenceSpherical(platform::Canvas& c, int l, int m) {
+    const int w = c.Width(), h = c.Height(), hw = w / 2, hh = h / 2;
+    c.SetPenColor(White);
+    c.SetBrushColor(White);
+    c.FillRect(0, 0, w, h);
+    c.SetFontSize(8);
+    c.SetFontName("Symbol");
+    c.SetFontColor(Blue);
+    c.TextOut(hw + 8, h / 4, "J");
+    c.SetPenColor(Silver);
+    c.SetFontName("System");
+    c.SetFontColor(Black);
+    c.MoveTo(hw, h);
+    c.LineTo(hw, 0);
+    c.LineTo(hw - 5, 5);
+    c.MoveTo(hw, 0);
+    c.LineTo(hw + 5, 5);
+    c.TextOut(hw + 5, 0, "z");
+    c.MoveTo(0, hh);
+    c.LineTo(w, hh);
+    c.LineTo(w - 5, hh - 5);
+    c.MoveTo(w, hh);
+    c.LineTo(w - 5, hh + 5);
+    c.TextOut(w - 15, hh + 5, "xy");
+    c.SetPenColor(Blue);
+    const int xa = static_cast<int>(platform::RoundHalfEven(w * (std::cos(1.0) + 1) / 2));
+    const int ya = static_cast<int>(platform::RoundHalfEven(h * (1 - std::sin(1.0)) / 2));
+    c.MoveTo(hw, hh);
+    c.LineTo(xa, ya);
+    c.Arc(w / 4, h / 4, hw + w / 4, h / 4 + hh, xa, ya, hw, 0);
+    c.SetPenColor(Black);
+    const int g = h > w ? w / 2 - 2 : h / 2 - 2;
+    double maxA = 0;
+    for (int i = 0; i <= 360; ++i)
+        maxA = std::max(maxA, Square(AngularFunction(l, m, std::cos(i * std::numbers::pi / 180))));
+    for (int i = 0; i < (l + 1) * 360 + 1; ++i) {
+        const double theta = i * std::numbers::pi / 180 / (l + 1);
+        const double v = Square(AngularFunction(l, m, std::cos(theta)));
+        const int y =
+            hh - static_cast<int>(platform::RoundHalfEven(std::cos(theta) * v / maxA * g));
+        const int x =
+            hw + static_cast<int>(platform::RoundHalfEven(std::sin(theta) * v * g / maxA));
+        if (i == 0)
+            c.MoveTo(x, y);
+        else
+            c.LineTo(x, y);
+    }
+}
+
 bool AnyOf(const platform::Canvas& canvas, QRgb color, QRect area) {
     area &= QRect(0, 0, canvas.Width(), canvas.Height());
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -118,6 +168,8 @@ private slots:
     void sphericalPoints_data();
     void sphericalPoints();
     void sphericalGroundStateIsACircle();
+    void sphericalMatchesOneThreadReference_data();
+    void sphericalMatchesOneThreadReference();
 };
 
 void PaintSurfaceTest::frontRowFullyVisible() {
@@ -262,6 +314,23 @@ void PaintSurfaceTest::sphericalGroundStateIsACircle() {
         }
         QVERIFY2(found, qPrintable(QString::number(degrees)));
     }
+}
+
+void PaintSurfaceTest::sphericalMatchesOneThreadReference_data() {
+    AddReferenceCaseColumns();
+    QTest::addRow("l=0 start") << 1 << 0 << 0 << 3 << 287 << 267;
+    QTest::addRow("l=2 m=-1 small odd") << 3 << 2 << -1 << 27 << 61 << 47;
+    QTest::addRow("l=13 m=5 start") << 20 << 13 << 5 << 400 << 287 << 267;
+    QTest::addRow("l=19 m=0 4K tall") << 20 << 19 << 0 << 400 << 647 << 927;
+}
+
+void PaintSurfaceTest::sphericalMatchesOneThreadReference() {
+    FETCH_REFERENCE_CASE();
+    AtomState state = MakeState(n, l, m, coordSize);
+    platform::Canvas drawn(width, height), reference(width, height);
+    PaintSpherical(drawn, state);
+    ReferenceSpherical(reference, l, m);
+    QCOMPARE(DifferingPixels(drawn.Image(), reference.Image()), 0);
 }
 
 QTEST_MAIN(PaintSurfaceTest)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -188,6 +189,12 @@ TEST(SearchMaxima, BatchSearchesMatchTheOnePointSearch) {
             return value * value;
         });
         EXPECT_TRUE(SameBits(angular, AngularSquaredMaximum(q.l, q.m))) << Name(q);
+        double spherical = 0;
+        for (int i = 0; i <= 360; ++i) {
+            const double value = AngularFunction(q.l, q.m, std::cos(i * std::numbers::pi / 180));
+            spherical = std::max(spherical, value * value);
+        }
+        EXPECT_TRUE(SameBits(spherical, SphericalSquaredMaximum(q.l, q.m))) << Name(q);
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 // Inputs no picture would ever pass (a half-typed quantum number, a radius far outside every
 // window) may overflow on the way; the callers get a finite value all the same.
-double Finite(double value) {
+[[gnu::always_inline]] inline double Finite(double value) {
     if (std::isnan(value)) return 0.0;
     if (std::isinf(value))
         return value < 0 ? std::numeric_limits<double>::lowest()
@@ -24,7 +24,7 @@ double Finite(double value) {
 constexpr int Block = 16;
 
 // out[i] = base[i]^k for a whole k >= 0 by the square-and-multiply steps of Power; base is used up.
-void WholePowers(double* base, double* out, std::uint64_t k) {
+[[gnu::always_inline]] inline void WholePowers(double* base, double* out, std::uint64_t k) {
     for (int i = 0; i < Block; ++i)
         out[i] = 1.0;
     for (; k > 0; k >>= 1) {
@@ -37,7 +37,7 @@ void WholePowers(double* base, double* out, std::uint64_t k) {
 }
 
 // The whole exponent Power works with for a whole y (saturating beyond 64 bits).
-std::uint64_t WholeExponent(double y) {
+[[gnu::always_inline]] inline std::uint64_t WholeExponent(double y) {
     const double magnitude = std::fabs(y);
     return magnitude >= 1.8e19 ? UINT64_MAX : static_cast<std::uint64_t>(magnitude);
 }
@@ -98,7 +98,11 @@ double AngularFunction(int l, int m, double x) {
     return Finite(pCur);
 }
 
-void RadialFunctions(int n, int l, const double* rho, double* out, int count) {
+namespace {
+
+// The many-point bodies, written once and built for two instruction sets below.
+[[gnu::always_inline]] inline void RadialRuns(int n, int l, const double* rho, double* out,
+                                              int count) {
     if (n < 1 || l < 0) {
         std::fill(out, out + std::max(count, 0), 0.0);
         return;
@@ -139,7 +143,8 @@ void RadialFunctions(int n, int l, const double* rho, double* out, int count) {
     }
 }
 
-void AngularFunctions(int l, int m, const double* x, double* out, int count) {
+[[gnu::always_inline]] inline void AngularRuns(int l, int m, const double* x, double* out,
+                                               int count) {
     const double a = std::fabs(static_cast<double>(m));
     const std::uint64_t startExponent = WholeExponent(a);
     const int first = a < l ? static_cast<int>(a) : l;
@@ -167,4 +172,71 @@ void AngularFunctions(int l, int m, const double* x, double* out, int count) {
         for (int i = 0; i < points; ++i)
             out[start + i] = Finite(pCur[i]);
     }
+}
+
+void RadialBaseline(int n, int l, const double* rho, double* out, int count) {
+    RadialRuns(n, l, rho, out, count);
+}
+
+void AngularBaseline(int l, int m, const double* x, double* out, int count) {
+    AngularRuns(l, m, x, out, count);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// AVX2 doubles the lanes of every vector operation; it has no fused multiply-add, so each lane
+// rounds as the baseline build does.
+__attribute__((target("avx2"))) void RadialAvx2(int n, int l, const double* rho, double* out,
+                                                int count) {
+    RadialRuns(n, l, rho, out, count);
+}
+
+__attribute__((target("avx2"))) void AngularAvx2(int l, int m, const double* x, double* out,
+                                                 int count) {
+    AngularRuns(l, m, x, out, count);
+}
+
+bool ProcessorHasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#else
+void RadialAvx2(int n, int l, const double* rho, double* out, int count) {
+    RadialRuns(n, l, rho, out, count);
+}
+
+void AngularAvx2(int l, int m, const double* x, double* out, int count) {
+    AngularRuns(l, m, x, out, count);
+}
+
+bool ProcessorHasAvx2() {
+    return false;
+}
+#endif
+
+} // namespace
+
+bool HasVectorBuild(VectorBuild build) {
+    return build == VectorBuild::Baseline || ProcessorHasAvx2();
+}
+
+void RadialFunctions(VectorBuild build, int n, int l, const double* rho, double* out, int count) {
+    if (build == VectorBuild::Avx2 && ProcessorHasAvx2())
+        RadialAvx2(n, l, rho, out, count);
+    else
+        RadialBaseline(n, l, rho, out, count);
+}
+
+void AngularFunctions(VectorBuild build, int l, int m, const double* x, double* out, int count) {
+    if (build == VectorBuild::Avx2 && ProcessorHasAvx2())
+        AngularAvx2(l, m, x, out, count);
+    else
+        AngularBaseline(l, m, x, out, count);
+}
+
+void RadialFunctions(int n, int l, const double* rho, double* out, int count) {
+    RadialFunctions(VectorBuild::Avx2, n, l, rho, out, count);
+}
+
+void AngularFunctions(int l, int m, const double* x, double* out, int count) {
+    AngularFunctions(VectorBuild::Avx2, l, m, x, out, count);
 }

@@ -20,3 +20,12 @@ double AngularFunction(int l, int m, double x);
 // recurrences are independent, which lets them run in vector registers. out may equal the input.
 void RadialFunctions(int n, int l, const double* rho, double* out, int count);
 void AngularFunctions(int l, int m, const double* x, double* out, int count);
+
+// The two functions are built twice from one source: for every x86-64 processor, and with AVX2,
+// whose wider vectors run the same operations on each lane (no fused multiply-add), so both
+// builds give the same bits. The functions above take the AVX2 build where the processor has
+// it; the tests run each build.
+enum class VectorBuild { Baseline, Avx2 };
+bool HasVectorBuild(VectorBuild build);
+void RadialFunctions(VectorBuild build, int n, int l, const double* rho, double* out, int count);
+void AngularFunctions(VectorBuild build, int l, int m, const double* x, double* out, int count);

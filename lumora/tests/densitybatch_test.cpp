@@ -14,6 +14,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -71,29 +72,41 @@ std::vector<double> Cosines() {
     return x;
 }
 
+// Both builds of the many-point functions, where this processor runs them.
+std::vector<std::pair<VectorBuild, const char*>> Builds() {
+    std::vector<std::pair<VectorBuild, const char*>> builds = {{VectorBuild::Baseline, "baseline"}};
+    if (HasVectorBuild(VectorBuild::Avx2)) builds.emplace_back(VectorBuild::Avx2, "AVX2");
+    return builds;
+}
+
 TEST(BatchFormeln, RadialMatchesOnePointBitForBit) {
     const std::vector<double> rho = Radii();
-    for (const QuantumCase& q : States) {
-        std::vector<double> out(rho.size());
-        RadialFunctions(q.n, q.l, rho.data(), out.data(), static_cast<int>(rho.size()));
-        for (std::size_t i = 0; i < rho.size(); ++i)
-            EXPECT_TRUE(SameBits(RadialFunction(q.n, q.l, rho[i]), out[i]))
-                << Name(q) << " rho=" << rho[i];
-        // In place, as the plane runs call it.
-        std::vector<double> inPlace = rho;
-        RadialFunctions(q.n, q.l, inPlace.data(), inPlace.data(), static_cast<int>(rho.size()));
-        EXPECT_EQ(inPlace, out) << Name(q);
+    const int count = static_cast<int>(rho.size());
+    for (const auto& [build, buildName] : Builds()) {
+        for (const QuantumCase& q : States) {
+            std::vector<double> out(rho.size());
+            RadialFunctions(build, q.n, q.l, rho.data(), out.data(), count);
+            for (std::size_t i = 0; i < rho.size(); ++i)
+                EXPECT_TRUE(SameBits(RadialFunction(q.n, q.l, rho[i]), out[i]))
+                    << buildName << " " << Name(q) << " rho=" << rho[i];
+            // In place, as the plane runs call it.
+            std::vector<double> inPlace = rho;
+            RadialFunctions(build, q.n, q.l, inPlace.data(), inPlace.data(), count);
+            EXPECT_EQ(inPlace, out) << buildName << " " << Name(q);
+        }
     }
 }
 
 TEST(BatchFormeln, AngularMatchesOnePointBitForBit) {
     const std::vector<double> x = Cosines();
-    for (const QuantumCase& q : States) {
-        std::vector<double> out = x;
-        AngularFunctions(q.l, q.m, out.data(), out.data(), static_cast<int>(x.size()));
-        for (std::size_t i = 0; i < x.size(); ++i)
-            EXPECT_TRUE(SameBits(AngularFunction(q.l, q.m, x[i]), out[i]))
-                << Name(q) << " x=" << x[i];
+    for (const auto& [build, buildName] : Builds()) {
+        for (const QuantumCase& q : States) {
+            std::vector<double> out = x;
+            AngularFunctions(build, q.l, q.m, out.data(), out.data(), static_cast<int>(x.size()));
+            for (std::size_t i = 0; i < x.size(); ++i)
+                EXPECT_TRUE(SameBits(AngularFunction(q.l, q.m, x[i]), out[i]))
+                    << buildName << " " << Name(q) << " x=" << x[i];
+        }
     }
 }
 

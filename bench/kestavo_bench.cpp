@@ -1,12 +1,20 @@
 // Benchmarks of Kestavo's hot paths: the automatic family and one run step of the trajectory
-// view, one simulation batch, the redraw of both plots, and one animation tick.
+// view, one simulation batch, the redraw of both plots, and one animation tick; and the same
+// ticks through the windows, with the repaint that shows each picture.
 #include "kestavo/core/CountingSimulation.h"
 #include "kestavo/paint/AnimationPicture.h"
 #include "kestavo/paint/LogGraph.h"
 #include "kestavo/paint/PolarDiagram.h"
 #include "kestavo/paint/TrajectoryPicture.h"
+#include "kestavo/ui/Berech.h"
+#include "kestavo/ui/Graphdar.h"
+#include "kestavo/ui/Polard.h"
+#include "kestavo/ui/Szintill.h"
+#include "kestavo/ui/Trickf1.h"
+#include "platform/PictureBox.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QMdiArea>
 
 #include <benchmark/benchmark.h>
 
@@ -29,17 +37,33 @@ constexpr Size StartPolar{1630, 890, "1920x1080 start"};
 constexpr Size StartGraph{250, 890, "1920x1080 start"};
 constexpr int ScreenStripHeight = 60;
 
-// Text needs a QGuiApplication, the benchmark no screen: made on first use and kept to the end.
+// Text and windows need an application, the benchmark no screen: made on first use and kept to
+// the end.
 void NeedGuiApplication() {
     static const bool made = [] {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         static int argc = 1;
         static char name[] = "kestavo_bench";
         static char* argv[] = {name, nullptr};
-        new QGuiApplication(argc, argv);
+        new QApplication(argc, argv);
         return true;
     }();
     benchmark::DoNotOptimize(made);
+}
+
+// The frame's client area with room for a maximized child window of `client` size.
+struct Frame {
+    QMdiArea area;
+    explicit Frame(Size client) {
+        area.resize(client.width + 10, client.height + 40);
+        area.show();
+    }
+};
+
+// Waits for nothing: the repaints that the ticks asked for are done.
+void PaintNow() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 // The family of 21 as BitBtn4Click draws it, with the copy into the picture under the view.
@@ -144,6 +168,101 @@ void AnimationTickAtHighActivity(benchmark::State& bench) {
         scene.Tick();
 }
 
+// One tick of a single run through the maximized trajectory window: the step of
+// RunStepOfSingleRun and the repaint of what it changed, as the main window's tick does.
+void WindowRunTick(benchmark::State& bench) {
+    NeedGuiApplication();
+    const Size size = MaximizedSizes[bench.range(0)];
+    Frame frame(size);
+    TrajectoryView state;
+    TBerechnungwindow window(&frame.area, state, size.width * 2, size.height * 2);
+    window.showMaximized();
+    PaintNow();
+    window.DrawCoordinates(200, 200, 1);
+    BeginSingleRun(state, 200, 4.0, 79);
+    for (auto _ : bench) {
+        const TrajectoryView before = state;
+        const bool ended = RunStep(window.View(), state, TrajectoryPen{});
+        window.ShowView(RunStepArea(window.View(), before, state, 1));
+        if (ended) BeginSingleRun(state, 200, 4.0, 79);
+    }
+    bench.SetLabel(std::string(size.name) + ", view " + std::to_string(window.View().Width()) +
+                   "x" + std::to_string(window.View().Height()));
+}
+
+// The family through the window: drawn, then shown.
+void WindowFamily(benchmark::State& bench) {
+    NeedGuiApplication();
+    const Size size = MaximizedSizes[bench.range(0)];
+    Frame frame(size);
+    TrajectoryView state;
+    state.ZoomRange = static_cast<double>(bench.range(1));
+    TBerechnungwindow window(&frame.area, state, size.width * 2, size.height * 2);
+    window.showMaximized();
+    PaintNow();
+    window.DrawCoordinates(200, 200, 1);
+    for (auto _ : bench) {
+        DrawAutomaticFamily(window.View(), state, 4.0, 79, TrajectoryPen{});
+        window.ShowView();
+    }
+    bench.SetLabel(std::string(size.name) + ", ZoomRange " + std::to_string(bench.range(1)));
+}
+
+// One batch and the redraw of both plot windows as the 1000 ms tick runs them, at the start
+// layout of 1920 x 1080 and maximized on 3840 x 2160, with the windows repainted.
+void WindowBatchAndPlots(benchmark::State& bench) {
+    NeedGuiApplication();
+    const bool start = bench.range(0) == 0;
+    const Size client = start ? Size{1920, 934, "1920x1080 start layout"} : MaximizedSizes[1];
+    Frame frame(client);
+    CountingSimulation sim;
+    sim.ParticlesPerTick = 25600;
+    UniformRandom random(1);
+    for (int tick = 0; tick < 80; ++tick)
+        RunBatch(sim, random);
+    TForm1 polar(&frame.area, sim, client.width, client.height);
+    TGraph graph(&frame.area, sim, client.width, client.height);
+    if (!start) {
+        polar.showMaximized();
+        graph.showMaximized();
+    }
+    PaintNow();
+    for (auto _ : bench) {
+        if (sim.SimulatedCount > CountLimit - 100000) sim.SimulatedCount = 0;
+        benchmark::DoNotOptimize(RunBatch(sim, random));
+        graph.Zeichne();
+        polar.Formresize();
+        PaintNow();
+    }
+    bench.SetLabel(start ? "1920x1080 start layout" : "both maximized on 3840x2160");
+}
+
+// The animation tick through the two windows of 3840 x 2160 (the set-up maximized, pen width
+// 3, "relativly high"), with what it changed repainted, as the main window's tick does.
+void WindowAnimationTick(benchmark::State& bench) {
+    NeedGuiApplication();
+    const Size client = MaximizedSizes[1];
+    Frame frame(client);
+    AnimationState state;
+    TtrickFilmwindow setup(&frame.area, state, client.width + 10, client.height + 135);
+    Tszintillation screen(&frame.area, state, client.width + 10, client.height + 135);
+    PaintNow();
+    state.AnimationRunning = true;
+    state.ActivityLevel = 1;
+    UniformRandom random(7);
+    for (auto _ : bench) {
+        const AnimationState before = state;
+        AnimationStep(state, setup.Picture(), screen.Picture(), random, 3, false);
+        const bool pathChanged = (before.AnimFrame == 0) != (state.AnimFrame == 0);
+        if (pathChanged) setup.PictureControl()->update(PathArea(state));
+        if (pathChanged || before.FlashShown != state.FlashShown)
+            screen.PictureControl()->update(QRegion(FlashArea(before)) + FlashArea(state));
+        PaintNow();
+    }
+    bench.SetLabel("set-up " + std::to_string(setup.Picture().Width()) + "x" +
+                   std::to_string(setup.Picture().Height()));
+}
+
 } // namespace
 
 BENCHMARK(AutomaticFamily)
@@ -155,5 +274,12 @@ BENCHMARK(SimulationBatch)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BothPlots)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(AnimationEraseTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(AnimationTickAtHighActivity)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(WindowRunTick)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(WindowFamily)
+    ->ArgsProduct({{0, 1}, {1600, 6400}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(WindowBatchAndPlots)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WindowAnimationTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 BENCHMARK_MAIN();

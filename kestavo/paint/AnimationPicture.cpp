@@ -153,3 +153,18 @@ void AnimationStep(AnimationState& s, Canvas& setup, Canvas& screen, UniformRand
     s.PathPenWidth = std::max(1, penWidth);
     DrawPath(setup, s);
 }
+
+QRegion PathArea(const AnimationState& s) {
+    const int cy = s.AnimCenterY;
+    const int w = s.PathPenWidth;
+    QRegion area = LineArea({21, cy}, {29, cy}, w);
+    area += LineArea({29, cy - 6}, {29, cy + 6}, w);
+    area += LineArea({38, cy}, {s.AnimCenterX, cy}, w);
+    area += LineArea({s.AnimCenterX, cy}, {s.PathEndX, s.PathEndY}, w);
+    area += QRect(0, 0, 1, 1);
+    return area;
+}
+
+QRect FlashArea(const AnimationState& s) {
+    return QRect(s.FlashX, s.FlashY, 2, 2);
+}

@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 
 #include <QRect>
+#include <QRegion>
 
 // Places of the shapes over the set-up picture, in picture coordinates.
 struct SetupShapes {
@@ -34,3 +35,9 @@ void PaintScreen(platform::Canvas& screen, AnimationState& state);
 // window) makes the tick draw nothing and change nothing.
 void AnimationStep(AnimationState& state, platform::Canvas& setup, platform::Canvas& screen,
                    UniformRandom& random, int penWidth, bool remain);
+
+// What a tick that draws or erases the current path changes in the set-up picture: the path
+// with its pen width, the grey mark at its end and the corner pixel the erase paints; and on the
+// screen the flash. A window repaints only these after the tick.
+QRegion PathArea(const AnimationState& state);
+QRect FlashArea(const AnimationState& state);

@@ -8,6 +8,8 @@
 #include "platform/Numbers.h"
 
 #include <QPoint>
+#include <QRect>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -48,6 +50,28 @@ inline int RoundPx(double value) {
 inline int TruncPx(double value) {
     return static_cast<int>(std::clamp<long long>(platform::TruncToInt(value),
                                                   -PixelCoordinateLimit, PixelCoordinateLimit));
+}
+
+// The pixels a line of `penWidth` from `from` to `to` may touch, end points included, as
+// rectangles of at most 32 pixels along it, so that a long diagonal does not become one large
+// rectangle: what a window repaints after drawing the line.
+inline QRegion LineArea(QPoint from, QPoint to, int penWidth) {
+    const int margin = std::max(penWidth, 1) / 2 + 2;
+    const QPoint span = to - from;
+    const long long length = std::max(std::abs(static_cast<long long>(span.x())),
+                                      std::abs(static_cast<long long>(span.y())));
+    const int pieces = static_cast<int>(std::clamp<long long>(length / 32 + 1, 1, 4096));
+    QRegion area;
+    QPoint start = from;
+    for (int k = 1; k <= pieces; ++k) {
+        const QPoint end = k == pieces
+                               ? to
+                               : from + QPoint(static_cast<int>(1LL * span.x() * k / pieces),
+                                               static_cast<int>(1LL * span.y() * k / pieces));
+        area += QRect(start, end).normalized().adjusted(-margin, -margin, margin, margin);
+        start = end;
+    }
+    return area;
 }
 
 } // namespace kestavo_paint

@@ -261,6 +261,18 @@ bool RunStep(Canvas& view, TrajectoryView& v, TrajectoryPen pen, const PictureCo
     return true;
 }
 
+QRegion RunStepArea(const Canvas& view, const TrajectoryView& before, const TrajectoryView& after,
+                    int penWidth) {
+    QRegion area =
+        LineArea({before.LastXPx, before.LastYPx}, {after.LastXPx, after.LastYPx}, penWidth);
+    for (const TrajectoryView* v : {&before, &after}) {
+        if (v->SpriteShown) area += v->SpriteRect;
+        if (!v->LastAngleText.isEmpty())
+            area += QRect(QPoint(AngleTextX, AngleTextY), view.TextExtent(v->LastAngleText));
+    }
+    return area & QRect(0, 0, view.Width(), view.Height());
+}
+
 void RemoveSprite(Canvas& view, TrajectoryView& v) {
     if (!v.SpriteShown) return;
     XorSprite(view, v.SpriteRect);

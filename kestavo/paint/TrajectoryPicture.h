@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QRgb>
 #include <QString>
 
@@ -81,6 +82,12 @@ void BeginSingleRun(TrajectoryView& v, int impactParamFm, double energyMeV, int 
 // "State: ready" in black and switches the hints on.
 bool RunStep(platform::Canvas& view, TrajectoryView& v, TrajectoryPen pen,
              const PictureCopy& copy = {});
+
+// What one run step changed in the view, from the state `before` it to the state `after`: the
+// line of `penWidth` between the two particle pixels, both particle images and both angle
+// texts. A window repaints only this after the tick.
+QRegion RunStepArea(const platform::Canvas& view, const TrajectoryView& before,
+                    const TrajectoryView& after, int penWidth);
 
 // Removes the particle image from the view (before the window changes the canvas size, so no
 // image is left behind).

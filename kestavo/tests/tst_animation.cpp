@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <cstring>
+
 using namespace kestavo_colors;
 using paint_test::CountColor;
 using paint_test::DifferingPixels;
@@ -58,6 +60,8 @@ private slots:
     void redrawnSetupIsNeverXoredInto();
     void changedPenWidthErasesWithTheWidthDrawn();
     void emptyPictureTickChangesNothing();
+    void pathAndFlashAreasHoldEveryChange_data();
+    void pathAndFlashAreasHoldEveryChange();
 };
 
 void AnimationTest::setupDrawingPlacesRingOpeningAndShapes() {
@@ -231,6 +235,51 @@ void AnimationTest::emptyPictureTickChangesNothing() {
         QCOMPARE(scene.state.PathEndX, before.PathEndX);
         QCOMPARE(random.NextDouble(), untouched.NextDouble());
     }
+}
+
+void AnimationTest::pathAndFlashAreasHoldEveryChange_data() {
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<bool>("remain");
+    QTest::addRow("pen 1, disappear") << 1 << false;
+    QTest::addRow("pen 3, remain") << 3 << true;
+}
+
+// A tick changes the set-up only when it draws or erases a path, and then only within the
+// path's area; the screen only within the flash's.
+void AnimationTest::pathAndFlashAreasHoldEveryChange() {
+    QFETCH(int, penWidth);
+    QFETCH(bool, remain);
+    Scene scene;
+    scene.state.ActivityLevel = 1;
+    UniformRandom random(31);
+    const auto outside = [](const QImage& before, const platform::Canvas& after,
+                            const QRegion& area) {
+        int count = 0;
+        const std::size_t rowBytes = std::size_t(after.Width()) * sizeof(QRgb);
+        for (int y = 0; y < after.Height(); ++y) {
+            if (std::memcmp(before.constScanLine(y), after.Image().constScanLine(y), rowBytes) == 0)
+                continue;
+            for (int x = 0; x < after.Width(); ++x)
+                count += after.Pixel(x, y) != before.pixel(x, y) && !area.contains(QPoint(x, y));
+        }
+        return count;
+    };
+    int changes = 0;
+    for (int tick = 0; tick < 300; ++tick) {
+        const QImage setup = scene.setup.Image().copy();
+        const QImage screen = scene.screen.Image().copy();
+        const AnimationState before = scene.state;
+        scene.Tick(random, penWidth, remain);
+        const bool pathChanged = (before.AnimFrame == 0) != (scene.state.AnimFrame == 0);
+        changes += pathChanged;
+        QCOMPARE(outside(setup, scene.setup, pathChanged ? PathArea(scene.state) : QRegion()), 0);
+        const bool flashChanged = pathChanged || before.FlashShown != scene.state.FlashShown;
+        QCOMPARE(
+            outside(screen, scene.screen,
+                    flashChanged ? QRegion(FlashArea(before)) + FlashArea(scene.state) : QRegion()),
+            0);
+    }
+    QVERIFY(changes > 50);
 }
 
 QTEST_MAIN(AnimationTest)

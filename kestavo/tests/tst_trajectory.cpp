@@ -9,6 +9,7 @@
 
 #include <QtTest>
 
+#include <cstring>
 #include <vector>
 
 using namespace kestavo_colors;
@@ -46,6 +47,8 @@ private slots:
     void ticksReachTheEdgesAtEveryZoom_data();
     void ticksReachTheEdgesAtEveryZoom();
     void dashedCircleChangesWithoutRemnants();
+    void runStepAreaHoldsEveryChange_data();
+    void runStepAreaHoldsEveryChange();
     void singleRunLeavesOnlyItsLine_data();
     void singleRunLeavesOnlyItsLine();
     void borderPointsAreNotDrawn_data();
@@ -189,6 +192,54 @@ void TrajectoryTest::dashedCircleChangesWithoutRemnants() {
     ChangeCircle(view.canvas, view.state, 150);
     ChangeCircle(view.canvas, view.state, 100);
     QCOMPARE(DifferingPixels(view.canvas.Image(), withHundred), 0);
+}
+
+void TrajectoryTest::runStepAreaHoldsEveryChange_data() {
+    QTest::addColumn<double>("zoomRange");
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<int>("impactParamFm");
+    QTest::addRow("1600 fm, pen 1, b 200") << 1600.0 << 1 << 200;
+    QTest::addRow("6400 fm, pen 3, b 30") << 6400.0 << 3 << 30;
+    QTest::addRow("100 fm, pen 2, b 0") << 100.0 << 2 << 0;
+}
+
+// Every pixel a run step changes lies in the area the window repaints after it, through the
+// whole run and its end with the formula text.
+void TrajectoryTest::runStepAreaHoldsEveryChange() {
+    QFETCH(double, zoomRange);
+    QFETCH(int, penWidth);
+    QFETCH(int, impactParamFm);
+    View view(700, 420, zoomRange);
+    BeginSingleRun(view.state, impactParamFm, 4.0, 79);
+    const TrajectoryPen pen{Red, penWidth};
+    int steps = 0;
+    bool ended = false;
+    qsizetype largest = 0;
+    while (!ended && steps++ < 100000) {
+        const QImage before = view.canvas.Image().copy();
+        const TrajectoryView stateBefore = view.state;
+        ended = RunStep(view.canvas, view.state, pen);
+        const QRegion area = RunStepArea(view.canvas, stateBefore, view.state, penWidth);
+        const std::size_t rowBytes = std::size_t(view.canvas.Width()) * sizeof(QRgb);
+        for (int y = 0; y < view.canvas.Height(); ++y) {
+            if (std::memcmp(before.constScanLine(y), view.canvas.Image().constScanLine(y),
+                            rowBytes) == 0)
+                continue;
+            for (int x = 0; x < view.canvas.Width(); ++x)
+                if (view.canvas.Pixel(x, y) != before.pixel(x, y) && !area.contains(QPoint(x, y)))
+                    QFAIL(qPrintable(QStringLiteral("step %1 changed (%2, %3) outside its area")
+                                         .arg(steps)
+                                         .arg(x)
+                                         .arg(y)));
+        }
+        qsizetype pixels = 0;
+        for (const QRect& r : area)
+            pixels += qsizetype(r.width()) * r.height();
+        largest = std::max(largest, pixels);
+    }
+    QVERIFY(ended);
+    // A small part of the view, not the whole of it.
+    QVERIFY2(largest < 700 * 420 / 10, qPrintable(QString::number(largest)));
 }
 
 void TrajectoryTest::singleRunLeavesOnlyItsLine_data() {

@@ -100,6 +100,10 @@ void TBerechnungwindow::ShowView() {
     image1_->Refresh();
 }
 
+void TBerechnungwindow::ShowView(const QRegion& area) {
+    image1_->repaint(area);
+}
+
 void TBerechnungwindow::Mausrunter(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     if (modifiers != Qt::NoModifier) return;
     if (buttons == Qt::LeftButton) {

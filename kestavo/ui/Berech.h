@@ -58,8 +58,9 @@ public:
     void DrawCoordinates(int impactParamFm, int circleRadiusFm, int penWidth);
     // RadioProbe's top for the impact parameter on the current scale.
     void PlaceSource(int impactParamFm);
-    // Image1 shows the canvas again, at once.
+    // Image1 shows the canvas again, at once: all of it, or only `area` (what a tick changed).
     void ShowView();
+    void ShowView(const QRegion& area);
 
 signals:
     // The client area got a size other than the canvas's (a resize, a maximize); an empty

@@ -25,6 +25,7 @@
 #include "platform/Hints.h"
 #include "platform/MainWindowKit.h"
 #include "platform/MdiFrame.h"
+#include "platform/PictureBox.h"
 #include "platform/Printing.h"
 #include "platform/SafeFile.h"
 #include "platform/Services.h"
@@ -942,8 +943,11 @@ void TKestavoForm::RunTrajectoryTick() {
         view_.TrajectoryRunning = false;
         return;
     }
+    const TrajectoryView before = view_;
     const bool ended = RunStep(berechnung_->View(), view_, TrajectoryPen{penColor_, penWidth_});
-    berechnung_->ShowView();
+    // Only what the step changed: a whole 4K view repainted every tick would cost more than
+    // the step itself.
+    berechnung_->ShowView(RunStepArea(berechnung_->View(), before, view_, penWidth_));
     if (ended) {
         SetStatus(Q(ReadyStatus));
         SetTrajectoryHints(true);
@@ -955,10 +959,15 @@ void TKestavoForm::RunAnimationTick() {
     if (!trickFilm_ || !szintillation_ || trickFilm_->isMinimized() ||
         szintillation_->isMinimized())
         return;
+    const AnimationState before = animation_;
     AnimationStep(animation_, trickFilm_->Picture(), szintillation_->Picture(), random_, penWidth_,
                   remain_->isChecked());
-    trickFilm_->ShowPicture();
-    szintillation_->ShowPicture();
+    // The pictures show only what the tick changed: the path drawn or erased, and its flash.
+    const bool pathChanged = (before.AnimFrame == 0) != (animation_.AnimFrame == 0);
+    if (pathChanged) trickFilm_->PictureControl()->update(PathArea(animation_));
+    if (pathChanged || before.FlashShown != animation_.FlashShown)
+        szintillation_->PictureControl()->update(QRegion(FlashArea(before)) +
+                                                 FlashArea(animation_));
 }
 
 void TKestavoForm::RunSimulationBatch() {

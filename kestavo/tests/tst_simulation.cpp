@@ -66,6 +66,17 @@ struct Simulation {
     }
 };
 
+// The next store question is read (which bank, what gets lost) and answered with "Abort".
+void AbortStoreQuestion(QString& bank, QString& warning) {
+    QTimer::singleShot(0, qApp, [&bank, &warning] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        bank = dialog->findChild<QLabel*>(QStringLiteral("Label2"))->text();
+        warning = dialog->findChild<QLabel*>(QStringLiteral("Label4"))->text();
+        dialog->reject();
+    });
+}
+
 } // namespace
 
 class TestSimulation : public QObject {
@@ -266,13 +277,7 @@ private slots:
         // The second store asks; Abort keeps the bank as it is.
         s.Run(1, 500);
         QString bank, warning;
-        QTimer::singleShot(0, qApp, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            bank = dialog->findChild<QLabel*>(QStringLiteral("Label2"))->text();
-            warning = dialog->findChild<QLabel*>(QStringLiteral("Label4"))->text();
-            dialog->reject();
-        });
+        AbortStoreQuestion(bank, warning);
         s.form->Spektrum1Leer1Click();
         QCOMPARE(bank, QStringLiteral("Memory 1"));
         QCOMPARE(warning, QStringLiteral("Data in memory bank 1 gets lost"));
@@ -295,13 +300,7 @@ private slots:
         QCOMPARE(s.form->Bank2().ChargeKnown, 0);
         QVERIFY(s.boxes.shown.endsWith(QStringLiteral("information: Data was stored in memory "
                                                       "bank 2!")));
-        QTimer::singleShot(0, qApp, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            bank = dialog->findChild<QLabel*>(QStringLiteral("Label2"))->text();
-            warning = dialog->findChild<QLabel*>(QStringLiteral("Label4"))->text();
-            dialog->reject();
-        });
+        AbortStoreQuestion(bank, warning);
         s.form->Spektrum2leer1Click();
         QCOMPARE(bank, QStringLiteral("Memory 2"));
         QCOMPARE(warning, QStringLiteral("Prior data in memory bank 2 get lost"));

@@ -269,43 +269,39 @@ void TKestavoForm::BuildMenus() {
 
     // The captions gain a mnemonic each; what they show is unchanged.
     optionen2_ = AddMenu(bar, QStringLiteral("Optionen2"), QStringLiteral("&Options"));
-    farben1_ = AddSubmenu(optionen2_, QStringLiteral("Farben1"), QStringLiteral("Pen &Color"));
-    const struct {
+    struct CheckItem {
         const char* name;
         const char* caption;
         void (TKestavoForm::*handler)();
-    } colours[] = {
-        {"schwarz1", "&black", &TKestavoForm::schwarz1Click},
-        {"blau1", "b&lue", &TKestavoForm::blau1Click},
-        {"rot1", "&red", &TKestavoForm::rot1Click},
-        {"grn1", "&darkgreen", &TKestavoForm::grn1Click},
-        {"gelb1", "li&ghtgreen", &TKestavoForm::gelb1Click},
     };
-    for (int i = 0; i < 5; ++i) {
-        penColorItems_[i] = AddItem(farben1_, QString::fromLatin1(colours[i].name),
-                                    QString::fromLatin1(colours[i].caption));
-        penColorItems_[i]->setCheckable(true);
-        connect(penColorItems_[i], &QAction::triggered, this, colours[i].handler);
-    }
-    penColorItems_[0]->setChecked(true);
+    // A group of check items of which the first is checked at start.
+    const auto addGroup = [this](QMenu* menu, std::initializer_list<CheckItem> rows,
+                                 QAction** items) {
+        int i = 0;
+        for (const CheckItem& row : rows) {
+            items[i] =
+                AddItem(menu, QString::fromLatin1(row.name), QString::fromLatin1(row.caption));
+            items[i]->setCheckable(true);
+            connect(items[i], &QAction::triggered, this, row.handler);
+            ++i;
+        }
+        items[0]->setChecked(true);
+    };
+    farben1_ = AddSubmenu(optionen2_, QStringLiteral("Farben1"), QStringLiteral("Pen &Color"));
+    addGroup(farben1_,
+             {{"schwarz1", "&black", &TKestavoForm::schwarz1Click},
+              {"blau1", "b&lue", &TKestavoForm::blau1Click},
+              {"rot1", "&red", &TKestavoForm::rot1Click},
+              {"grn1", "&darkgreen", &TKestavoForm::grn1Click},
+              {"gelb1", "li&ghtgreen", &TKestavoForm::gelb1Click}},
+             penColorItems_);
     strichdicke1_ =
         AddSubmenu(optionen2_, QStringLiteral("Strichdicke1"), QStringLiteral("Pen &Width"));
-    const struct {
-        const char* name;
-        const char* caption;
-        void (TKestavoForm::*handler)();
-    } widths[] = {
-        {"N11", "&1", &TKestavoForm::N11Click},
-        {"N21", "&2", &TKestavoForm::N21Click},
-        {"N31", "&3", &TKestavoForm::N31Click},
-    };
-    for (int i = 0; i < 3; ++i) {
-        penWidthItems_[i] = AddItem(strichdicke1_, QString::fromLatin1(widths[i].name),
-                                    QString::fromLatin1(widths[i].caption));
-        penWidthItems_[i]->setCheckable(true);
-        connect(penWidthItems_[i], &QAction::triggered, this, widths[i].handler);
-    }
-    penWidthItems_[0]->setChecked(true);
+    addGroup(strichdicke1_,
+             {{"N11", "&1", &TKestavoForm::N11Click},
+              {"N21", "&2", &TKestavoForm::N21Click},
+              {"N31", "&3", &TKestavoForm::N31Click}},
+             penWidthItems_);
 
     fenster1_ = AddMenu(bar, QStringLiteral("Fenster1"), QStringLiteral("&Windows"));
     connect(AddItem(fenster1_, QStringLiteral("NormaleEinstellung1"),

@@ -719,9 +719,19 @@ bool TKestavoForm::EnterMode(Mode mode) {
     return changed;
 }
 
-void TKestavoForm::StopSimulationForModeSwitch() {
+void TKestavoForm::StopRuns() {
+    animation_.AnimationRunning = false;
+    view_.TrajectoryRunning = false;
+    // A simulation stopped here offers to continue, as after a click on "Stop".
     if (!sim_.SimulationStopped) simulStartStop_->setText(Q(ContinueCaption));
     sim_.SimulationStopped = true;
+}
+
+void TKestavoForm::ShowOptions(bool shown) {
+    optionen2_->menuAction()->setEnabled(shown);
+    ShowMenu(optionen2_, shown);
+    farben1_->setEnabled(shown);
+    ShowMenu(farben1_, shown);
 }
 
 void TKestavoForm::FocusFirstControl() {
@@ -743,8 +753,7 @@ void TKestavoForm::Trickfil1Click() {
     ShowMenu(fenster1_, true);
     ShowMenu(farben1_, false);
     timer1_->setInterval(FastTickMs);
-    view_.TrajectoryRunning = false;
-    StopSimulationForModeSwitch();
+    StopRuns();
     if (changed) {
         trickFilm_ =
             new TtrickFilmwindow(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
@@ -763,14 +772,9 @@ void TKestavoForm::BerechnungClick() {
     const bool changed = EnterMode(Mode::Trajectory);
     ShowMenu(daten1_, false);
     ShowMenu(fenster1_, false);
-    optionen2_->menuAction()->setEnabled(true);
-    ShowMenu(optionen2_, true);
-    farben1_->setEnabled(true);
-    ShowMenu(farben1_, true);
+    ShowOptions(true);
     timer1_->setInterval(FastTickMs);
-    animation_.AnimationRunning = false;
-    view_.TrajectoryRunning = false;
-    StopSimulationForModeSwitch();
+    StopRuns();
     if (changed) {
         berechnung_ = new TBerechnungwindow(mdiArea_, view_, mainClientWidth_, mainClientHeight_);
         connect(berechnung_, &TBerechnungwindow::ClientResized, this,
@@ -787,14 +791,9 @@ void TKestavoForm::SimulationClick() {
     const bool changed = EnterMode(Mode::Simulation);
     ShowMenu(daten1_, true);
     ShowMenu(fenster1_, true);
-    optionen2_->menuAction()->setEnabled(false);
-    ShowMenu(optionen2_, false);
-    farben1_->setEnabled(false);
-    ShowMenu(farben1_, false);
+    ShowOptions(false);
     timer1_->setInterval(SimulationTickMs);
-    animation_.AnimationRunning = false;
-    view_.TrajectoryRunning = false;
-    StopSimulationForModeSwitch();
+    StopRuns();
     sim_.SimulatedCount = 0;
     bank1_.MarkEmpty();
     bank2_.MarkEmpty();

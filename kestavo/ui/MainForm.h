@@ -181,8 +181,10 @@ private:
     void ShowPanels(Mode mode);
     // A hidden menu is out of its menu bar or menu (see ShowEntry), shown it is back in place.
     void ShowMenu(QMenu* menu, bool shown);
-    // The simulation stopped by a mode switch: its button then offers to continue.
-    void StopSimulationForModeSwitch();
+    // A mode switch stops the animation, a single run and the simulation.
+    void StopRuns();
+    // The Options menu with its Pen Color submenu: enabled and shown, or disabled and hidden.
+    void ShowOptions(bool shown);
     // The focus on the first control of the shown panel.
     void FocusFirstControl();
 

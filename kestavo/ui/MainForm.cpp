@@ -1034,8 +1034,8 @@ void TKestavoForm::BitBtn4Click() {
     berechnung_->ShowView();
 }
 
-void TKestavoForm::BitBtn1Click() {
-    view_.ZoomRange = ZoomedIn(view_.ZoomRange);
+void TKestavoForm::Zoom(double zoomRange) {
+    view_.ZoomRange = zoomRange;
     bitBtn1_->setEnabled(ZoomInEnabled(view_.ZoomRange));
     bitBtn2_->setEnabled(ZoomOutEnabled(view_.ZoomRange));
     scrollBar1_->setRange(-ImpactLimitFm(view_.ZoomRange), ImpactLimitFm(view_.ZoomRange));
@@ -1043,13 +1043,12 @@ void TKestavoForm::BitBtn1Click() {
     koordinatensystem();
 }
 
+void TKestavoForm::BitBtn1Click() {
+    Zoom(ZoomedIn(view_.ZoomRange));
+}
+
 void TKestavoForm::BitBtn2Click() {
-    view_.ZoomRange = ZoomedOut(view_.ZoomRange);
-    bitBtn1_->setEnabled(ZoomInEnabled(view_.ZoomRange));
-    bitBtn2_->setEnabled(ZoomOutEnabled(view_.ZoomRange));
-    scrollBar1_->setRange(-ImpactLimitFm(view_.ZoomRange), ImpactLimitFm(view_.ZoomRange));
-    ScrollBar1Change();
-    koordinatensystem();
+    Zoom(ZoomedOut(view_.ZoomRange));
 }
 
 void TKestavoForm::BitBtn5Click() {
@@ -1101,18 +1100,19 @@ void TKestavoForm::BitBtn6Click() {
     }
 }
 
-void TKestavoForm::SpinButton1UpClick() {
-    if (const auto change = SpinActivity(edit4_->text().toStdString(), true)) {
+void TKestavoForm::StepActivity(bool up) {
+    if (const auto change = SpinActivity(edit4_->text().toStdString(), up)) {
         edit4_->setText(Q(change->Text));
         animation_.ActivityLevel = change->Level;
     }
 }
 
+void TKestavoForm::SpinButton1UpClick() {
+    StepActivity(true);
+}
+
 void TKestavoForm::SpinButton1DownClick() {
-    if (const auto change = SpinActivity(edit4_->text().toStdString(), false)) {
-        edit4_->setText(Q(change->Text));
-        animation_.ActivityLevel = change->Level;
-    }
+    StepActivity(false);
 }
 
 void TKestavoForm::RadioGroup1Click() {

@@ -193,6 +193,10 @@ private:
     void SetPenColorItem(QRgb color, QAction* item);
     void SetPenWidthItem(int width, QAction* item);
     void SetAnimationButton(const QString& caption);
+    // The new ZoomRange with the buttons' enabling, the impact range and the empty view.
+    void Zoom(double zoomRange);
+    // SpinButton1: the next activity up or down, if there is one.
+    void StepActivity(bool up);
     void RunTrajectoryTick();
     void RunAnimationTick();
     void RunSimulationBatch();

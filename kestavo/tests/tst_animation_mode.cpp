@@ -8,6 +8,7 @@
 #include "kestavo/paint/KestavoColors.h"
 #include "kestavo/ui/Szintill.h"
 #include "kestavo/ui/Trickf1.h"
+#include "platform/PictureBox.h"
 #include "platform/SpinButton.h"
 
 #include <QLineEdit>
@@ -207,9 +208,9 @@ private slots:
         QCOMPARE(DifferingPixels(a.Setup()->Picture().Image(), beforePath), 0);
     }
 
-    // Resizing either window during a run redraws it; the path it forgot is never XORed into
-    // the fresh picture.
-    void resizeDuringARun() {
+    // Resizing either window or clicking the set-up during a run redraws it; the path it forgot
+    // is never XORed into the fresh picture.
+    void resizeOrClickDuringARun() {
         Animation a;
         QVERIFY(a.form);
         a.Choose("RadioGroup1Item0");
@@ -222,6 +223,12 @@ private slots:
         QVERIFY(!a.TickUntilPath().isNull());
         a.Screen()->SetOuterGeometry(1, 400, 500, 70);
         QTRY_COMPARE(a.Screen()->Picture().Width(), a.Screen()->ClientSize().width());
+        a.TickUntilNoPath();
+        QCOMPARE(SetupRemnants(a.Setup()->Picture()).differing, 0);
+        // A click redraws the set-up as well.
+        QVERIFY(!a.TickUntilPath().isNull());
+        QTest::mouseClick(a.Setup()->PictureControl(), Qt::LeftButton, Qt::NoModifier, {20, 20});
+        QCOMPARE(a.form->Animation().AnimFrame, 0);
         a.TickUntilNoPath();
         QCOMPARE(SetupRemnants(a.Setup()->Picture()).differing, 0);
     }

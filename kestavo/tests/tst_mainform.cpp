@@ -347,6 +347,16 @@ private slots:
                      qPrintable(files.join(QLatin1Char(','))));
         QCOMPARE(boxes.shown.filter(QStringLiteral("information")).size(), 3);
         platform::SetPrintFolder(QString());
+        // The set-up dialog opens modally and changes nothing when it is cancelled.
+        bool setupShown = false;
+        QTimer::singleShot(0, qApp, [&setupShown] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                setupShown = true;
+                dialog->reject();
+            }
+        });
+        form->Druckereinrichten1Click();
+        QVERIFY(setupShown);
     }
 
     void closeStopsTheTimerAndEndsTheProgram() {

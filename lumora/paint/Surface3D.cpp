@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <climits>
 #include <vector>
 
 using namespace picture_colors;
@@ -90,16 +91,24 @@ void Paint3D(platform::Canvas& canvas, AtomState& state) {
 
     const int firstX = 5;
     const int points = usedWidth - 5 >= firstX ? usedWidth - 5 - firstX + 1 : 0;
-    // Kept from drawing to drawing: mapping fresh memory costs more than the densities. (The
-    // bands see this thread's buffer through the reference.)
-    static thread_local std::vector<double> kept;
-    std::vector<double>& density = kept;
+    // The screen row of every point, Trunc(base - v S), or NoPoint where v = 0 (the pen stays
+    // where it is). Kept from drawing to drawing: mapping fresh memory costs more than the
+    // values. (The bands see this thread's buffer through the reference.)
+    constexpr int NoPoint = INT_MIN;
+    static thread_local std::vector<int> kept;
+    std::vector<int>& screenRows = kept;
     const std::size_t entries = planeRows.size() * static_cast<std::size_t>(points);
-    if (density.size() < entries) density.resize(entries);
+    if (screenRows.size() < entries) screenRows.resize(entries);
     const auto computeRows = [&](int begin, int end) {
-        for (int row = begin; row < end; ++row)
-            PlaneDensities(n, l, m, PlaneRun{firstX - hw, planeRows[row] - hh, 1, 0, points}, s,
-                           density.data() + static_cast<std::size_t>(row) * points);
+        std::vector<double> density(static_cast<std::size_t>(points));
+        for (int row = begin; row < end; ++row) {
+            const int j = planeRows[row];
+            const int base = (hh + j) / 2;
+            PlaneDensities(n, l, m, PlaneRun{firstX - hw, j - hh, 1, 0, points}, s, density.data());
+            int* y = screenRows.data() + static_cast<std::size_t>(row) * points;
+            for (int i = 0; i < points; ++i)
+                y[i] = density[i] == 0.0 ? NoPoint : TruncToScreen(base - density[i] * heightScale);
+        }
     };
 
     // Floating horizon: the smallest screen row reached so far in each column -10 .. last. The
@@ -110,24 +119,22 @@ void Paint3D(platform::Canvas& canvas, AtomState& state) {
     const auto drawRows = [&](int begin, int end) {
         for (int row = begin; row < end; ++row) {
             const int j = planeRows[row];
-            const int base = (hh + j) / 2;
-            const double* v = density.data() + static_cast<std::size_t>(row) * points;
-            pen.MoveTo(hh - j / 2 - hh / 2, base - 1);
-            for (int x = firstX; x < firstX + points; ++x, ++v) {
-                if (*v == 0.0) continue;
-                const int y = TruncToScreen(base - *v * heightScale);
+            const int* y = screenRows.data() + static_cast<std::size_t>(row) * points;
+            pen.MoveTo(hh - j / 2 - hh / 2, (hh + j) / 2 - 1);
+            for (int x = firstX; x < firstX + points; ++x, ++y) {
+                if (*y == NoPoint) continue;
                 const int column = x + hh - j / 2;
                 const int screenX = column - hh / 2;
                 if (column < -10 || column > lastColumn) {
-                    pen.MoveTo(screenX, y);
+                    pen.MoveTo(screenX, *y);
                     continue;
                 }
                 int& top = horizon[static_cast<std::size_t>(column + 10)];
-                if (top > y) {
-                    pen.LineTo(screenX, y);
-                    top = y;
+                if (top > *y) {
+                    pen.LineTo(screenX, *y);
+                    top = *y;
                 } else {
-                    pen.MoveTo(screenX, y);
+                    pen.MoveTo(screenX, *y);
                 }
             }
         }

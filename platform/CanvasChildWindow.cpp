@@ -27,6 +27,10 @@ void CanvasChildWindow::ShowPicture() {
     picture_->update();
 }
 
+void CanvasChildWindow::ShowPicture(const QRegion& changed) {
+    picture_->update(changed);
+}
+
 void CanvasChildWindow::FitCanvasToClient() {
     const QSize size = isMinimized() ? QSize(0, 0) : ClientSize();
     if (canvas_.Width() != size.width() || canvas_.Height() != size.height())

@@ -4,6 +4,8 @@
 #include "platform/Canvas.h"
 #include "platform/ChildWindow.h"
 
+#include <QRegion>
+
 namespace platform {
 
 class PictureBox;
@@ -23,8 +25,10 @@ public:
     const Canvas& Picture() const { return canvas_; }
     PictureBox* PictureControl() const { return picture_; }
 
-    // The picture control shows the canvas again (after a drawing from outside).
+    // The picture control shows the canvas again (after a drawing from outside), all of it or
+    // only the part a drawing changed.
     void ShowPicture();
+    void ShowPicture(const QRegion& changed);
 
 protected:
     // The window's documented drawing handler.

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace platform {
 
@@ -54,6 +55,27 @@ QAction* AddHiddenItem(QWidget* window, const QString& name, const QString& capt
     action->setShortcutContext(Qt::WindowShortcut);
     window->addAction(action);
     return action;
+}
+
+void ShowMenuEntry(QWidget* owner, const QList<QAction*>& order, QAction* entry, bool shown) {
+    entry->setVisible(shown);
+    const bool listed = owner->actions().contains(entry);
+    if (!shown) {
+        if (listed) owner->removeAction(entry);
+    } else if (!listed) {
+        QAction* before = nullptr;
+        for (qsizetype i = order.indexOf(entry) + 1; i < order.size() && !before; ++i)
+            if (owner->actions().contains(order[i])) before = order[i];
+        owner->insertAction(before, entry);
+    }
+    QWidget* window = owner->window();
+    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuWidget())
+        if (auto* bar = qobject_cast<QMenuBar*>(main->menuWidget())) ForgetMenuBarOverflow(bar);
+}
+
+void ForgetMenuBarOverflow(QMenuBar* bar) {
+    for (auto* button : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        if (button->menu() && button->isHidden()) button->menu()->clear();
 }
 
 void SetBackground(QWidget* widget, const QColor& color) {

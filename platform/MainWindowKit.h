@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QKeySequence>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -31,6 +32,16 @@ QAction* AddItem(QMenu* menu, const QString& name, const QString& caption,
 // entries, for instance). It is not in any menu, so nothing lists it, and it stays enabled.
 QAction* AddHiddenItem(QWidget* window, const QString& name, const QString& caption,
                        const QKeySequence& shortcut = {});
+
+// Shows or hides an entry of a menu (or of the menu bar, for a whole menu's action) by putting it
+// into `owner` or taking it out: a hidden entry stands in no list, so no screen reader finds it.
+// `order` holds every entry the owner can have, in their order, so a shown entry goes back to its
+// place. The menu bar's overflow menu is emptied too (see ForgetMenuBarOverflow).
+void ShowMenuEntry(QWidget* owner, const QList<QAction*>& order, QAction* entry, bool shown);
+// A menu bar keeps the entries that once did not fit into it (while the window was still small)
+// in its overflow menu, even when they fit again and the overflow button is hidden; a screen
+// reader walking the menus would find them there, hidden ones too. Empties it while it is unused.
+void ForgetMenuBarOverflow(QMenuBar* bar);
 
 // Sets a widget's background explicitly (window and base roles), also inside a tool bar.
 void SetBackground(QWidget* widget, const QColor& color);

@@ -129,23 +129,34 @@ int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int
 
         const int tick = TickStepFm(v.ZoomRange);
         const int n = LabelStep(v.ZoomRange);
-        const int rows = RoundPx(6 * v.ZoomRange / 1600);
-        for (int k = -rows - 1; k <= rows + 1; ++k) {
-            const int y = RoundPx(k * tick * ppf) + oy;
+        const double tickPx = tick * ppf;
+        // The documented counts of ticks stop short of the edges at some zooms and sizes: the
+        // ticks run on at their spacing to the edges of the view (a label reaches 5 pixels above
+        // its tick and about 30 to the right of it), and no further, which also bounds the loops
+        // of a flat view.
+        const long long rows = RoundPx(6 * v.ZoomRange / 1600);
+        const long long top = static_cast<long long>(std::ceil((-20.0 - oy) / tickPx));
+        const long long bottom = static_cast<long long>(std::floor((h + 5.0 - oy) / tickPx));
+        const bool rowsToEdges = tickPx >= 1;
+        for (long long k = rowsToEdges ? std::min(-rows - 1, top) : -rows - 1;
+             k <= (rowsToEdges ? std::max(rows + 1, bottom) : rows + 1); ++k) {
+            const int y = RoundPx(static_cast<double>(k) * tickPx) + oy;
+            if (y < -20 || y > h + 5) continue;
             const bool labelled = k % n == 0;
             Line(view, 30, y, labelled ? 20 : 25, y);
             if (labelled) view.TextOut(0, y - 5, QString::number(-k * tick));
         }
 
-        // Only the ticks near the picture: their count grows without bound as the view gets
-        // flat, but the others draw nothing.
-        const double tickPx = tick * ppf;
+        // Ticks closer than a pixel would only blacken the axis: the documented count then.
         const long long columns =
             platform::RoundHalfEven(w * (v.ZoomRange / 1600) / 2 / tick / ppf);
-        const long long first = std::max<long long>(
-            -columns - 3, static_cast<long long>(std::ceil((-TickMarginPx - w / 2) / tickPx)));
-        const long long last = std::min<long long>(
-            columns + 3, static_cast<long long>(std::floor((w + TickMarginPx - w / 2) / tickPx)));
+        const bool toEdges = tickPx >= 1;
+        const long long first =
+            toEdges ? static_cast<long long>(std::ceil((-TickMarginPx - w / 2) / tickPx))
+                    : -columns - 3;
+        const long long last =
+            toEdges ? static_cast<long long>(std::floor((w + TickMarginPx - w / 2) / tickPx))
+                    : columns + 3;
         for (long long k = first; k <= last; ++k) {
             const int x = w / 2 + RoundPx(tickPx * k);
             const bool labelled = k % n == 0;
@@ -164,62 +175,6 @@ int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int
     CopyViewToPicture(view, copy);
     view.SetPenWidth(penWidth);
     return sourceTop;
-}
-
-void DrawTicksToEdges(Canvas& view, const TrajectoryView& v) {
-    const int w = view.Width();
-    const int h = view.Height();
-    const int tick = TickStepFm(v.ZoomRange);
-    const double tickPx = tick * v.PixelsPerFm;
-    if (w <= 0 || h <= 0 || !(tickPx >= 1)) return;
-    const int n = LabelStep(v.ZoomRange);
-    const int oy = v.OriginYPx;
-
-    const QRgb penColor = view.PenColor();
-    const int penWidth = view.PenWidth();
-    const PenStyle penStyle = view.GetPenStyle();
-    const PenMode penMode = view.GetPenMode();
-    const BrushStyle brushStyle = view.GetBrushStyle();
-    view.SetPenMode(PenMode::Copy);
-    view.SetPenStyle(PenStyle::Solid);
-    view.SetPenWidth(1);
-    view.SetPenColor(Grey);
-    view.SetBrushStyle(BrushStyle::Clear);
-
-    // A label reaches 5 pixels above its tick and about 30 to the right of it.
-    const int rows = RoundPx(6 * v.ZoomRange / 1600);
-    for (int side : {-1, 1}) {
-        for (long long k = side * (rows + 2);; k += side) {
-            const int y = RoundPx(static_cast<double>(k) * tickPx) + oy;
-            if (y < -20 || y > h + 5) break;
-            const bool labelled = k % n == 0;
-            Line(view, 30, y, labelled ? 20 : 25, y);
-            if (labelled) view.TextOut(0, y - 5, QString::number(-k * tick));
-        }
-    }
-    const long long columns =
-        platform::RoundHalfEven(w * (v.ZoomRange / 1600) / 2 / tick / v.PixelsPerFm);
-    for (int side : {-1, 1}) {
-        for (long long k = side * (columns + 4);; k += side) {
-            const int x = w / 2 + RoundPx(tickPx * static_cast<double>(k));
-            if (x < -40 || x > w + 5) break;
-            const bool labelled = k % n == 0;
-            Line(view, x, h - 30, x, labelled ? h - 20 : h - 25);
-            if (labelled) view.TextOut(x - 5, h - 15, QString::number(k * tick));
-        }
-    }
-
-    view.SetPenMode(PenMode::Mask);
-    view.SetPenStyle(PenStyle::Dot);
-    view.SetPenColor(Purple);
-    const int r = RoundPx(v.PixelsPerFm * v.CircleRadiusFm);
-    view.Ellipse(w / 2 - r, oy - r, w / 2 + r, oy + r);
-
-    view.SetPenColor(penColor);
-    view.SetPenWidth(penWidth);
-    view.SetPenStyle(penStyle);
-    view.SetPenMode(penMode);
-    view.SetBrushStyle(brushStyle);
 }
 
 void BeginSingleRun(TrajectoryView& v, int impactParamFm, double energyMeV, int chargeZ) {

@@ -62,14 +62,6 @@ const QImage& ParticleImage();
 int DrawCoordinateSystem(platform::Canvas& view, TrajectoryView& v, int impactParamFm,
                          int circleRadiusFm, int penWidth, PictureCopy copy = {});
 
-// The axis ticks the coordinate system leaves out, drawn up to the edges of the view with the
-// same lengths and labels: its horizontal count Round(W (ZoomRange / 1600) / 2 / tick /
-// PixelsPerFm) + 3 stops short of the edges below ZoomRange 1600, and its vertical count
-// Round(6 ZoomRange / 1600) + 1 stops short above 1600. The dashed circle is masked in again over
-// the new ticks (masking twice changes nothing), and the pen is left as it was. Call it right
-// after DrawCoordinateSystem; ticks closer together than a pixel are left out.
-void DrawTicksToEdges(platform::Canvas& view, const TrajectoryView& v);
-
 // BitBtn3Click: starts a single run (speed factor 2.411136e13, 5e-22 s) from the pixel of its
 // start, with StepsPerTickFor(ZoomRange) steps per tick. Energy in MeV. The window switches the
 // hints off and shows "State: Calculating Trajectory" in red.

@@ -91,18 +91,11 @@ void TrajectoryTest::ticksAndLabelsAtEveryZoom() {
             QCOMPARE(c.Pixel(21, y), White);
         }
     }
-    // Horizontal axis: ticks down from y = 570, labels at (x - 5, 585), for |k| up to
-    // Round(W (ZoomRange / 1600) / 2 / tick / PixelsPerFm) + 3, which need not reach the edges.
-    const int columns =
-        static_cast<int>(platform::RoundHalfEven(800 * (zoomRange / 1600) / 2 / tick / ppf));
+    // Horizontal axis: ticks down from y = 570, labels at (x - 5, 585), across the whole width.
     int labelled = 0;
     for (int k = -60; k <= 60; ++k) {
         const int x = 400 + static_cast<int>(platform::RoundHalfEven(tick * ppf * k));
         if (x < 0 || x >= 800 || x == 30) continue;
-        if (std::abs(k) > columns + 3) {
-            QCOMPARE(c.Pixel(x, 572), White);
-            continue;
-        }
         QCOMPARE(c.Pixel(x, 572), Grey);
         QCOMPARE(c.Pixel(x, 577), k % n == 0 ? Grey : White);
         if (k % n == 0 && x > 5 && x < 780) {
@@ -135,11 +128,6 @@ void TrajectoryTest::ticksReachTheEdgesAtEveryZoom() {
     state.ZoomRange = zoomRange;
     // No circle, which would mask tick pixels where it crosses an axis.
     DrawCoordinateSystem(canvas, state, 200, 0, 1);
-    const platform::PenMode modeBefore = canvas.GetPenMode();
-    const QRgb colourBefore = canvas.PenColor();
-    DrawTicksToEdges(canvas, state);
-    QCOMPARE(canvas.GetPenMode(), modeBefore);
-    QCOMPARE(canvas.PenColor(), colourBefore);
 
     const double tickPx = TickStepFm(zoomRange) * state.PixelsPerFm;
     // Row 27 pixels above the bottom crosses every tick of the horizontal axis (they reach from

@@ -79,7 +79,6 @@ void TBerechnungwindow::DrawCoordinates(int impactParamFm, int circleRadiusFm, i
     canvas_.SetSize(std::max(0, client.width()), std::max(0, client.height()));
     const int sourceTop =
         DrawCoordinateSystem(canvas_, view_, impactParamFm, circleRadiusFm, penWidth);
-    DrawTicksToEdges(canvas_, view_);
     radioProbe_->move(SourceLeftPx, sourceTop);
     radioProbe_->show();
     radioProbe_->raise();

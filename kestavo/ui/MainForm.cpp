@@ -114,31 +114,6 @@ QFrame* MakePanel(const QString& name, int height) {
     return panel;
 }
 
-// Shows or hides an entry of a menu or of the menu bar by putting it into its owner or taking
-// it out: a hidden entry is in no list, so no screen reader finds it. `order` holds every entry
-// the owner can have, in their order.
-void ShowEntry(QWidget* owner, const QList<QAction*>& order, QAction* entry, bool shown) {
-    entry->setVisible(shown);
-    const bool listed = owner->actions().contains(entry);
-    if (!shown) {
-        if (listed) owner->removeAction(entry);
-        return;
-    }
-    if (listed) return;
-    QAction* before = nullptr;
-    for (qsizetype i = order.indexOf(entry) + 1; i < order.size() && !before; ++i)
-        if (owner->actions().contains(order[i])) before = order[i];
-    owner->insertAction(before, entry);
-}
-
-// A menu bar keeps the entries that once did not fit into it (while the window was still small)
-// in its overflow menu, even when they fit again and the overflow button is hidden; a screen
-// reader walking the menus would find them there, hidden ones too. Empty it while it is unused.
-void ForgetMenuBarOverflow(QMenuBar* bar) {
-    for (auto* button : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
-        if (button->menu() && button->isHidden()) button->menu()->clear();
-}
-
 template <typename Window> void MinimizeAndClose(QPointer<Window>& pointer) {
     Window* window = pointer;
     pointer = nullptr;
@@ -649,7 +624,7 @@ void TKestavoForm::FormCreate() {
     const QRect client = platform::ClientAreaBelowMenu(this);
     mainClientWidth_ = client.width();
     mainClientHeight_ = client.height() - SpeedPanelHeight - StatusBarHeight;
-    ForgetMenuBarOverflow(menuBar());
+    platform::ForgetMenuBarOverflow(menuBar());
     timer1_->start();
 }
 
@@ -694,11 +669,10 @@ void TKestavoForm::CloseModeWindows(Mode mode) {
 
 void TKestavoForm::ShowMenu(QMenu* menu, bool shown) {
     if (menu == farben1_)
-        ShowEntry(optionen2_, {farben1_->menuAction(), strichdicke1_->menuAction()},
-                  menu->menuAction(), shown);
+        platform::ShowMenuEntry(optionen2_, {farben1_->menuAction(), strichdicke1_->menuAction()},
+                                menu->menuAction(), shown);
     else
-        ShowEntry(menuBar(), topMenus_, menu->menuAction(), shown);
-    ForgetMenuBarOverflow(menuBar());
+        platform::ShowMenuEntry(menuBar(), topMenus_, menu->menuAction(), shown);
 }
 
 void TKestavoForm::ShowPanels(Mode mode) {
@@ -959,9 +933,9 @@ void TKestavoForm::RunAnimationTick() {
                   remain_->isChecked());
     // The pictures show only what the tick changed: the path drawn or erased, and its flash.
     const bool pathChanged = (before.AnimFrame == 0) != (animation_.AnimFrame == 0);
-    if (pathChanged) trickFilm_->PictureControl()->update(PathArea(animation_));
+    if (pathChanged) trickFilm_->ShowPicture(PathArea(animation_));
     if (pathChanged || before.FlashShown != animation_.FlashShown)
-        szintillation_->PictureControl()->update(QRegion(FlashArea(before)) +
+        szintillation_->ShowPicture(QRegion(FlashArea(before)) +
                                                  FlashArea(animation_));
 }
 

@@ -633,10 +633,7 @@ void TTamrin::Stopuhr1Click() {
 
 void TTamrin::ShowSelectionRuleItem(bool shown) {
     // Out of the menu while hidden, so that no screen reader lists it.
-    auswahlregeln1_->setVisible(shown);
-    const bool listed = optionsMenu_->actions().contains(auswahlregeln1_);
-    if (shown && !listed) optionsMenu_->insertAction(n1_, auswahlregeln1_);
-    if (!shown && listed) optionsMenu_->removeAction(auswahlregeln1_);
+    platform::ShowMenuEntry(optionsMenu_, {auswahlregeln1_, n1_}, auswahlregeln1_, shown);
 }
 
 void TTamrin::Tamrin1Click() {

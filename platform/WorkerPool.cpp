@@ -41,11 +41,9 @@ WorkerPool::WorkerPool(int threads) {
 }
 
 WorkerPool::~WorkerPool() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
+    stopping_ = true;
+    generation_.fetch_add(1);
+    generation_.notify_all();
     for (std::thread& helper : helpers_)
         helper.join();
 }
@@ -83,15 +81,13 @@ void WorkerPool::HelperMain() {
     insideLoop = 1;
     std::uint32_t seen = 0;
     for (;;) {
+        // Waiting on the generation itself: a new loop wakes every helper at once, and none has
+        // to take a lock on the way out of its sleep.
         std::uint32_t generation;
-        {
-            std::unique_lock lock(mutex_);
-            ++sleepers_;
-            wake_.wait(lock, [&] { return stopping_ || generation_.load() != seen; });
-            --sleepers_;
-            if (stopping_) return;
-            generation = generation_.load();
-        }
+        while ((generation = generation_.load(std::memory_order_acquire)) == seen &&
+               !stopping_.load(std::memory_order_acquire))
+            generation_.wait(seen, std::memory_order_acquire);
+        if (stopping_.load(std::memory_order_acquire)) return;
         seen = generation;
         RunChunks(generation);
     }
@@ -148,14 +144,9 @@ void WorkerPool::RunLoop(int chunks, const std::function<void(int chunk)>& body,
     done_.store(0, std::memory_order_relaxed);
     body_.store(&body, std::memory_order_relaxed);
     chunks_.store(chunks, std::memory_order_relaxed);
-    bool wake;
-    {
-        const std::lock_guard lock(mutex_);
-        claim_.store(generation << 32, std::memory_order_release);
-        generation_ = static_cast<std::uint32_t>(generation);
-        wake = sleepers_ > 0;
-    }
-    if (wake) wake_.notify_all();
+    claim_.store(generation << 32, std::memory_order_release);
+    generation_.store(static_cast<std::uint32_t>(generation), std::memory_order_release);
+    generation_.notify_all();
     runOwn();
     RunChunks(generation_.load());
     for (int done = done_.load(std::memory_order_acquire); done < chunks;

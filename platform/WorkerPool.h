@@ -2,7 +2,6 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -65,12 +64,8 @@ private:
     std::mutex errorMutex_;
     std::exception_ptr error_;
 
-    // Helpers sleep until a new loop is published; generation_ and sleepers_ change under
-    // mutex_, which stopping_ is set under too.
-    std::mutex mutex_;
-    std::condition_variable wake_;
+    // Helpers sleep on generation_ until a new loop (or the end) is published.
     std::atomic<std::uint32_t> generation_{0};
-    int sleepers_ = 0;
     std::atomic<bool> stopping_{false};
     // Held by the thread whose loop runs on the helpers.
     std::mutex running_;

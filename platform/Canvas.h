@@ -108,6 +108,7 @@ public:
 
 private:
     friend class LineWriter;
+    friend class PixelWriter;
 
     // The bitmap as thin lines walk it; bits is null for an empty canvas.
     struct Raster {

@@ -3,17 +3,21 @@
 
 #include "platform/Canvas.h"
 
+#include <algorithm>
+
 namespace platform {
 
 // The same rule as Canvas::SetPixel (copy mode, pixels outside the picture ignored), without
 // going through QImage per pixel. Valid while the canvas keeps its size.
 class PixelWriter {
 public:
-    explicit PixelWriter(Canvas& canvas) : width_(canvas.Width()), height_(canvas.Height()) {
-        if (width_ > 0 && height_ > 0) {
-            QImage& image = canvas.Image();
-            bits_ = reinterpret_cast<QRgb*>(image.bits());
-            stride_ = image.bytesPerLine() / static_cast<int>(sizeof(QRgb));
+    explicit PixelWriter(Canvas& canvas) {
+        const Canvas::Raster raster = canvas.FetchRaster();
+        if (raster.bits) {
+            width_ = raster.width;
+            height_ = raster.height;
+            bits_ = reinterpret_cast<QRgb*>(raster.bits);
+            stride_ = raster.stride / static_cast<qsizetype>(sizeof(QRgb));
         }
     }
     // Keeps the pixels at and below `rows` untouched (the picture of a taller canvas).
@@ -23,12 +27,18 @@ public:
         if (x >= 0 && y >= 0 && x < width_ && y < height_)
             bits_[static_cast<long long>(y) * stride_ + x] = color | 0xff000000u;
     }
+    // Every pixel of the rows top .. bottom-1 (those inside the picture), as Canvas::FillRect
+    // with a brush of that colour across the whole width.
+    void FillRows(int top, int bottom, QRgb color) const {
+        for (int y = top < 0 ? 0 : top; y < bottom && y < height_; ++y)
+            std::fill(bits_ + y * stride_, bits_ + y * stride_ + width_, color | 0xff000000u);
+    }
 
 private:
-    int width_;
-    int height_;
+    int width_ = 0;
+    int height_ = 0;
     QRgb* bits_ = nullptr;
-    int stride_ = 0;
+    qsizetype stride_ = 0;
 };
 
 // MoveTo and LineTo of a canvas for loops that join many short segments, with the bitmap fetched

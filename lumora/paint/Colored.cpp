@@ -4,6 +4,7 @@
 #include "lumora/core/PictureRules.h"
 #include "lumora/paint/DotIntensity.h"
 #include "lumora/paint/ParallelBands.h"
+#include "lumora/paint/PictureColors.h"
 #include "platform/PixelWriter.h"
 
 #include <cstdint>
@@ -19,14 +20,17 @@ const std::array<QRgb, 14>& ColorScaleTable() {
 }
 
 void PaintColored(platform::Canvas& canvas, AtomState& state, int pictureHeight) {
-    ClearBlack(canvas);
+    BlackPenAndBrush(canvas);
     const int w = canvas.Width();
     const int h = pictureHeight;
     const int hh = h / 2;
     const int hw = w / 2;
     const double s = PlaneScale(state.CoordScale, hw, hh);
     state.PixelsPerUnit = s;
-    if (!(s > 0.0)) return;
+    if (!(s > 0.0)) {
+        FillInBands(canvas, picture_colors::Black);
+        return;
+    }
 
     const auto [n, l, m] = DrawableQuantumNumbers(state);
     const double maxR = RadialSquaredMaximum(n, l, ColoredRadialRange(l));
@@ -43,7 +47,14 @@ void PaintColored(platform::Canvas& canvas, AtomState& state, int pictureHeight)
     std::vector<std::uint8_t>& colorIndex = kept;
     if (colorIndex.size() < static_cast<std::size_t>(columns) * rows)
         colorIndex.resize(static_cast<std::size_t>(columns) * rows);
+    // Each band also clears its share of the canvas's rows, before any colour is set.
+    const int canvasHeight = canvas.Height();
+    const platform::PixelWriter background(canvas);
+    const auto rowOf = [&](int column) {
+        return static_cast<int>(static_cast<long long>(column) * canvasHeight / columns);
+    };
     ForEachBand(columns, ItemsPerBand(rows), [&](int begin, int end) {
+        background.FillRows(rowOf(begin), rowOf(end), picture_colors::Black);
         for (int i = begin; i < end; ++i)
             PlaneColorIndices(n, l, m, PlaneRun{1 - i, 1, 0, -1, rows}, s, maxR, maximum,
                               colorIndex.data() + static_cast<std::size_t>(i) * rows);

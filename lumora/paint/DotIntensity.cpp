@@ -13,22 +13,29 @@
 
 using namespace picture_colors;
 
-void ClearBlack(platform::Canvas& canvas) {
+void BlackPenAndBrush(platform::Canvas& canvas) {
     canvas.SetPenColor(Black);
     canvas.SetBrushColor(Black);
     canvas.SetBrushStyle(platform::BrushStyle::Solid);
-    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
+}
+
+void ClearBlack(platform::Canvas& canvas) {
+    BlackPenAndBrush(canvas);
+    FillInBands(canvas, Black);
 }
 
 void PaintDotIntensity(platform::Canvas& canvas, AtomState& state, PseudoRandom& random) {
-    ClearBlack(canvas);
+    BlackPenAndBrush(canvas);
     const int w = canvas.Width();
     const int h = canvas.Height();
     const int hh = h / 2;
     const int hw = w / 2;
     const double s = PlaneScale(state.CoordScale, hw, hh);
     state.PixelsPerUnit = s;
-    if (!(s > 0.0)) return;
+    if (!(s > 0.0)) {
+        FillInBands(canvas, Black);
+        return;
+    }
 
     const auto [n, l, m] = DrawableQuantumNumbers(state);
     const double maxR = RadialSquaredMaximum(n, l, DotRadialRange(n, state.CoordSize()));
@@ -45,8 +52,16 @@ void PaintDotIntensity(platform::Canvas& canvas, AtomState& state, PseudoRandom&
     // Kept from drawing to drawing: mapping fresh memory costs more than the densities.
     static thread_local std::vector<double> storage;
     QuarterDensities density(n, l, m, columns, rows, s, storage);
-    ForEachBand(columns, columnsPerBand,
-                [&](int begin, int end) { density.ComputeColumns(begin, end); });
+    // Each band of the first pass also clears its share of the rows, so the black background
+    // is there before the first dot and costs no pass of its own.
+    const platform::PixelWriter pixels(canvas);
+    const auto rowOf = [&](int column) {
+        return static_cast<int>(static_cast<long long>(column) * h / columns);
+    };
+    ForEachBand(columns, columnsPerBand, [&](int begin, int end) {
+        pixels.FillRows(rowOf(begin), rowOf(end), Black);
+        density.ComputeColumns(begin, end);
+    });
     std::vector<std::uint64_t> drawsBefore(static_cast<std::size_t>(columns) + 1, 0);
     ForEachBand(columns, columnsPerBand, [&](int begin, int end) {
         density.ShareColumns(begin, end);
@@ -62,7 +77,6 @@ void PaintDotIntensity(platform::Canvas& canvas, AtomState& state, PseudoRandom&
         drawsBefore[i + 1] += drawsBefore[i];
 
     // Column x writes only the columns x and w - x, so bands never share a pixel.
-    const platform::PixelWriter pixels(canvas);
     ForEachBand(columns, columnsPerBand, [&](int begin, int end) {
         PseudoRandom band = random;
         band.Skip(drawsBefore[begin]);

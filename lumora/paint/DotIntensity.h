@@ -7,6 +7,9 @@
 
 // Fills the whole canvas black (pen and brush black), the clearing of the dot and colour windows.
 void ClearBlack(platform::Canvas& canvas);
+// The pen and brush ClearBlack leaves (black, solid brush), for pictures that fill their
+// background in their own bands.
+void BlackPenAndBrush(platform::Canvas& canvas);
 
 // The dot picture of the current state on the whole canvas, axis frame included. Writes
 // state.PixelsPerUnit. Four random draws per pixel of the upper left quarter where |psi|^2 is

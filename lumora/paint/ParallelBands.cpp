@@ -1,6 +1,7 @@
 // ParallelBands: splits a loop over independent items into bands on the program's worker pool.
 #include "lumora/paint/ParallelBands.h"
 
+#include "platform/PixelWriter.h"
 #include "platform/WorkerPool.h"
 
 #include <algorithm>
@@ -86,6 +87,16 @@ void ForEachBandInOrder(int count, int minItemsPerBand,
         }
     });
     if (error) std::rethrow_exception(error);
+}
+
+void FillInBands(platform::Canvas& canvas, QRgb color) {
+    // Filling a quarter of a million pixels takes about as long as handing them to a thread.
+    constexpr long long minPixelsPerBand = 1 << 18;
+    const platform::PixelWriter pixels(canvas);
+    const long long width = std::max(canvas.Width(), 1);
+    const int rowsPerBand = static_cast<int>(std::max(1LL, minPixelsPerBand / width));
+    ForEachBand(canvas.Height(), rowsPerBand,
+                [&](int begin, int end) { pixels.FillRows(begin, end, color); });
 }
 
 int ItemsPerBand(long long pointsPerItem) {

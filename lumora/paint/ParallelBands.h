@@ -1,6 +1,10 @@
 // ParallelBands: splits a loop over independent items into bands on the program's worker pool.
 #pragma once
 
+#include "platform/Canvas.h"
+
+#include <QRgb>
+
 #include <functional>
 
 // Points of |psi|^2 a band should hold at least, so that handing it to a thread costs little
@@ -21,6 +25,11 @@ void ForEachBand(int count, int minItemsPerBand,
 void ForEachBandInOrder(int count, int minItemsPerBand,
                         const std::function<void(int begin, int end)>& produce,
                         const std::function<void(int begin, int end)>& consume);
+
+// Fills the whole canvas with `color` as FillRect with a brush of that colour does, in bands of
+// rows on the pool once the picture is large enough for that to pay. Pen and brush stay as
+// they are.
+void FillInBands(platform::Canvas& canvas, QRgb color);
 
 // Items per band for items of `pointsPerItem` points each, so that a band holds at least
 // MinPointsPerBand points.

@@ -3,6 +3,7 @@
 
 #include "lumora/core/Formeln.h"
 #include "lumora/core/PictureRules.h"
+#include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
 #include "platform/PixelWriter.h"
 
@@ -53,7 +54,7 @@ void ClearWhite(platform::Canvas& canvas) {
     canvas.SetPenColor(White);
     canvas.SetBrushColor(White);
     canvas.SetBrushStyle(platform::BrushStyle::Solid);
-    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
+    FillInBands(canvas, White);
 }
 
 ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, RadialMode mode) {

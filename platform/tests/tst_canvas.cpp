@@ -167,6 +167,7 @@ private slots:
     void linesFollowTheRoundingRule_data();
     void linesFollowTheRoundingRule();
     void lineWriterDrawsAsLineTo();
+    void pixelWriterFillsAndSetsAsTheCanvas();
     void polylinePaintsEachJointOnce();
     void dottedPenContinuesAlongPolyline();
     void figuresTouchEachPixelOnce_data();
@@ -319,6 +320,31 @@ void TestCanvas::lineWriterDrawsAsLineTo() {
                      qPrintable(QStringLiteral("width %1 style %2").arg(width).arg(int(style))));
         }
     }
+}
+
+// Rows filled and pixels set through the writer are those FillRect and SetPixel give, also on
+// a bitmap someone put in another format, and nothing lands outside the picture.
+void TestCanvas::pixelWriterFillsAndSetsAsTheCanvas() {
+    Canvas direct(17, 11), written(17, 11);
+    for (Canvas* c : {&direct, &written}) {
+        FillNoise(*c, 9);
+        c->Image() = c->Image().convertToFormat(QImage::Format_ARGB32);
+    }
+    direct.SetBrushColor(kRed);
+    direct.FillRect(0, 2, 17, 5);
+    direct.FillRect(0, 9, 17, 11);
+    direct.SetPixel(3, 7, 0x123456);
+    {
+        const platform::PixelWriter pixels(written);
+        pixels.FillRows(2, 5, kRed);
+        pixels.FillRows(9, 40, kRed);
+        pixels.FillRows(-8, 0, kRed);
+        pixels.Set(3, 7, 0x123456);
+        pixels.Set(-1, 7, kRed);
+        pixels.Set(17, 0, kRed);
+    }
+    QCOMPARE(written.Image().format(), QImage::Format_RGB32);
+    QCOMPARE(written.Image(), direct.Image());
 }
 
 void TestCanvas::polylinePaintsEachJointOnce() {

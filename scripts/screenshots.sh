@@ -30,9 +30,16 @@ drive() {
       keys ctrl+a 3 Tab Tab Tab ctrl+a 2 Tab Tab Tab ctrl+a minus 1 Return
       sleep 2 ;;
     kestavo)
-      sleep 3 ;;
+      # Simulation mode (F7), Start, and a dozen batches of the counting experiment.
+      keys F7
+      sleep 1
+      xdotool mousemove 660 53 click 1
+      sleep 12 ;;
     tamrin)
-      sleep 2 ;;
+      # n' = 3 with the up arrow key, then the Photon button: the picture is taken in flight.
+      keys Up Up
+      xdotool mousemove 286 58 click 1
+      sleep 0.9 ;;
   esac
 }
 
@@ -41,6 +48,9 @@ for program in "${programs[@]}"; do
   "build/release/$program/$program" >/dev/null 2>&1 &
   pid=$!
   sleep 2
+  # No window manager gives the keyboard to the window: give it.
+  window=$(xdotool search --onlyvisible --name "Lumora ->|^Kestavo$|Atomic Model" | head -1)
+  [ -n "$window" ] && xdotool windowfocus "$window"
   drive "$program"
   import -display "$display" -window root "docs/$program.png"
   kill "$pid" 2>/dev/null || true

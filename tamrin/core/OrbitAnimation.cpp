@@ -131,7 +131,12 @@ ElectronPlacement StepElectron(OrbitMotion& motion, const OrbitView& view, int c
         ToPixel(image1.left + view.originX + RoundHalfEven(std::cos(motion.OrbitAngle) * r) - half);
     placement.topLeft.y =
         ToPixel(image1.top + view.originY + RoundHalfEven(std::sin(motion.OrbitAngle) * r) - half);
-    placement.visible = placement.topLeft.x <= image1.width && IsBound(currentN);
+    // Only inside the orbit view: an orbit larger than the view would carry the electron over
+    // the panels and the status line on the other sides too.
+    const bool inside = placement.topLeft.x >= image1.left && placement.topLeft.y >= image1.top &&
+                        placement.topLeft.x + electronWidth <= image1.left + image1.width &&
+                        placement.topLeft.y + electronWidth <= image1.top + image1.height;
+    placement.visible = inside && IsBound(currentN);
     return placement;
 }
 

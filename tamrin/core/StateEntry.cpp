@@ -85,7 +85,13 @@ void StateEntry::RunEdit4(bool exiting) {
         state_.NewK = std::clamp(state_.NewK, 1, state_.NewN);
         WriteEdit5(Number(state_.NewK - 1), FieldFont::Arial10);
     }
-    view_.photonEnabled = state_.NewN != state_.CurrentN;
+    // Leaving n' for the Photon button after l' was changed with its arrows (they leave the
+    // focus in n') must not take the button away under the click: in the elliptic model a new
+    // l' in the same shell is a transition too.
+    if (exiting && state_.Model == OrbitModel::Elliptic)
+        view_.photonEnabled = !(state_.NewN == state_.CurrentN && state_.NewK == state_.CurrentK);
+    else
+        view_.photonEnabled = state_.NewN != state_.CurrentN;
 }
 
 void StateEntry::RunEdit5(bool exiting) {

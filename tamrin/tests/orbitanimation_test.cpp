@@ -119,6 +119,12 @@ TEST(Electron, TickPlacesAndHides) {
     OrbitMotion wide;
     SetOrbit(wide, 6, 6, view.pixelsPerA0);
     EXPECT_FALSE(StepElectron(wide, view, 6, 6, Image1, 5).visible);
+    // Nor above, left of or below the view, where the panels and the status line are.
+    for (const double angle : {-std::numbers::pi / 2, std::numbers::pi, std::numbers::pi / 2}) {
+        wide.OrbitAngle = angle;
+        const ElectronPlacement outside = StepElectron(wide, view, 6, 6, Image1, 5);
+        EXPECT_FALSE(outside.visible) << "angle " << angle;
+    }
 }
 
 TEST(Electron, RevolutionsAndWrap) {

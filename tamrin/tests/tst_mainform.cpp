@@ -268,6 +268,21 @@ private slots:
         QVERIFY(s.NewN >= 1 && s.NewN <= 6 && s.NewK >= 1 && s.NewK <= s.NewN);
     }
 
+    // Elliptic model, n = n' = 2: l' changed with its arrows while n' still has the focus; the
+    // click on Photon leaves n' first, and the launch still happens.
+    void sameShellLaunchFromTheNewNField() {
+        auto w = StartedWindow();
+        QVERIFY(w);
+        Do(*w, {"sommerfeld", "up", "photon"});
+        QCOMPARE(w->State().CurrentN, 2);
+        QCOMPARE(w->State().CurrentK, 1);
+        Widget(*w, "Edit4")->setFocus(Qt::MouseFocusReason);
+        Do(*w, {"lup"});
+        QVERIFY(PhotonEnabled(*w));
+        QTest::mouseClick(Control<QToolButton>(*w, "Photon"), Qt::LeftButton);
+        QVERIFY(w->Flight().InFlight);
+    }
+
     void modelSwitches() {
         auto w = StartedWindow();
         QVERIFY(w);

@@ -39,18 +39,21 @@ status=0
 declare -A page=([lumora]=Lumora.HLP [kestavo]=Kestavo.HLP [tamrin]=Tamrin.HLP)
 for program in lumora kestavo tamrin; do
   [ -f "$root/usr/share/applications/$program.desktop" ] || { echo "no desktop entry for $program"; status=1; }
-  chroot "$root" bash -c "mkdir -p -m 700 /tmp/rt-$program; DISPLAY=$display QT_QPA_PLATFORM=xcb \
-    XDG_RUNTIME_DIR=/tmp/rt-$program /usr/bin/$program >/tmp/$program.log 2>&1 &"
+  # Started in the background by the chroot's shell, which tells its id: only that process is
+  # stopped afterwards, not a program of the same name elsewhere on the machine.
+  pid=$(chroot "$root" bash -c "mkdir -p -m 700 /tmp/rt-$program; DISPLAY=$display \
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=/tmp/rt-$program /usr/bin/$program \
+    >/tmp/$program.log 2>&1 & echo \$!")
   sleep 3
-  window=$(xdotool search --onlyvisible --name "Lumora ->|^Kestavo$|Atomic Model" | head -1 || true)
-  if [ -z "$window" ]; then echo "$program shows no window"; status=1; continue; fi
+  window=$(xdotool search --onlyvisible --pid "$pid" --name "." | head -1 || true)
+  if [ -z "$window" ]; then echo "$program shows no window"; status=1; kill "$pid"; continue; fi
   xdotool windowfocus "$window"; sleep 0.3; xdotool key F1; sleep 1.5
   if xdotool search --name "^${page[$program]}$" >/dev/null; then
     echo "$program starts from /usr/bin and opens ${page[$program]}"
   else
     echo "$program did not open ${page[$program]}"; status=1
   fi
-  chroot "$root" pkill -x "$program" || true
+  kill "$pid" 2>/dev/null || true
   sleep 0.5
 done
 chroot "$root" bash -c 'DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq atom-models >/dev/null'

@@ -31,10 +31,16 @@ bool DefaultButton::eventFilter(QObject* watched, QEvent* event) {
     if (widget != QApplication::focusWidget() || widget == window_ ||
         !window_->isAncestorOf(widget))
         return QObject::eventFilter(watched, event);
-    // Push buttons press themselves on Enter; check boxes and radio buttons leave it to the
-    // default button.
-    if (qobject_cast<QPushButton*>(widget) || qobject_cast<QToolButton*>(widget))
+    // A focused push button takes Enter for itself, as on the classic desktop: an auto-default
+    // one presses itself, any other (Qt leaves Enter to dialogs there) is pressed here. Check
+    // boxes and radio buttons leave it to the default button.
+    if (auto* push = qobject_cast<QPushButton*>(widget); push && push->autoDefault())
         return QObject::eventFilter(watched, event);
+    if (qobject_cast<QPushButton*>(widget) || qobject_cast<QToolButton*>(widget)) {
+        auto* focused = static_cast<QAbstractButton*>(widget);
+        if (focused->isEnabled()) focused->click();
+        return true;
+    }
     // A multi-line text box uses Return for a new line.
     for (QWidget* w = widget; w && w != window_; w = w->parentWidget()) {
         if (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))

@@ -8,9 +8,9 @@
 
 namespace platform {
 
-// Installed on a window: Return or Enter pressed in any child (except multi-line text boxes and
-// push buttons, which use the key themselves) clicks `button`; the focus stays where it was, so no
-// exit event of the field runs.
+// Installed on a window: Return or Enter pressed in any child (except multi-line text boxes)
+// clicks `button`; the focus stays where it was, so no exit event of the field runs. A focused
+// push or tool button is pressed itself instead.
 class DefaultButton : public QObject {
     Q_OBJECT
 public:

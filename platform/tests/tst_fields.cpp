@@ -66,7 +66,7 @@ class TestFields : public QObject {
 private slots:
     void changeOnEveryKeystrokeAndOnlyOnRealChanges();
     void tabEmitsExitButEnterClicksTheDefaultButton();
-    void enterIsLeftToMemosAndButtons();
+    void enterIsLeftToMemosAndFocusedButtons();
     void exitDependsOnWhyTheFocusLeft_data();
     void exitDependsOnWhyTheFocusLeft();
     void exitWaitsWhileAChildWindowHasTheFocus();
@@ -114,7 +114,7 @@ void TestFields::tabEmitsExitButEnterClicksTheDefaultButton() {
     QCOMPARE(clicked.count(), 2);
 }
 
-void TestFields::enterIsLeftToMemosAndButtons() {
+void TestFields::enterIsLeftToMemosAndFocusedButtons() {
     Form form;
     QVERIFY(form.Ready());
     QSignalSpy clicked(form.redraw, &QPushButton::clicked);
@@ -123,8 +123,11 @@ void TestFields::enterIsLeftToMemosAndButtons() {
     QTest::keyClick(form.memo, Qt::Key_Return);
     QCOMPARE(form.memo->toPlainText(), QStringLiteral("\n"));
 
+    // A focused button is pressed itself, not the default one.
+    QSignalSpy otherClicked(form.other, &QPushButton::clicked);
     form.other->setFocus();
     QTest::keyClick(form.other, Qt::Key_Return);
+    QCOMPARE(otherClicked.count(), 1);
     QCOMPARE(clicked.count(), 0);
 
     // Check boxes and radio buttons have no use for Enter: the default button gets it.

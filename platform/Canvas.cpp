@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -59,28 +60,67 @@ QImage AsRgb(const QImage& picture) {
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
+// A thin line `offset` pixels beside another; coordinates at the end of the int range stay there.
+int Beside(int coordinate, int offset) {
+    return coordinate > INT_MAX - offset ? INT_MAX : coordinate + offset;
+}
+
 } // namespace
+
+int ToDevicePixels(double logical, double ratio) {
+    const double device = std::floor(logical * ratio + 0.5);
+    if (!(device > INT_MIN)) return INT_MIN; // NaN too
+    if (device >= INT_MAX) return INT_MAX;
+    return static_cast<int>(device);
+}
 
 Canvas::Canvas(int width, int height) {
     SetSize(width, height);
 }
 
+Canvas::Canvas(int width, int height, double devicePixelRatio) {
+    SetDevicePixelRatio(devicePixelRatio);
+    SetSize(width, height);
+}
+
 void Canvas::SetSize(int width, int height) {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
-    if (width == image_.width() && height == image_.height() &&
-        image_.format() == QImage::Format_RGB32)
+    logicalWidth_ = std::max(width, 0);
+    logicalHeight_ = std::max(height, 0);
+    const int deviceWidth = std::max(Px(logicalWidth_), 0);
+    const int deviceHeight = std::max(Px(logicalHeight_), 0);
+    if (deviceWidth == image_.width() && deviceHeight == image_.height() &&
+        image_.format() == QImage::Format_RGB32 && image_.devicePixelRatio() == ratio_)
         return;
-    QImage resized(width, height, QImage::Format_RGB32);
+    QImage resized(deviceWidth, deviceHeight, QImage::Format_RGB32);
     resized.fill(0xffffffffu);
     if (!image_.isNull() && !resized.isNull()) {
         const QImage old = AsRgb(image_);
-        const int rows = std::min(height, old.height());
-        const int columns = std::min(width, old.width());
+        const int rows = std::min(deviceHeight, old.height());
+        const int columns = std::min(deviceWidth, old.width());
         for (int y = 0; y < rows; ++y)
             std::memcpy(resized.scanLine(y), old.constScanLine(y), columns * sizeof(QRgb));
     }
+    resized.setDevicePixelRatio(ratio_);
     image_ = resized;
+}
+
+void Canvas::SetDevicePixelRatio(double ratio) {
+    if (!(ratio > 0.0) || !std::isfinite(ratio)) ratio = 1.0;
+    if (ratio == ratio_) return;
+    ratio_ = ratio;
+    devicePenWidth_ = std::max(1, Px(penWidth_));
+    dotPhase_ = 0;
+    fontStale_ = true;
+    // The old pixels belong to another scale: the picture starts white.
+    image_ = QImage();
+    SetSize(logicalWidth_, logicalHeight_);
+}
+
+QImage Canvas::DevicePixels() {
+    EnsureFormat();
+    if (image_.isNull()) return {};
+    return QImage(image_.bits(), image_.width(), image_.height(), image_.bytesPerLine(),
+                  QImage::Format_RGB32);
 }
 
 void Canvas::EnsureFormat() {
@@ -112,7 +152,7 @@ void Canvas::SetFontBold(bool bold) {
 
 const QFont& Canvas::Font() const {
     if (fontStale_) {
-        font_ = MakePixelFont(fontName_, fontPixels_, fontBold_);
+        font_ = MakePixelFont(fontName_, std::max(1, Px(fontPixels_)), fontBold_);
         // Two-colour glyphs: drawn again in the background colour, a text is gone.
         font_.setStyleStrategy(QFont::NoAntialias);
         fontStale_ = false;
@@ -141,7 +181,7 @@ Canvas::Raster Canvas::FetchRaster() {
 }
 
 void Canvas::LineTo(int x, int y) {
-    // Styled pens exist only one pixel wide; a wider pen always draws solid.
+    // Styled pens exist only one (logical) pixel wide; a wider pen always draws solid.
     if (penWidth_ > 1) {
         EnsureFormat();
         if (penStyle_ != PenStyle::Clear && !image_.isNull()) WideLine(penX_, penY_, x, y);
@@ -157,9 +197,25 @@ void Canvas::LineToOn(const Raster& raster, int x, int y) {
         LineTo(x, y);
         return;
     }
-    if (penStyle_ != PenStyle::Clear && raster.bits) ThinLine(raster, penX_, penY_, x, y);
+    if (penStyle_ != PenStyle::Clear && raster.bits) BandLine(raster, penX_, penY_, x, y);
     penX_ = x;
     penY_ = y;
+}
+
+void Canvas::BandLine(const Raster& raster, int x0, int y0, int x1, int y1) {
+    const int band = devicePenWidth_;
+    if (band == 1) {
+        ThinLine(raster, x0, y0, x1, y1);
+        return;
+    }
+    const Band lines =
+        BandOf(static_cast<long long>(x1) - x0, static_cast<long long>(y1) - y0, band);
+    const int phase = dotPhase_;
+    for (int k = 0; k < band; ++k) {
+        dotPhase_ = phase;
+        const int ox = lines.shiftX + k * lines.stepX, oy = lines.shiftY + k * lines.stepY;
+        ThinLine(raster, Beside(x0, ox), Beside(y0, oy), Beside(x1, ox), Beside(y1, oy));
+    }
 }
 
 // Bresenham from (x0, y0) towards (x1, y1), the end point left out. Pixel i along the major axis
@@ -175,7 +231,7 @@ void Canvas::ThinLine(const Raster& raster, int x0, int y0, int x1, int y1) {
             steps = WalkInside(raster, x0, y0, x1, y1, [color, mode = penMode_](QRgb dst) {
                 return Combine(dst, color, mode);
             });
-        dotPhase_ = (dotPhase_ + steps) & 1;
+        AdvanceDots(steps);
         return;
     }
     const long long dx = static_cast<long long>(x1) - x0;
@@ -203,7 +259,7 @@ void Canvas::ThinLine(const Raster& raster, int x0, int y0, int x1, int y1) {
         last = std::min(last, majorStart);
     }
     const int phase = dotPhase_;
-    dotPhase_ = static_cast<int>((dotPhase_ + steps) & 1);
+    AdvanceDots(steps);
     if (first > last) return;
 
     // 2 first minor + steps = quotient * 2 steps + remainder. A line that starts inside the image
@@ -224,6 +280,7 @@ void Canvas::ThinLine(const Raster& raster, int x0, int y0, int x1, int y1) {
     }
     const long long twoMinor = 2 * minorDelta;
     const bool dotted = penStyle_ == PenStyle::Dot;
+    const long long dotLength = DotLength();
     const QRgb color = penColor_;
     const PenMode mode = penMode_;
     // Byte offsets in the bitmap: a step along x moves one pixel, a step along y one row. The
@@ -236,8 +293,9 @@ void Canvas::ThinLine(const Raster& raster, int x0, int y0, int x1, int y1) {
     long long offset = xMajor ? minor * stride + major * 4 : major * stride + minor * 4;
 
     for (long long i = first; i <= last; ++i) {
-        // One pixel on, one off, counted from the pen's last move.
-        if (minor >= 0 && minor <= minorLimit && !(dotted && ((phase + i) & 1) != 0)) {
+        // One dot on, one off, counted from the pen's last move.
+        if (minor >= 0 && minor <= minorLimit &&
+            !(dotted && (phase + i) % (2 * dotLength) >= dotLength)) {
             QRgb* target = reinterpret_cast<QRgb*>(raster.bits + offset);
             *target = Combine(*target, color, mode);
         }
@@ -254,7 +312,7 @@ void Canvas::ThinLine(const Raster& raster, int x0, int y0, int x1, int y1) {
 void Canvas::WideLine(int x0, int y0, int x1, int y1) {
     // Clip to the image grown by the pen width (Liang-Barsky), so QPainter never sees huge
     // coordinates; the visible part of the stroke stays the same.
-    const double margin = penWidth_ + 2.0;
+    const double margin = devicePenWidth_ + 2.0;
     const double xMin = -margin, yMin = -margin;
     const double xMax = image_.width() + margin, yMax = image_.height() + margin;
     const double dx = static_cast<double>(x1) - x0, dy = static_cast<double>(y1) - y0;
@@ -273,11 +331,12 @@ void Canvas::WideLine(int x0, int y0, int x1, int y1) {
             t1 = std::min(t1, t);
         if (t0 > t1) return;
     }
-    QPainter painter(&image_);
+    QImage pixels = DevicePixels();
+    QPainter painter(&pixels);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(CompositionFor(penMode_));
-    painter.setPen(
-        QPen(QColor::fromRgb(penColor_), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(QColor::fromRgb(penColor_), devicePenWidth_, Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
     painter.drawLine(QPointF(x0 + t0 * dx, y0 + t0 * dy), QPointF(x0 + t1 * dx, y0 + t1 * dy));
 }
 
@@ -300,24 +359,26 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
         return;
     }
     const bool dotted = penStyle_ == PenStyle::Dot && penWidth_ == 1;
-    const long long band = dotted ? 1 : penWidth_;
+    const long long band = devicePenWidth_;
+    const long long dotLength = DotLength();
     const long long topBandEnd = std::min(top + band, bottom); // rows top..topBandEnd-1
     const long long bottomBandStart = std::max(bottom - band, topBandEnd);
     const long long leftBandEnd = std::min(left + band, right); // columns left..end-1
     const long long rightBandStart = std::max(right - band, leftBandEnd);
 
-    // Index of an outline pixel along the border, clockwise from the top-left corner.
+    // Index of an outline pixel along the border, clockwise from the top-left corner, counted
+    // along the side whose band holds it; a band of b pixels makes each corner b long.
     auto dotOn = [&](long long x, long long y) {
         long long index;
-        if (y == top)
+        if (y < topBandEnd)
             index = x - left;
-        else if (x == right - 1)
-            index = (width - 1) + (y - top);
-        else if (y == bottom - 1)
-            index = (width - 1) + (height - 1) + (right - 1 - x);
+        else if (x >= rightBandStart)
+            index = (width - band) + (y - top);
+        else if (y >= bottomBandStart)
+            index = (width - band) + (height - band) + (right - 1 - x);
         else
-            index = 2 * (width - 1) + (height - 1) + (bottom - 1 - y);
-        return (index & 1) == 0;
+            index = 2 * (width - band) + (height - band) + (bottom - 1 - y);
+        return index % (2 * dotLength) < dotLength;
     };
     auto outline = [&](int y, long long from, long long to) {
         if (!dotted) {
@@ -414,7 +475,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     }
     if (penStyle_ == PenStyle::Dot && penWidth_ == 1) {
         if (fill)
-            ForEachEllipseRow(x1, y1, x2, y2, 1,
+            ForEachEllipseRow(x1, y1, x2, y2, devicePenWidth_,
                               [&](int y, long long, long long, long long il, long long ir) {
                                   Span(y, il, ir, brushColor_, penMode_);
                               });
@@ -424,7 +485,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
             static_cast<int>(cx + 1), static_cast<int>(cy));
         return;
     }
-    ForEachEllipseRow(x1, y1, x2, y2, penWidth_,
+    ForEachEllipseRow(x1, y1, x2, y2, devicePenWidth_,
                       [&](int y, long long l, long long r, long long il, long long ir) {
                           if (il > ir) {
                               Span(y, l, r, penColor_, penMode_);
@@ -464,7 +525,8 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
         }
     };
     const bool dotted = penStyle_ == PenStyle::Dot && penWidth_ == 1;
-    ForEachEllipseRow(x1, y1, x2, y2, dotted ? 1 : penWidth_,
+    const std::size_t dotPixels = static_cast<std::size_t>(DotLength()) * DotLength();
+    ForEachEllipseRow(x1, y1, x2, y2, devicePenWidth_,
                       [&](int y, long long l, long long r, long long il, long long ir) {
                           if (il > ir) {
                               collect(y, l, r);
@@ -478,8 +540,9 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
             return a.offsetRad < b.offsetRad || (a.offsetRad == b.offsetRad && a.y < b.y);
         });
     for (std::size_t i = 0; i < points.size(); ++i) {
-        // A dotted arc paints every other pixel in the order of the sweep.
-        if (dotted && (i & 1) != 0) continue;
+        // A dotted arc paints every other dot in the order of the sweep; a dot of a ring Px(1)
+        // pixels wide holds about Px(1)^2 of its pixels.
+        if (dotted && (i / dotPixels) % 2 != 0) continue;
         QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(points[i].y));
         line[points[i].x] = Combine(line[points[i].x], penColor_, penMode_);
     }
@@ -505,7 +568,8 @@ void Canvas::TextOut(int x, int y, const QString& text) {
         for (long long row = std::max(y, 0); row <= rowTo; ++row)
             Span(static_cast<int>(row), x, x + cellWidth - 1, brushColor_, PenMode::Copy);
     }
-    QPainter painter(&image_);
+    QImage pixels = DevicePixels();
+    QPainter painter(&pixels);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(Font());
@@ -562,27 +626,41 @@ void CopyPicture(QImage& image, long long left, long long top, const QImage& pic
     }
 }
 
+// The picture at `ratio`: as it is when it was made for that ratio, else its logical size in
+// pixels of `ratio`, nearest pixel, so no colour appears that it does not hold.
+QImage AtRatio(const QImage& picture, double ratio) {
+    const double own = picture.devicePixelRatio();
+    if (own == ratio) return picture;
+    const QSize device(std::max(1, ToDevicePixels(picture.width() / own, ratio)),
+                       std::max(1, ToDevicePixels(picture.height() / own, ratio)));
+    if (device == picture.size()) return picture;
+    return picture.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 } // namespace
 
 void Canvas::Draw(int x, int y, const QImage& picture, QRgb transparent) {
     EnsureFormat();
     if (image_.isNull() || picture.isNull()) return;
     const QRgb key = transparent & kRgbMask;
-    CopyPicture(image_, x, y, picture, &key);
+    CopyPicture(image_, x, y, AtRatio(picture, ratio_), &key);
 }
 
 void Canvas::Draw(int x, int y, const QImage& picture) {
     EnsureFormat();
     if (image_.isNull() || picture.isNull()) return;
-    if (picture.hasAlphaChannel()) {
-        if (x < image_.width() && y < image_.height() && x > -picture.width() &&
-            y > -picture.height()) {
-            QPainter painter(&image_);
-            painter.drawImage(QPoint(x, y), picture);
+    const QImage shown = AtRatio(picture, ratio_);
+    if (shown.hasAlphaChannel()) {
+        if (x < image_.width() && y < image_.height() && x > -shown.width() &&
+            y > -shown.height()) {
+            QImage pixels = DevicePixels();
+            QPainter painter(&pixels);
+            // A target of the picture's own pixel size: one pixel for one, whatever its ratio.
+            painter.drawImage(QRect(QPoint(x, y), shown.size()), shown);
         }
         return;
     }
-    CopyPicture(image_, x, y, picture, nullptr);
+    CopyPicture(image_, x, y, shown, nullptr);
 }
 
 } // namespace platform

@@ -7,6 +7,8 @@
 #include <QRgb>
 #include <QString>
 
+#include <algorithm>
+
 namespace platform {
 
 enum class PenStyle { Solid, Dot, Clear };
@@ -14,6 +16,10 @@ enum class PenStyle { Solid, Dot, Clear };
 enum class PenMode { Copy, Xor, NotXor, Mask };
 enum class BrushStyle { Solid, Clear };
 enum class CopyMode { Copy, Xor };
+
+// Device pixels of a coordinate or length of `logical` pixels on a screen of `ratio` device
+// pixels per logical pixel: logical * ratio rounded, halves up. Exact at ratio 1.
+int ToDevicePixels(double logical, double ratio);
 
 // Drawing on a QImage (Format_RGB32) with persistent pen, brush, font and pen position.
 // Everything is aliased. Pixel rules:
@@ -24,23 +30,49 @@ enum class CopyMode { Copy, Xor };
 //  - TextOut fills the text cell with the brush colour unless the brush is clear;
 //  - in Xor and NotXor mode every figure touches each pixel once, so drawing it twice restores it.
 // Coordinates outside the image are clipped.
+//
+// Sharp on every screen: a canvas has a device pixel ratio (the screen's, 1 unless set) and a
+// size in logical pixels; its image holds Px(size) device pixels and carries the ratio as its
+// devicePixelRatio, so a painter shows it at the logical size, one image pixel per screen pixel.
+// Every coordinate of the drawing methods is a device pixel (Px turns a logical one into it),
+// while pen widths and font sizes stay in logical units and are drawn at the ratio: a pen of
+// width 1 draws its line as Px(1) one-pixel lines side by side across the line's direction (the
+// classic line, each logical pixel a block, with the steps finer), a dotted pen draws dots of
+// Px(1) pixels, a wider pen and the outline of a figure are Px(width) pixels wide, and text is
+// drawn at Px(its pixel size). At ratio 1 everything is exactly as described above.
 class Canvas {
 public:
     Canvas() = default;
     Canvas(int width, int height);
+    Canvas(int width, int height, double devicePixelRatio);
 
-    // Resizing keeps the top-left part of the old picture; new pixels are white.
+    // Size in logical pixels. Resizing keeps the top-left part of the old picture; new pixels are
+    // white.
     void SetSize(int width, int height);
+    // Size of the image in device pixels: Px(LogicalWidth()) x Px(LogicalHeight()).
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
+    int LogicalWidth() const { return logicalWidth_; }
+    int LogicalHeight() const { return logicalHeight_; }
     const QImage& Image() const { return image_; }
     QImage& Image() { return image_; }
 
-    // Pen.
+    // A ratio that is not a positive finite number counts as 1. A new ratio keeps the logical
+    // size and gives a white picture of the new device size, to be drawn again.
+    void SetDevicePixelRatio(double ratio);
+    double DevicePixelRatio() const { return ratio_; }
+    // Device pixels of a logical coordinate or length at this canvas's ratio.
+    int Px(double logical) const { return ToDevicePixels(logical, ratio_); }
+
+    // Pen. The width is in logical pixels (see above); DevicePenWidth() is what is drawn.
     void SetPenColor(QRgb color) { penColor_ = color | 0xff000000u; }
     QRgb PenColor() const { return penColor_; }
-    void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
+    void SetPenWidth(int width) {
+        penWidth_ = width < 1 ? 1 : width;
+        devicePenWidth_ = std::max(1, Px(penWidth_));
+    }
     int PenWidth() const { return penWidth_; }
+    int DevicePenWidth() const { return devicePenWidth_; }
     void SetPenStyle(PenStyle style) { penStyle_ = style; }
     PenStyle GetPenStyle() const { return penStyle_; }
     void SetPenMode(PenMode mode) { penMode_ = mode; }
@@ -53,7 +85,8 @@ public:
     BrushStyle GetBrushStyle() const { return brushStyle_; }
 
     // Font by its documented name ("Arial", "MS Sans Serif", "System", "Symbol"), size in points
-    // at 96 dpi, bold, colour. "Symbol" shows the letters as Greek (see Fonts.h).
+    // at 96 dpi, bold, colour. "Symbol" shows the letters as Greek (see Fonts.h). The sizes are
+    // logical; Font() has the device pixel size.
     void SetFontName(const QString& name);
     QString FontName() const { return fontName_; }
     void SetFontSize(int points);
@@ -83,7 +116,7 @@ public:
     // Fills x1..x2-1, y1..y2-1 with the brush colour (no outline, always copy mode).
     void FillRect(int x1, int y1, int x2, int y2);
     void TextOut(int x, int y, const QString& text);
-    // Width and height of the text cell TextOut fills.
+    // Width and height of the text cell TextOut fills, in device pixels.
     QSize TextExtent(const QString& text) const;
 
     // Single pixels, always in copy mode; they rely on the image staying Format_RGB32. Outside the
@@ -103,6 +136,8 @@ public:
     void CopyRect(const QRect& dest, const QImage& source, const QRect& sourceRect,
                   CopyMode mode = CopyMode::Copy);
     // Draws a picture with its top left at (x, y); pixels of the transparent colour are left out.
+    // A picture made at another ratio than the canvas's (by its devicePixelRatio) is enlarged or
+    // reduced to its logical size at this ratio, nearest pixel, so it keeps its size on screen.
     void Draw(int x, int y, const QImage& picture, QRgb transparent);
     void Draw(int x, int y, const QImage& picture);
 
@@ -152,8 +187,12 @@ private:
     }
 
     QImage image_;
+    double ratio_ = 1.0;
+    int logicalWidth_ = 0;
+    int logicalHeight_ = 0;
     QRgb penColor_ = 0xff000000u;
     int penWidth_ = 1;
+    int devicePenWidth_ = 1;
     PenStyle penStyle_ = PenStyle::Solid;
     PenMode penMode_ = PenMode::Copy;
     QRgb brushColor_ = 0xffffffffu;
@@ -168,13 +207,37 @@ private:
     mutable bool fontStale_ = true;
     int penX_ = 0;
     int penY_ = 0;
-    // Parity of the next pixel of a dotted pen along the current polyline.
+    // Place of the next pixel of a dotted pen in its period of two dots along the current
+    // polyline, 0 .. 2 Px(1) - 1; the first half of the period is painted.
     int dotPhase_ = 0;
 
+    int DotLength() const { return ratio_ == 1.0 ? 1 : std::max(1, Px(1)); }
+    void AdvanceDots(long long steps) {
+        dotPhase_ = static_cast<int>((dotPhase_ + steps) % (2LL * DotLength()));
+    }
+    // The image's pixels as an image of ratio 1 (sharing them), for a QPainter that must work in
+    // device pixels.
+    QImage DevicePixels();
     void EnsureFormat();
     Raster FetchRaster();
     // LineTo on a raster fetched before, for pens one pixel wide.
     void LineToOn(const Raster& raster, int x, int y);
+    // The pen of width 1 at a ratio: DevicePenWidth() = b thin lines side by side across the
+    // major direction, so none shares a pixel with another and a figure drawn twice in XOR
+    // mode restores every pixel. A coordinate names the top-left pixel of a b x b block; a line
+    // running left (up) starts and ends on the block's right (bottom) pixels and the lines beside
+    // it stay within the blocks, so a polyline through blocks covers the blocks the classic line
+    // covers at ratio 1, each pixel once. Thin line k runs (shiftX + k stepX, shiftY + k stepY)
+    // beside the pen's line.
+    struct Band {
+        int shiftX, shiftY, stepX, stepY;
+    };
+    static Band BandOf(long long dx, long long dy, int band) {
+        const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+        return {dx < 0 ? band - 1 : 0, dy < 0 ? band - 1 : 0, xMajor ? 0 : (dx < 0 ? -1 : 1),
+                xMajor ? (dy < 0 ? -1 : 1) : 0};
+    }
+    void BandLine(const Raster& raster, int x0, int y0, int x1, int y1);
     void ThinLine(const Raster& raster, int x0, int y0, int x1, int y1);
     void WideLine(int x0, int y0, int x1, int y1);
     void Span(int y, long long xFrom, long long xTo, QRgb color, PenMode mode);

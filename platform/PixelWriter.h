@@ -43,24 +43,38 @@ private:
 
 // MoveTo and LineTo of a canvas for loops that join many short segments, with the bitmap fetched
 // once instead of per segment: the same pen, pen position and pixel rules (end point left out,
-// pen mode, dotted style, clipping). Pens wider than one pixel go through Canvas::LineTo. Valid
-// while the canvas keeps its size and its bitmap is neither replaced nor shared with a copy.
+// pen mode, dotted style, clipping, the width of the pen at the canvas's ratio). Pens wider than
+// one pixel go through Canvas::LineTo. Valid while the canvas keeps its size and its bitmap is
+// neither replaced nor shared with a copy.
 class LineWriter {
 public:
     explicit LineWriter(Canvas& canvas) : canvas_(canvas), raster_(canvas.FetchRaster()) {}
     void MoveTo(int x, int y) { canvas_.MoveTo(x, y); }
     void LineTo(int x, int y) {
         Canvas& c = canvas_;
-        // The common case in line: a solid pen in copy mode from a point inside to one inside.
-        if (c.penMode_ == PenMode::Copy && c.penStyle_ == PenStyle::Solid && c.penWidth_ == 1 &&
-            raster_.Holds(c.penX_, c.penY_) && raster_.Holds(x, y)) {
-            const QRgb color = c.penColor_;
-            const int steps = Canvas::WalkInside(raster_, c.penX_, c.penY_, x, y,
-                                                 [color](QRgb) { return color; });
-            c.dotPhase_ = (c.dotPhase_ + steps) & 1;
-            c.penX_ = x;
-            c.penY_ = y;
-            return;
+        // The common case in line: a solid pen of width 1 in copy mode from a point inside to one
+        // inside, also when the ratio draws it as several thin lines side by side.
+        if (c.penMode_ == PenMode::Copy && c.penStyle_ == PenStyle::Solid && c.penWidth_ == 1) {
+            const int band = c.devicePenWidth_;
+            const int x0 = c.penX_, y0 = c.penY_;
+            const int beside = band - 1;
+            if (raster_.Holds(x0, y0) && raster_.Holds(x, y) &&
+                (band == 1 || (raster_.Holds(x0 + beside, y0 + beside) &&
+                               raster_.Holds(x + beside, y + beside)))) {
+                const Canvas::Band lines = Canvas::BandOf(x - x0, y - y0, band);
+                const QRgb color = c.penColor_;
+                int steps = 0;
+                for (int k = 0; k < band; ++k) {
+                    const int ox = lines.shiftX + k * lines.stepX;
+                    const int oy = lines.shiftY + k * lines.stepY;
+                    steps = Canvas::WalkInside(raster_, x0 + ox, y0 + oy, x + ox, y + oy,
+                                               [color](QRgb) { return color; });
+                }
+                c.AdvanceDots(steps);
+                c.penX_ = x;
+                c.penY_ = y;
+                return;
+            }
         }
         c.LineToOn(raster_, x, y);
     }

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -50,10 +51,11 @@ int CountColor(const Canvas& canvas, QRgb color) {
 
 // A thin line written out from the rule itself: pixel i of the `steps` pixels along the major
 // axis lies round(i * minor / major) off it, halves away from the start; the end point and the
-// pixels outside the canvas are left out. `phase` is the parity of the dot pattern at the start.
-// Only the pixels at major coordinates inside the canvas are visited, so far ends cost nothing.
+// pixels outside the canvas are left out. Dots are `dotLength` pixels long; `phase` is the
+// place in the dot pattern at the start. Only the pixels at major coordinates inside the canvas
+// are visited, so far ends cost nothing.
 void ReferenceLine(QImage& image, int x0, int y0, int x1, int y1, QRgb color, PenMode mode,
-                   bool dotted, int phase) {
+                   bool dotted, int phase, int dotLength = 1) {
     const long long dx = static_cast<long long>(x1) - x0, dy = static_cast<long long>(y1) - y0;
     const long long steps = std::max(std::llabs(dx), std::llabs(dy));
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -65,7 +67,7 @@ void ReferenceLine(QImage& image, int x0, int y0, int x1, int y1, QRgb color, Pe
     for (long long major = 0; major < majorSize; ++major) {
         const long long i = (major - majorStart) * majorSign;
         if (i < 0 || i >= steps) continue;
-        if (dotted && ((phase + i) & 1) != 0) continue;
+        if (dotted && ((phase + i) / dotLength) % 2 != 0) continue;
         const __int128 offset = (static_cast<__int128>(2) * i * minor + steps) / (2 * steps);
         const long long minorAt = minorStart + minorSign * static_cast<long long>(offset);
         const long long x = xMajor ? major : minorAt;
@@ -182,6 +184,13 @@ private slots:
     void copyRectPlainScaledAndXor();
     void drawSkipsTransparentColor();
     void clipsEverythingAtTheEdges();
+    void ratioSizesTheImageInDevicePixels_data();
+    void ratioSizesTheImageInDevicePixels();
+    void figuresAtWholeRatiosAreTheClassicOnesInBlocks_data();
+    void figuresAtWholeRatiosAreTheClassicOnesInBlocks();
+    void textAtRatioIsTheSameTextLarger_data();
+    void textAtRatioIsTheSameTextLarger();
+    void drawnPicturesKeepTheirLogicalSize();
 };
 
 void TestCanvas::newAndResizedCanvasIsWhite() {
@@ -238,29 +247,42 @@ void TestCanvas::lineLeavesOutItsEndPoint() {
 void TestCanvas::linesFollowTheRoundingRule_data() {
     QTest::addColumn<PenMode>("mode");
     QTest::addColumn<PenStyle>("style");
-    QTest::addRow("copy") << PenMode::Copy << PenStyle::Solid;
-    QTest::addRow("xor") << PenMode::Xor << PenStyle::Solid;
-    QTest::addRow("not-xor") << PenMode::NotXor << PenStyle::Solid;
-    QTest::addRow("mask") << PenMode::Mask << PenStyle::Solid;
-    QTest::addRow("dotted copy") << PenMode::Copy << PenStyle::Dot;
-    QTest::addRow("dotted xor") << PenMode::Xor << PenStyle::Dot;
+    QTest::addColumn<double>("ratio");
+    QTest::addRow("copy") << PenMode::Copy << PenStyle::Solid << 1.0;
+    QTest::addRow("xor") << PenMode::Xor << PenStyle::Solid << 1.0;
+    QTest::addRow("not-xor") << PenMode::NotXor << PenStyle::Solid << 1.0;
+    QTest::addRow("mask") << PenMode::Mask << PenStyle::Solid << 1.0;
+    QTest::addRow("dotted copy") << PenMode::Copy << PenStyle::Dot << 1.0;
+    QTest::addRow("dotted xor") << PenMode::Xor << PenStyle::Dot << 1.0;
+    QTest::addRow("copy at 2") << PenMode::Copy << PenStyle::Solid << 2.0;
+    QTest::addRow("xor at 2") << PenMode::Xor << PenStyle::Solid << 2.0;
+    QTest::addRow("dotted copy at 3") << PenMode::Copy << PenStyle::Dot << 3.0;
+    QTest::addRow("dotted xor at 1.5") << PenMode::Xor << PenStyle::Dot << 1.5;
+    QTest::addRow("copy at 1.25, one thin line") << PenMode::Copy << PenStyle::Solid << 1.25;
 }
 
 // Every segment between points of a grid reaching past all four edges of a small canvas with odd
 // sides (inside, crossing an edge, wholly outside), and segments from far away, each drawn on
-// noise and compared with the rule.
+// noise and compared with the rule. At a ratio the pen of width 1 is Px(1) thin lines of the rule
+// with dots Px(1) long, side by side across the major direction, starting in the block of the
+// pen's position on the side the line runs towards, so that they stay within the blocks of its
+// ends.
 void TestCanvas::linesFollowTheRoundingRule() {
     QFETCH(PenMode, mode);
     QFETCH(PenStyle, style);
+    QFETCH(double, ratio);
     const QRgb color = 0x5a3cf1;
+    Canvas canvas(23, 17, ratio);
+    const int band = std::max(1, canvas.Px(1));
+    QCOMPARE(canvas.DevicePenWidth(), band);
+    const int step = 3 * static_cast<int>(std::ceil(ratio));
     QList<QPoint> points;
-    for (int y = -5; y <= 21; y += 3)
-        for (int x = -4; x <= 27; x += 3)
+    for (int y = -5; y <= canvas.Height() + 4; y += step)
+        for (int x = -4; x <= canvas.Width() + 4; x += step)
             points.append({x, y});
     for (const QPoint far : {QPoint(-1000000000, 7), QPoint(11, 2000000000),
                              QPoint(INT_MAX, INT_MIN), QPoint(-70000, 40000)})
         points.append(far);
-    Canvas canvas(23, 17);
     canvas.SetPenColor(color);
     canvas.SetPenMode(mode);
     canvas.SetPenStyle(style);
@@ -271,8 +293,19 @@ void TestCanvas::linesFollowTheRoundingRule() {
             QImage expected = canvas.Image().copy();
             canvas.MoveTo(from.x(), from.y());
             canvas.LineTo(to.x(), to.y());
-            ReferenceLine(expected, from.x(), from.y(), to.x(), to.y(), color, mode,
-                          style == PenStyle::Dot, 0);
+            const long long dx = static_cast<long long>(to.x()) - from.x();
+            const long long dy = static_cast<long long>(to.y()) - from.y();
+            const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+            for (int k = 0; k < band; ++k) {
+                const int across = (xMajor ? dy : dx) < 0 ? band - 1 - k : k;
+                const int ox = xMajor ? (dx < 0 ? band - 1 : 0) : across;
+                const int oy = xMajor ? across : (dy < 0 ? band - 1 : 0);
+                // Lines beside one at the end of the int range stay there.
+                const auto beside = [](int v, int o) { return v > INT_MAX - o ? INT_MAX : v + o; };
+                ReferenceLine(expected, beside(from.x(), ox), beside(from.y(), oy),
+                              beside(to.x(), ox), beside(to.y(), oy), color, mode,
+                              style == PenStyle::Dot, 0, band);
+            }
             if (canvas.Image() != expected)
                 QFAIL(qPrintable(QStringLiteral("(%1,%2) to (%3,%4)")
                                      .arg(from.x())
@@ -297,9 +330,9 @@ void TestCanvas::lineWriterDrawsAsLineTo() {
         pen.LineTo(-10, 60);
         pen.LineTo(45, -3);
     };
-    for (const int width : {1, 3}) {
+    for (const auto& [width, ratio] : {std::pair{1, 1.0}, {3, 1.0}, {1, 2.0}, {1, 3.0}, {2, 1.5}}) {
         for (const PenStyle style : {PenStyle::Solid, PenStyle::Dot, PenStyle::Clear}) {
-            Canvas direct(41, 37), written(41, 37);
+            Canvas direct(41, 37, ratio), written(41, 37, ratio);
             for (Canvas* c : {&direct, &written}) {
                 FillNoise(*c, 3);
                 c->SetPenMode(PenMode::Xor);
@@ -317,7 +350,10 @@ void TestCanvas::lineWriterDrawsAsLineTo() {
             direct.LineTo(3, 3);
             written.LineTo(3, 3);
             QVERIFY2(written.Image() == direct.Image(),
-                     qPrintable(QStringLiteral("width %1 style %2").arg(width).arg(int(style))));
+                     qPrintable(QStringLiteral("width %1 style %2 ratio %3")
+                                    .arg(width)
+                                    .arg(int(style))
+                                    .arg(ratio)));
         }
     }
 }
@@ -381,10 +417,17 @@ void TestCanvas::dottedPenContinuesAlongPolyline() {
 void TestCanvas::figuresTouchEachPixelOnce_data() {
     QTest::addColumn<int>("figure");
     QTest::addColumn<PenMode>("mode");
+    QTest::addColumn<double>("ratio");
     const auto figures = Figures();
     for (int i = 0; i < figures.size(); ++i) {
-        QTest::addRow("%s xor", qPrintable(figures[i].first)) << i << PenMode::Xor;
-        QTest::addRow("%s not-xor", qPrintable(figures[i].first)) << i << PenMode::NotXor;
+        QTest::addRow("%s xor", qPrintable(figures[i].first)) << i << PenMode::Xor << 1.0;
+        QTest::addRow("%s not-xor", qPrintable(figures[i].first)) << i << PenMode::NotXor << 1.0;
+        // A polyline in device pixels may cover a pixel at a joint twice when its pen is a band:
+        // each of its segments still covers each pixel once (see the band tests).
+        if (figures[i].first.contains(QLatin1String("polyline"))) continue;
+        for (const double ratio : {1.5, 2.0})
+            QTest::addRow("%s xor at %g", qPrintable(figures[i].first), ratio)
+                << i << PenMode::Xor << ratio;
     }
 }
 
@@ -393,13 +436,14 @@ void TestCanvas::figuresTouchEachPixelOnce_data() {
 void TestCanvas::figuresTouchEachPixelOnce() {
     QFETCH(int, figure);
     QFETCH(PenMode, mode);
+    QFETCH(double, ratio);
     const Figure draw = Figures()[figure].second;
     const QRgb color = 0x3a7c15;
 
     auto prepared = [&](PenMode penMode, QRgb background) {
-        Canvas canvas(60, 50);
+        Canvas canvas(60, 50, ratio);
         canvas.SetBrushColor(background);
-        canvas.FillRect(0, 0, 60, 50);
+        canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
         canvas.SetPenColor(color);
         canvas.SetBrushColor(color);
         canvas.SetPenMode(penMode);
@@ -655,6 +699,217 @@ void TestCanvas::clipsEverythingAtTheEdges() {
     empty.Ellipse(0, 0, 5, 5);
     empty.TextOut(0, 0, "x");
     QVERIFY(empty.Image().isNull());
+}
+
+void TestCanvas::ratioSizesTheImageInDevicePixels_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QSize>("logical");
+    QTest::addColumn<QSize>("device");
+    QTest::addColumn<double>("kept"); // the ratio the canvas takes
+    QTest::addRow("1") << 1.0 << QSize(20, 10) << QSize(20, 10) << 1.0;
+    QTest::addRow("2, odd sides") << 2.0 << QSize(21, 11) << QSize(42, 22) << 2.0;
+    // Halves go up: 627 * 1.5 = 940.5, 597 * 1.5 = 895.5.
+    QTest::addRow("1.5, start layout") << 1.5 << QSize(627, 597) << QSize(941, 896) << 1.5;
+    QTest::addRow("1.25") << 1.25 << QSize(5, 3) << QSize(6, 4) << 1.25;
+    QTest::addRow("0 counts as 1") << 0.0 << QSize(7, 5) << QSize(7, 5) << 1.0;
+    QTest::addRow("NaN counts as 1") << std::nan("") << QSize(7, 5) << QSize(7, 5) << 1.0;
+}
+
+// The logical size stays what the window asked for; the image has the device pixels and says
+// so in its ratio; a new ratio keeps the logical size and starts white.
+void TestCanvas::ratioSizesTheImageInDevicePixels() {
+    QFETCH(double, ratio);
+    QFETCH(QSize, logical);
+    QFETCH(QSize, device);
+    QFETCH(double, kept);
+    Canvas canvas(logical.width(), logical.height(), ratio);
+    QCOMPARE(canvas.DevicePixelRatio(), kept);
+    QCOMPARE(QSize(canvas.LogicalWidth(), canvas.LogicalHeight()), logical);
+    QCOMPARE(QSize(canvas.Width(), canvas.Height()), device);
+    QCOMPARE(canvas.Image().size(), device);
+    QCOMPARE(canvas.Image().devicePixelRatio(), kept);
+    QCOMPARE(CountColor(canvas, kWhite), device.width() * device.height());
+    QCOMPARE(canvas.DevicePenWidth(), canvas.Px(1));
+
+    canvas.SetPixel(0, 0, kRed);
+    canvas.SetPenWidth(3);
+    canvas.SetDevicePixelRatio(3.0);
+    QCOMPARE(QSize(canvas.LogicalWidth(), canvas.LogicalHeight()), logical);
+    QCOMPARE(QSize(canvas.Width(), canvas.Height()), logical * 3);
+    QCOMPARE(canvas.Pixel(0, 0), kWhite);
+    QCOMPARE(canvas.PenWidth(), 3);
+    QCOMPARE(canvas.DevicePenWidth(), 9);
+}
+
+namespace {
+
+// A figure in logical coordinates, each turned into device pixels by the canvas.
+using LogicalFigure = std::function<void(Canvas&)>;
+
+QList<QPair<QString, LogicalFigure>> LogicalFigures() {
+    const auto square = [](Canvas& c) {
+        c.MoveTo(c.Px(3), c.Px(2));
+        for (auto [x, y] : {std::pair{17, 2}, {17, 12}, {3, 12}, {3, 2}})
+            c.LineTo(c.Px(x), c.Px(y));
+    };
+    return {
+        {"square polyline, all four directions", square},
+        {"dotted square",
+         [square](Canvas& c) {
+             c.SetPenStyle(PenStyle::Dot);
+             square(c);
+         }},
+        {"axes with ticks, lines ending off the picture",
+         [](Canvas& c) {
+             c.MoveTo(0, c.Px(11));
+             c.LineTo(c.Px(20), c.Px(11));
+             c.MoveTo(c.Px(4), c.Px(14));
+             c.LineTo(c.Px(4), 0);
+             for (int x = 6; x < 20; x += 3) {
+                 c.MoveTo(c.Px(x), c.Px(11));
+                 c.LineTo(c.Px(x), c.Px(14));
+             }
+         }},
+        {"rectangle", [](Canvas& c) { c.Rectangle(c.Px(2), c.Px(1), c.Px(15), c.Px(9)); }},
+        {"rectangle, pen 2 wide",
+         [](Canvas& c) {
+             c.SetPenWidth(2);
+             c.Rectangle(c.Px(1), c.Px(3), c.Px(19), c.Px(13));
+         }},
+        {"rectangle, dotted",
+         [](Canvas& c) {
+             c.SetPenStyle(PenStyle::Dot);
+             c.Rectangle(c.Px(2), c.Px(1), c.Px(16), c.Px(12));
+         }},
+        {"filled box", [](Canvas& c) { c.FillRect(c.Px(5), c.Px(4), c.Px(9), c.Px(13)); }},
+    };
+}
+
+// `image` with each pixel a ratio x ratio block.
+QImage Enlarged(const QImage& image, int ratio) {
+    QImage out = image.scaled(image.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    out.setDevicePixelRatio(1);
+    return out;
+}
+
+} // namespace
+
+void TestCanvas::figuresAtWholeRatiosAreTheClassicOnesInBlocks_data() {
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<int>("ratio");
+    QTest::addColumn<PenMode>("mode");
+    const auto figures = LogicalFigures();
+    for (int i = 0; i < figures.size(); ++i)
+        for (const int ratio : {2, 3}) {
+            QTest::addRow("%s at %d", qPrintable(figures[i].first), ratio)
+                << i << ratio << PenMode::Copy;
+            QTest::addRow("%s at %d, xor", qPrintable(figures[i].first), ratio)
+                << i << ratio << PenMode::Xor;
+        }
+}
+
+// A figure of logical coordinates at ratio k covers exactly the k x k blocks of the pixels it
+// covers at ratio 1, each once: lines running left and up included, and on noise in XOR mode.
+void TestCanvas::figuresAtWholeRatiosAreTheClassicOnesInBlocks() {
+    QFETCH(int, figure);
+    QFETCH(int, ratio);
+    QFETCH(PenMode, mode);
+    const LogicalFigure draw = LogicalFigures()[figure].second;
+    Canvas classic(21, 15);
+    FillNoise(classic, 5 + figure);
+    Canvas fine(21, 15, ratio);
+    const QImage background = Enlarged(classic.Image(), ratio);
+    fine.CopyRect(fine.Image().rect(), background, background.rect());
+    for (Canvas* c : {&classic, &fine}) {
+        c->SetPenColor(0x3a7c15);
+        c->SetBrushColor(0x8010f0);
+        c->SetPenMode(mode);
+        draw(*c);
+    }
+    QImage expected = Enlarged(classic.Image(), ratio);
+    expected.setDevicePixelRatio(ratio);
+    QCOMPARE(fine.Image(), expected);
+}
+
+void TestCanvas::textAtRatioIsTheSameTextLarger_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("pixelSize"); // of 8 pt (11 px) at the ratio
+    QTest::addRow("2") << 2.0 << 22;
+    QTest::addRow("1.5") << 1.5 << 17; // 16.5, halves up
+}
+
+// Same font, same text, `ratio` times the size: the cell and the ink agree with the text at
+// ratio 1 enlarged, within a device pixel per logical pixel of rounding and hinting, and the
+// glyphs stay two-coloured so that drawing them again in the background colour erases them.
+void TestCanvas::textAtRatioIsTheSameTextLarger() {
+    QFETCH(double, ratio);
+    QFETCH(int, pixelSize);
+    const QString text = QStringLiteral("r [a0] 120");
+    const auto inkBox = [&](double r) {
+        Canvas canvas(90, 30, r);
+        canvas.SetFontName("Arial");
+        canvas.SetFontSize(8);
+        canvas.SetBrushColor(kWhite);
+        canvas.SetFontColor(kRed);
+        canvas.TextOut(canvas.Px(4), canvas.Px(6), text);
+        int others = 0;
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+                others += canvas.Pixel(x, y) != kWhite && canvas.Pixel(x, y) != kRed;
+        return std::pair{PaintedBox(canvas, kWhite), others};
+    };
+    Canvas one(90, 30), fine(90, 30, ratio);
+    for (Canvas* c : {&one, &fine}) {
+        c->SetFontName("Arial");
+        c->SetFontSize(8);
+    }
+    QCOMPARE(fine.Font().pixelSize(), pixelSize);
+    const QSize cell = one.TextExtent(text), fineCell = fine.TextExtent(text);
+    // Rounding of the pixel size and hinting: within one pixel per logical pixel of text.
+    const double toleranceDevicePx = ratio + 1;
+    QVERIFY2(std::abs(fineCell.height() - cell.height() * ratio) <= toleranceDevicePx,
+             qPrintable(QStringLiteral("%1 vs %2").arg(fineCell.height()).arg(cell.height())));
+    QVERIFY2(std::abs(fineCell.width() - cell.width() * ratio) <= cell.width() * 0.08,
+             qPrintable(QStringLiteral("%1 vs %2").arg(fineCell.width()).arg(cell.width())));
+
+    const auto [box, others] = inkBox(1.0);
+    const auto [fineBox, fineOthers] = inkBox(ratio);
+    QCOMPARE(others, 0);
+    QCOMPARE(fineOthers, 0);
+    QVERIFY(std::abs(fineBox.left() - box.left() * ratio) <= toleranceDevicePx);
+    QVERIFY(std::abs(fineBox.top() - box.top() * ratio) <= toleranceDevicePx);
+    QVERIFY(std::abs(fineBox.height() - box.height() * ratio) <= 2 * toleranceDevicePx);
+    QVERIFY(std::abs(fineBox.width() - box.width() * ratio) <= box.width() * 0.08 * ratio);
+}
+
+// A picture made at ratio 1 keeps its logical size on a canvas of ratio 2 (each pixel a 2 x 2
+// block, the transparent colour still left out); one made at the canvas's ratio is copied pixel
+// for pixel.
+void TestCanvas::drawnPicturesKeepTheirLogicalSize() {
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(0xff00ff00u);
+    picture.setPixel(1, 0, kRed);
+    Canvas canvas(10, 10, 2.0);
+    canvas.Draw(2, 4, picture, 0x00ff00);
+    QCOMPARE(CountColor(canvas, kRed), 4);
+    QCOMPARE(PaintedBox(canvas, kWhite), QRect(4, 4, 2, 2));
+
+    QImage sharp(6, 4, QImage::Format_RGB32);
+    sharp.fill(kBlack);
+    sharp.setPixel(5, 3, kRed);
+    sharp.setDevicePixelRatio(2.0);
+    Canvas exact(10, 10, 2.0);
+    exact.Draw(1, 1, sharp);
+    QCOMPARE(PaintedBox(exact, kWhite), QRect(1, 1, 6, 4));
+    QCOMPARE(exact.Pixel(6, 4), kRed);
+    QCOMPARE(CountColor(exact, kRed), 1);
+
+    QImage glass(2, 1, QImage::Format_ARGB32);
+    glass.fill(Qt::transparent);
+    glass.setPixel(0, 0, kRed);
+    Canvas blended(10, 10, 2.0);
+    blended.Draw(2, 2, glass);
+    QCOMPARE(PaintedBox(blended, kWhite), QRect(2, 2, 2, 2));
 }
 
 QTEST_MAIN(TestCanvas)

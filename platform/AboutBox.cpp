@@ -1,6 +1,7 @@
 // AboutBox: the information box layout shared by the three programs.
 #include "platform/AboutBox.h"
 
+#include "platform/DeviceRatio.h"
 #include "platform/Fonts.h"
 
 #include <QFrame>
@@ -40,10 +41,11 @@ AboutBox::AboutBox(const AboutInfo& info, QWidget* parent)
     panel->setLineWidth(1);
     panel->setGeometry(8, 8, 289, 196);
 
-    auto* icon = MakeLabel(QStringLiteral("ProgramIcon"), QString(), panel);
-    icon->setGeometry(8, 8, 32, 32);
-    if (!info.icon.isNull())
-        icon->setPixmap(info.icon.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    iconLabel_ = MakeLabel(QStringLiteral("ProgramIcon"), QString(), panel);
+    iconLabel_->setGeometry(8, 8, 32, 32);
+    icon_ = info.icon;
+    ShowIcon();
+    new RatioWatch(iconLabel_, [this] { ShowIcon(); });
 
     auto* name = MakeLabel(QStringLiteral("ProductName"), info.programName, panel);
     name->setFont(MakeFont(QStringLiteral("Arial"), 14, true));
@@ -74,7 +76,13 @@ AboutBox::AboutBox(const AboutInfo& info, QWidget* parent)
 
 void AboutBox::showEvent(QShowEvent* event) {
     CentreOnScreen();
+    ShowIcon();
     QDialog::showEvent(event);
+}
+
+void AboutBox::ShowIcon() {
+    if (icon_.isNull()) return;
+    iconLabel_->setPixmap(icon_.pixmap(QSize(32, 32), DevicePixelRatioOf(iconLabel_)));
 }
 
 void AboutBox::CentreOnScreen() {

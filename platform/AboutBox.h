@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QDialog>
-#include <QPixmap>
+#include <QIcon>
 #include <QStringList>
+
+class QLabel;
 
 namespace platform {
 
@@ -13,7 +15,7 @@ struct AboutInfo {
     QString version;     // Arial bold 10 pt, e.g. "Version 1.1"
     QString description; // centred, wrapped
     QStringList credits; // one line each
-    QPixmap icon;        // 32 x 32 at top left
+    QIcon icon;          // 32 x 32 at top left, at the ratio of the box's screen
 };
 
 // 305 x 250 client area, centred on the screen, dialog frame; a sunken panel with the icon at
@@ -30,6 +32,10 @@ protected:
 
 private:
     void CentreOnScreen();
+    void ShowIcon();
+
+    QIcon icon_;
+    QLabel* iconLabel_ = nullptr;
 };
 
 } // namespace platform

@@ -32,9 +32,19 @@ void CanvasChildWindow::ShowPicture(const QRegion& changed) {
 }
 
 void CanvasChildWindow::FitCanvasToClient() {
+    if (screenRatio_) canvas_.SetDevicePixelRatio(picture_->ScreenRatio());
     const QSize size = isMinimized() ? QSize(0, 0) : ClientSize();
-    if (canvas_.Width() != size.width() || canvas_.Height() != size.height())
+    if (canvas_.LogicalWidth() != size.width() || canvas_.LogicalHeight() != size.height())
         canvas_.SetSize(size.width(), size.height());
+}
+
+void CanvasChildWindow::EnableScreenRatio(std::function<void(Canvas& target)> redrawAt) {
+    if (!screenRatio_)
+        connect(picture_, &PictureBox::DevicePixelRatioChanged, this, [this] {
+            if (drawing_ && !isMinimized()) Redraw();
+        });
+    screenRatio_ = true;
+    picture_->SetRedrawAt(std::move(redrawAt));
 }
 
 void CanvasChildWindow::SetClientColor(QRgb color) {

@@ -6,6 +6,8 @@
 
 #include <QRegion>
 
+#include <functional>
+
 namespace platform {
 
 class PictureBox;
@@ -33,8 +35,15 @@ public:
 protected:
     // The window's documented drawing handler.
     virtual void Redraw() = 0;
-    // Gives the canvas the client's size (0 x 0 while minimized) before a drawing.
+    // Gives the canvas the client's size (0 x 0 while minimized) before a drawing, and the ratio
+    // of the window's screen once EnableScreenRatio() was called (else ratio 1).
     void FitCanvasToClient();
+    // Called by a subclass whose drawing is ratio-aware (see Canvas.h): from then on its canvas
+    // has the device pixel ratio of the window's screen, a move to a screen of another ratio
+    // redraws, and a print draws the picture again at the printer's ratio through `redrawAt`
+    // (which must draw what the window shows into the canvas it is given, changing no state;
+    // empty: the print enlarges the picture on the screen).
+    void EnableScreenRatio(std::function<void(Canvas& target)> redrawAt = {});
     // The client's background, seen before the first drawing and around a smaller picture.
     void SetClientColor(QRgb color);
     // Called by the subclass once it is built: from then on resizes and clicks redraw.
@@ -52,6 +61,7 @@ private:
     // reaches a half-made subclass.
     bool drawing_ = false;
     bool showing_ = false;
+    bool screenRatio_ = false;
 };
 
 } // namespace platform

@@ -69,6 +69,11 @@ void FigureOverlay::Clear() {
 
 void FigureOverlay::Paint(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // At a ratio above 1 a line of logical width w is a band of w * ratio device pixels centred
+    // on its path; through the middle of the logical pixels it covers the same device pixels as
+    // those logical pixels do (a canvas's blocks below it). At ratio 1 the classic one-pixel
+    // rule of the path itself holds.
+    if (painter.deviceTransform().m11() != 1.0) painter.translate(0.5, 0.5);
     for (const Figure& figure : figures_) {
         painter.setCompositionMode(figure.mode == Mode::NotXor
                                        ? QPainter::RasterOp_NotSourceXorDestination

@@ -2,14 +2,20 @@
 #include "platform/PictureBox.h"
 
 #include "platform/Canvas.h"
+#include "platform/DeviceRatio.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace platform {
 
 PictureBox::PictureBox(Canvas* canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    new RatioWatch(this, [this] {
+        if (canvas_ && canvas_->DevicePixelRatio() != ScreenRatio()) emit DevicePixelRatioChanged();
+    });
 }
 
 void PictureBox::SetCanvas(Canvas* canvas) {
@@ -21,6 +27,10 @@ void PictureBox::Refresh() {
     repaint();
 }
 
+double PictureBox::ScreenRatio() const {
+    return DevicePixelRatioOf(this);
+}
+
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
@@ -29,15 +39,27 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         painter.fillRect(rect(), background);
         return;
     }
-    const QImage& image = canvas_->Image();
+    // Rendered at another ratio (a print): the picture drawn afresh at that ratio.
+    Canvas fresh;
+    const double rendering = RenderingRatio();
+    const bool again = rendering > 0 && redrawAt_ && rendering != canvas_->DevicePixelRatio();
+    if (again) {
+        fresh.SetDevicePixelRatio(rendering);
+        fresh.SetSize(canvas_->LogicalWidth(), canvas_->LogicalHeight());
+        redrawAt_(fresh);
+    }
+    const QImage& image = again ? fresh.Image() : canvas_->Image();
+    // The image carries its ratio, so it covers its logical size.
     painter.drawImage(QPoint(0, 0), image);
+    const QSizeF shown = image.deviceIndependentSize();
+    const int shownWidth = static_cast<int>(std::floor(shown.width()));
+    const int shownHeight = static_cast<int>(std::floor(shown.height()));
     // Only the part the image does not cover gets the background, so nothing flickers.
-    if (image.width() < width())
-        painter.fillRect(QRect(image.width(), 0, width() - image.width(), height()), background);
-    if (image.height() < height())
-        painter.fillRect(
-            QRect(0, image.height(), qMin(image.width(), width()), height() - image.height()),
-            background);
+    if (shownWidth < width())
+        painter.fillRect(QRect(shownWidth, 0, width() - shownWidth, height()), background);
+    if (shownHeight < height())
+        painter.fillRect(QRect(0, shownHeight, qMin(shownWidth, width()), height() - shownHeight),
+                         background);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,12 +1,12 @@
 // Printing: the printer set-up dialog and printing a window's image scaled to the page.
 #include "platform/Printing.h"
 
+#include "platform/DeviceRatio.h"
 #include "platform/SafeFile.h"
 #include "platform/Services.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
-#include <QPushButton>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -20,9 +20,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -36,8 +40,19 @@ void DeletePrinter() {
     printer = nullptr;
 }
 
+constexpr int kPdfResolutionDpi = 300;
+
+QPageLayout::Orientation OrientationFor(QSize size) {
+    return size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
 QPageLayout::Orientation OrientationFor(const QImage& image) {
-    return image.width() > image.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return OrientationFor(image.size());
+}
+
+QPageLayout PdfPageLayout(QPageLayout::Orientation orientation) {
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
 }
 
 // Draws the image as large as it fits into the painter's viewport, centred.
@@ -77,7 +92,8 @@ bool PrinterSetupDialog(QWidget* parent) {
     QPrintDialog dialog(&ApplicationPrinter(), parent);
     dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
     for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
-        if (QAbstractButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+        if (QAbstractButton* ok = box->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
     }
     return ExecDialog(&dialog) == QDialog::Accepted;
 }
@@ -104,9 +120,8 @@ bool WritePdfPage(const QString& path, const QImage& image, QString* error) {
         QPdfWriter writer(&buffer);
         writer.setCreator(ProgramName());
         writer.setTitle(QFileInfo(path).completeBaseName());
-        writer.setResolution(300);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), OrientationFor(image),
-                                         QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        writer.setResolution(kPdfResolutionDpi);
+        writer.setPageLayout(PdfPageLayout(OrientationFor(image)));
         QPainter painter;
         if (!painter.begin(&writer) || (PaintFitted(painter, image), !painter.end())) {
             if (error) *error = QStringLiteral("the PDF page could not be made");
@@ -127,8 +142,8 @@ void SetPrintFolder(const QString& folder) {
     printFolderOverride = folder;
 }
 
-QString NewPrintFileName(const QString& folder, const QString& program,
-                         const QString& description, const QDateTime& when) {
+QString NewPrintFileName(const QString& folder, const QString& program, const QString& description,
+                         const QDateTime& when) {
     QString stem = program;
     if (!description.trimmed().isEmpty()) stem += QLatin1Char(' ') + description.trimmed();
     stem += QLatin1Char(' ') + when.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
@@ -141,15 +156,36 @@ QString NewPrintFileName(const QString& folder, const QString& program,
     return name;
 }
 
+double PrintRatio(QSize logicalSize, QSize pagePixels) {
+    if (logicalSize.isEmpty() || pagePixels.isEmpty()) return 1.0;
+    const double width = logicalSize.width(), height = logicalSize.height();
+    const double fit = std::min(pagePixels.width() / width, pagePixels.height() / height);
+    const double budget = std::sqrt(static_cast<double>(MaxPrintPixels) / (width * height));
+    return std::max(1.0, std::min(fit, budget));
+}
+
+QSize PrinterPagePixels(const QPrinter& printer, QSize size) {
+    QPageLayout layout = printer.pageLayout();
+    layout.setOrientation(OrientationFor(size));
+    return layout.paintRectPixels(printer.resolution()).size();
+}
+
+QSize PdfPagePixels(QSize size) {
+    return PdfPageLayout(OrientationFor(size)).paintRectPixels(kPdfResolutionDpi).size();
+}
+
 bool PrintWindow(QWidget* window, const QRect& area, const QString& description) {
     if (!window) return false;
-    const QImage image = (area.isValid() ? window->grab(area) : window->grab()).toImage();
     QPrinter& target = ApplicationPrinter();
     const bool toPdf = target.outputFormat() == QPrinter::PdfFormat;
+    const QSize logical = area.isValid() ? area.size() : window->size();
+    const QSize page = toPdf ? PdfPagePixels(logical) : PrinterPagePixels(target, logical);
+    const QImage image = RenderAtRatio(window, area, PrintRatio(logical, page));
     if (!toPdf) {
         if (PrintImageScaled(target, image)) return true;
-        ErrorBox(window, QStringLiteral("The page could not be printed on \"%1\".")
-                             .arg(target.printerName()));
+        ErrorBox(
+            window,
+            QStringLiteral("The page could not be printed on \"%1\".").arg(target.printerName()));
         return false;
     }
     // A file chosen in the set-up dialog is used as chosen; otherwise every print gets a new one.
@@ -160,17 +196,16 @@ bool PrintWindow(QWidget* window, const QRect& area, const QString& description)
             ReportFailure(window, folder, QStringLiteral("the folder cannot be created"));
             return false;
         }
-        path = NewPrintFileName(folder, ProgramName(), description,
-                                QDateTime::currentDateTime());
+        path = NewPrintFileName(folder, ProgramName(), description, QDateTime::currentDateTime());
     }
     QString why;
     if (!WritePdfPage(path, image, &why)) {
         ReportFailure(window, path, why);
         return false;
     }
-    InformationBox(window, QStringLiteral("Print"),
-                   QStringLiteral("The page was written to \"%1\".")
-                       .arg(QDir::toNativeSeparators(path)));
+    InformationBox(
+        window, QStringLiteral("Print"),
+        QStringLiteral("The page was written to \"%1\".").arg(QDir::toNativeSeparators(path)));
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QImage;
@@ -36,11 +37,24 @@ void SetPrintFolder(const QString& folder);
 // "<program> <description> <yyyy-MM-dd HH.mm.ss>.pdf" in `folder`, with " (2)", " (3)", ...
 // before the extension while such a file exists. Characters that cannot stand in a file name
 // become "-".
-QString NewPrintFileName(const QString& folder, const QString& program,
-                         const QString& description, const QDateTime& when);
+QString NewPrintFileName(const QString& folder, const QString& program, const QString& description,
+                         const QDateTime& when);
 
-// Prints what `window` shows (its image as grabbed from the screen; only `area` of it when
-// given, e.g. the client area below a menu bar) on the program's printer. Without a printer
+// Device pixels per logical pixel at which a window of `logicalSize` fills a page of
+// `pagePixels` (its printable area in the printer's own pixels) with its proportions kept: the
+// resolution the page offers. At least 1, and no more than keeps the picture within
+// MaxPrintPixels pixels.
+inline constexpr long long MaxPrintPixels = 32'000'000;
+double PrintRatio(QSize logicalSize, QSize pagePixels);
+
+// The printable area of `printer`'s page (in the orientation that suits a picture of `size`),
+// and of the PDF page WritePdfPage writes, in their own pixels.
+QSize PrinterPagePixels(const QPrinter& printer, QSize size);
+QSize PdfPagePixels(QSize size);
+
+// Prints what `window` shows (only `area` of it when given, e.g. the client area below a menu
+// bar) on the program's printer, rendered at the resolution of the page (PrintRatio,
+// RenderAtRatio: pictures that can draw themselves again do so at that ratio). Without a printer
 // the page goes to a new PDF file named after the program, `description` (the state shown,
 // for instance "n=3 l=2 m=-1") and the time, and an information box says where; every failure
 // is reported in a box and returns false.

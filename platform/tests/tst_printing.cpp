@@ -1,24 +1,26 @@
 // Tests of printing: one page fitted in its orientation, a new PDF file per print without a
 // printer, and failures that are reported and destroy nothing.
+#include "platform/Canvas.h"
 #include "platform/Printing.h"
 #include "platform/Services.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QDir>
-#include <QLabel>
-#include <QPixmap>
 #include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace platform;
@@ -100,6 +102,21 @@ struct FileSizeLimit {
     ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
 };
 
+// Width and height of each image in a PDF, or nothing without pdfimages.
+QList<QSize> PdfImageSizes(const QString& pdfPath) {
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdfPath});
+    if (!list.waitForFinished(10000) || list.exitCode() != 0) return {};
+    QList<QSize> sizes;
+    const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split('\n');
+    // Two header lines; then "page num type width height ...".
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].simplified().split(' ');
+        if (fields.size() > 4) sizes.append(QSize(fields[3].toInt(), fields[4].toInt()));
+    }
+    return sizes;
+}
+
 QImage Noise(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     quint32 x = 12345;
@@ -126,6 +143,9 @@ private slots:
     void aFileChosenInTheSetupIsUsed();
     void aFailedWriteLeavesTheOldFileAndIsReported();
     void anUncreatableFolderIsReported();
+    void printRatioFillsThePage_data();
+    void printRatioFillsThePage();
+    void aPrintHasThePixelsOfThePage();
 
 private:
     QTemporaryDir home_;
@@ -183,7 +203,8 @@ void TestPrinting::thinColouredLinesKeepTheirColour() {
     const QString pdf = out.filePath(QStringLiteral("curve.pdf"));
     QImage image(300, 150, QImage::Format_RGB32);
     image.fill(Qt::white);
-    for (int x = 0; x < image.width(); ++x) image.setPixel(x, 40 + x / 10, qRgb(255, 0, 0));
+    for (int x = 0; x < image.width(); ++x)
+        image.setPixel(x, 40 + x / 10, qRgb(255, 0, 0));
     QVERIFY(WritePdfPage(pdf, image));
     std::unique_ptr<QPrinter> printer(MakePdfPrinter(out.filePath(QStringLiteral("p.pdf"))));
     QVERIFY(PrintImageScaled(*printer, image));
@@ -230,8 +251,8 @@ void TestPrinting::everyPrintGetsItsOwnFileAndIsReported() {
 
     // A name that is taken gets a number; a slash in the description cannot make a folder.
     const QDateTime when(QDate(2026, 12, 20), QTime(9, 30, 5));
-    const QString first = NewPrintFileName(out.path(), QStringLiteral("Kestavo"),
-                                           QStringLiteral("a/b"), when);
+    const QString first =
+        NewPrintFileName(out.path(), QStringLiteral("Kestavo"), QStringLiteral("a/b"), when);
     QCOMPARE(QFileInfo(first).fileName(), QStringLiteral("Kestavo a-b 2026-12-20 09.30.05.pdf"));
     QFile taken(first);
     QVERIFY(taken.open(QIODevice::WriteOnly));
@@ -324,6 +345,52 @@ void TestPrinting::anUncreatableFolderIsReported() {
         QCOMPARE(recorder.boxes[0].first, MessageKind::Error);
     }
     SetPrintFolder(QString());
+}
+
+void TestPrinting::printRatioFillsThePage_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QSize>("page");
+    QTest::addColumn<double>("ratio");
+    // A4 landscape less 10 mm margins at 300 dpi: 277 x 190 mm, 3272 x 2244 pixels.
+    QTest::addRow("main window 1920x1027, width fits first")
+        << QSize(1920, 1027) << QSize(3272, 2244) << 3272.0 / 1920;
+    QTest::addRow("tall window, height fits first")
+        << QSize(300, 500) << QSize(2244, 3272) << 3272.0 / 500;
+    QTest::addRow("coarse printer: never below the screen's pixels")
+        << QSize(1920, 1080) << QSize(800, 560) << 1.0;
+    // At 1200 dpi the page has 13087 x 8976 pixels; the picture stays within its budget.
+    QTest::addRow("fine printer: held to the budget")
+        << QSize(1920, 1027) << QSize(13087, 8976)
+        << std::sqrt(double(MaxPrintPixels) / (1920.0 * 1027));
+    QTest::addRow("empty window") << QSize(0, 300) << QSize(3272, 2244) << 1.0;
+}
+
+void TestPrinting::printRatioFillsThePage() {
+    QFETCH(QSize, window);
+    QFETCH(QSize, page);
+    QFETCH(double, ratio);
+    QCOMPARE(PrintRatio(window, page), ratio);
+}
+
+// The picture of a print without printer is a page of the PDF at its resolution, not the
+// window's screen pixels enlarged: its size is the page's printable area, fitted.
+void TestPrinting::aPrintHasThePixelsOfThePage() {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed");
+    QTemporaryDir out;
+    SetPrintFolder(out.path());
+    RedWindow red;
+    BoxRecorder recorder;
+    QVERIFY(PrintWindow(&red.window));
+    SetPrintFolder(QString());
+    const QStringList files = QDir(out.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const QList<QSize> images = PdfImageSizes(out.filePath(files[0]));
+    if (images.isEmpty()) QSKIP("pdfimages is not installed");
+    const QSize page = PdfPagePixels(red.window.size());
+    const double ratio = PrintRatio(red.window.size(), page);
+    QVERIFY(ratio > 7);
+    QCOMPARE(images.first(), QSize(ToDevicePixels(300, ratio), ToDevicePixels(200, ratio)));
+    QVERIFY(images.first().width() <= page.width() && images.first().height() <= page.height());
 }
 
 QTEST_MAIN(TestPrinting)

@@ -60,9 +60,11 @@ QImage AsRgb(const QImage& picture) {
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
-// A thin line `offset` pixels beside another; coordinates at the end of the int range stay there.
+// A thin line `offset` pixels beside another; coordinates at the ends of the int range stay there.
 int Beside(int coordinate, int offset) {
-    return coordinate > INT_MAX - offset ? INT_MAX : coordinate + offset;
+    if (offset > 0 && coordinate > INT_MAX - offset) return INT_MAX;
+    if (offset < 0 && coordinate < INT_MIN - offset) return INT_MIN;
+    return coordinate + offset;
 }
 
 } // namespace
@@ -213,7 +215,8 @@ void Canvas::BandLine(const Raster& raster, int x0, int y0, int x1, int y1) {
     const int phase = dotPhase_;
     for (int k = 0; k < band; ++k) {
         dotPhase_ = phase;
-        const int ox = lines.shiftX + k * lines.stepX, oy = lines.shiftY + k * lines.stepY;
+        const int ox = lines.xMajor ? 0 : lines.shiftX + k;
+        const int oy = lines.xMajor ? k : 0;
         ThinLine(raster, Beside(x0, ox), Beside(y0, oy), Beside(x1, ox), Beside(y1, oy));
     }
 }

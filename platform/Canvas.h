@@ -37,9 +37,12 @@ int ToDevicePixels(double logical, double ratio);
 // Every coordinate of the drawing methods is a device pixel (Px turns a logical one into it),
 // while pen widths and font sizes stay in logical units and are drawn at the ratio: a pen of
 // width 1 draws its line as Px(1) one-pixel lines side by side across the line's direction (the
-// classic line, each logical pixel a block, with the steps finer), a dotted pen draws dots of
+// classic line, as thick as a logical pixel, with the steps finer), a dotted pen draws dots of
 // Px(1) pixels, a wider pen and the outline of a figure are Px(width) pixels wide, and text is
-// drawn at Px(its pixel size). At ratio 1 everything is exactly as described above.
+// drawn at Px(its pixel size). Lines running right or down from Px(x, y) cover the blocks of the
+// logical pixels the classic line covers; a polyline turning back left or up may leave out or
+// cover twice a pixel at a corner (draw boxes with Rectangle). At ratio 1 everything is exactly
+// as described above.
 class Canvas {
 public:
     Canvas() = default;
@@ -224,18 +227,19 @@ private:
     void LineToOn(const Raster& raster, int x, int y);
     // The pen of width 1 at a ratio: DevicePenWidth() = b thin lines side by side across the
     // major direction, so none shares a pixel with another and a figure drawn twice in XOR
-    // mode restores every pixel. A coordinate names the top-left pixel of a b x b block; a line
-    // running left (up) starts and ends on the block's right (bottom) pixels and the lines beside
-    // it stay within the blocks, so a polyline through blocks covers the blocks the classic line
-    // covers at ratio 1, each pixel once. Thin line k runs (shiftX + k stepX, shiftY + k stepY)
+    // mode restores every pixel. The lines beside a flat line lie below it, those beside a steep
+    // one right of it, or left of it when it runs down-right or up-left: always on the side where
+    // a flat line of the same direction has them, so that a curve keeps its band on one side
+    // when its segments turn from flat to steep. Thin line k runs (shiftX + k, 0) or (0, k)
     // beside the pen's line.
     struct Band {
-        int shiftX, shiftY, stepX, stepY;
+        int shiftX;
+        bool xMajor;
     };
     static Band BandOf(long long dx, long long dy, int band) {
         const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-        return {dx < 0 ? band - 1 : 0, dy < 0 ? band - 1 : 0, xMajor ? 0 : (dx < 0 ? -1 : 1),
-                xMajor ? (dy < 0 ? -1 : 1) : 0};
+        const bool leftOfIt = !xMajor && dx != 0 && (dx < 0) == (dy < 0);
+        return {leftOfIt ? 1 - band : 0, xMajor};
     }
     void BandLine(const Raster& raster, int x0, int y0, int x1, int y1);
     void ThinLine(const Raster& raster, int x0, int y0, int x1, int y1);

@@ -59,14 +59,15 @@ public:
             const int x0 = c.penX_, y0 = c.penY_;
             const int beside = band - 1;
             if (raster_.Holds(x0, y0) && raster_.Holds(x, y) &&
-                (band == 1 || (raster_.Holds(x0 + beside, y0 + beside) &&
-                               raster_.Holds(x + beside, y + beside)))) {
+                (band == 1 || (raster_.Holds(x0 - beside, y0) && raster_.Holds(x0 + beside, y0) &&
+                               raster_.Holds(x0, y0 + beside) && raster_.Holds(x - beside, y) &&
+                               raster_.Holds(x + beside, y) && raster_.Holds(x, y + beside)))) {
                 const Canvas::Band lines = Canvas::BandOf(x - x0, y - y0, band);
                 const QRgb color = c.penColor_;
                 int steps = 0;
                 for (int k = 0; k < band; ++k) {
-                    const int ox = lines.shiftX + k * lines.stepX;
-                    const int oy = lines.shiftY + k * lines.stepY;
+                    const int ox = lines.xMajor ? 0 : lines.shiftX + k;
+                    const int oy = lines.xMajor ? k : 0;
                     steps = Canvas::WalkInside(raster_, x0 + ox, y0 + oy, x + ox, y + oy,
                                                [color](QRgb) { return color; });
                 }

@@ -264,9 +264,8 @@ void TestCanvas::linesFollowTheRoundingRule_data() {
 // Every segment between points of a grid reaching past all four edges of a small canvas with odd
 // sides (inside, crossing an edge, wholly outside), and segments from far away, each drawn on
 // noise and compared with the rule. At a ratio the pen of width 1 is Px(1) thin lines of the rule
-// with dots Px(1) long, side by side across the major direction, starting in the block of the
-// pen's position on the side the line runs towards, so that they stay within the blocks of its
-// ends.
+// with dots Px(1) long, side by side across the major direction: below a flat line, right of a
+// steep one, left of a steep one running down-right or up-left.
 void TestCanvas::linesFollowTheRoundingRule() {
     QFETCH(PenMode, mode);
     QFETCH(PenStyle, style);
@@ -296,12 +295,18 @@ void TestCanvas::linesFollowTheRoundingRule() {
             const long long dx = static_cast<long long>(to.x()) - from.x();
             const long long dy = static_cast<long long>(to.y()) - from.y();
             const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+            // A steep line running down-right or up-left has its band left of it.
+            const bool leftOfIt = !xMajor && dx != 0 && (dx < 0) == (dy < 0);
             for (int k = 0; k < band; ++k) {
-                const int across = (xMajor ? dy : dx) < 0 ? band - 1 - k : k;
-                const int ox = xMajor ? (dx < 0 ? band - 1 : 0) : across;
-                const int oy = xMajor ? across : (dy < 0 ? band - 1 : 0);
-                // Lines beside one at the end of the int range stay there.
-                const auto beside = [](int v, int o) { return v > INT_MAX - o ? INT_MAX : v + o; };
+                const int across = leftOfIt ? k - (band - 1) : k;
+                const int ox = xMajor ? 0 : across;
+                const int oy = xMajor ? across : 0;
+                // Lines beside one at the ends of the int range stay there.
+                const auto beside = [](int v, int o) {
+                    return o > 0 && v > INT_MAX - o   ? INT_MAX
+                           : o < 0 && v < INT_MIN - o ? INT_MIN
+                                                      : v + o;
+                };
                 ReferenceLine(expected, beside(from.x(), ox), beside(from.y(), oy),
                               beside(to.x(), ox), beside(to.y(), oy), color, mode,
                               style == PenStyle::Dot, 0, band);
@@ -747,24 +752,24 @@ namespace {
 using LogicalFigure = std::function<void(Canvas&)>;
 
 QList<QPair<QString, LogicalFigure>> LogicalFigures() {
-    const auto square = [](Canvas& c) {
-        c.MoveTo(c.Px(3), c.Px(2));
-        for (auto [x, y] : {std::pair{17, 2}, {17, 12}, {3, 12}, {3, 2}})
+    const auto stairs = [](Canvas& c) {
+        c.MoveTo(c.Px(2), c.Px(1));
+        for (auto [x, y] : {std::pair{8, 1}, {8, 5}, {15, 5}, {15, 12}, {19, 12}})
             c.LineTo(c.Px(x), c.Px(y));
     };
     return {
-        {"square polyline, all four directions", square},
-        {"dotted square",
-         [square](Canvas& c) {
+        {"polyline running right and down", stairs},
+        {"dotted polyline",
+         [stairs](Canvas& c) {
              c.SetPenStyle(PenStyle::Dot);
-             square(c);
+             stairs(c);
          }},
         {"axes with ticks, lines ending off the picture",
          [](Canvas& c) {
              c.MoveTo(0, c.Px(11));
              c.LineTo(c.Px(20), c.Px(11));
-             c.MoveTo(c.Px(4), c.Px(14));
-             c.LineTo(c.Px(4), 0);
+             c.MoveTo(c.Px(4), 0);
+             c.LineTo(c.Px(4), c.Px(16));
              for (int x = 6; x < 20; x += 3) {
                  c.MoveTo(c.Px(x), c.Px(11));
                  c.LineTo(c.Px(x), c.Px(14));
@@ -809,7 +814,7 @@ void TestCanvas::figuresAtWholeRatiosAreTheClassicOnesInBlocks_data() {
 }
 
 // A figure of logical coordinates at ratio k covers exactly the k x k blocks of the pixels it
-// covers at ratio 1, each once: lines running left and up included, and on noise in XOR mode.
+// covers at ratio 1, each once, also on noise in XOR mode.
 void TestCanvas::figuresAtWholeRatiosAreTheClassicOnesInBlocks() {
     QFETCH(int, figure);
     QFETCH(int, ratio);

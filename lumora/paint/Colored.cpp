@@ -21,13 +21,16 @@ const std::array<QRgb, 14>& ColorScaleTable() {
 
 void PaintColored(platform::Canvas& canvas, AtomState& state, int pictureHeight) {
     BlackPenAndBrush(canvas);
+    // One point per device pixel, as the dot picture.
     const int w = canvas.Width();
-    const int h = pictureHeight;
+    const int h = canvas.Px(pictureHeight);
     const int hh = h / 2;
     const int hw = w / 2;
-    const double s = PlaneScale(state.CoordScale, hw, hh);
-    state.PixelsPerUnit = s;
-    if (!(s > 0.0)) {
+    const double logicalScale =
+        PlaneScale(state.CoordScale, canvas.LogicalWidth() / 2, pictureHeight / 2);
+    state.PixelsPerUnit = logicalScale;
+    const double s = logicalScale * canvas.DevicePixelRatio();
+    if (!(s > 0.0) || w <= 0 || h <= 0) {
         FillInBands(canvas, picture_colors::Black);
         return;
     }
@@ -75,5 +78,5 @@ void PaintColored(platform::Canvas& canvas, AtomState& state, int pictureHeight)
             pixels.Set(x, h - y, color);
         }
     }
-    PaintAxisFrame(canvas, state, h);
+    PaintAxisFrame(canvas, state, pictureHeight);
 }

@@ -11,6 +11,7 @@
 // ColorScaleTable: the 14 colours by index (0 black ... 9-11 maroon, 12-13 white).
 const std::array<QRgb, 14>& ColorScaleTable();
 
-// The colour map over the top `pictureHeight` rows of the canvas (the window's
-// ColoredImageHeight), axis frame included. Writes state.PixelsPerUnit.
+// The colour map over the top `pictureHeight` logical rows of the canvas (the window's
+// ColoredImageHeight), axis frame included, one point per device pixel at the canvas's ratio.
+// Writes state.PixelsPerUnit (the logical scale).
 void PaintColored(platform::Canvas& canvas, AtomState& state, int pictureHeight);

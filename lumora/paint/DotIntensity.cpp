@@ -26,13 +26,17 @@ void ClearBlack(platform::Canvas& canvas) {
 
 void PaintDotIntensity(platform::Canvas& canvas, AtomState& state, PseudoRandom& random) {
     BlackPenAndBrush(canvas);
+    // One point per device pixel: w, h and the scale s in device pixels, the documented scale of
+    // the logical picture times the ratio.
     const int w = canvas.Width();
     const int h = canvas.Height();
     const int hh = h / 2;
     const int hw = w / 2;
-    const double s = PlaneScale(state.CoordScale, hw, hh);
-    state.PixelsPerUnit = s;
-    if (!(s > 0.0)) {
+    const double logicalScale =
+        PlaneScale(state.CoordScale, canvas.LogicalWidth() / 2, canvas.LogicalHeight() / 2);
+    state.PixelsPerUnit = logicalScale;
+    const double s = logicalScale * canvas.DevicePixelRatio();
+    if (!(s > 0.0) || w <= 0 || h <= 0) {
         FillInBands(canvas, Black);
         return;
     }
@@ -94,15 +98,17 @@ void PaintDotIntensity(platform::Canvas& canvas, AtomState& state, PseudoRandom&
         }
     });
     random.Skip(drawsBefore[columns]);
-    PaintAxisFrame(canvas, state, h);
+    PaintAxisFrame(canvas, state, canvas.LogicalHeight());
 }
 
 void PaintAxisFrame(platform::Canvas& canvas, const AtomState& state, int pictureHeight) {
+    // Device pixels: the picture's size and scale, and the documented offsets through Px.
+    const auto px = [&canvas](int logical) { return canvas.Px(logical); };
     const int w = canvas.Width();
-    const int h = pictureHeight;
+    const int h = px(pictureHeight);
     const int hw = w / 2;
     const int hh = h / 2;
-    const double s = state.PixelsPerUnit;
+    const double s = state.PixelsPerUnit * canvas.DevicePixelRatio();
     const int index = state.CoordSizeIndex;
 
     canvas.SetFontName(QStringLiteral("Arial"));
@@ -110,10 +116,10 @@ void PaintAxisFrame(platform::Canvas& canvas, const AtomState& state, int pictur
     canvas.SetPenColor(Yellow);
     canvas.SetFontColor(Yellow);
     canvas.SetFontSize(8);
-    canvas.MoveTo(0, h - 18);
-    canvas.LineTo(w, h - 18);
-    canvas.MoveTo(22, h);
-    canvas.LineTo(22, 0);
+    canvas.MoveTo(0, h - px(18));
+    canvas.LineTo(w, h - px(18));
+    canvas.MoveTo(px(22), h);
+    canvas.LineTo(px(22), 0);
 
     const int step = AxisTickStep(index);
     const int count = TickCountBeyondZero(index, step);
@@ -123,19 +129,19 @@ void PaintAxisFrame(platform::Canvas& canvas, const AtomState& state, int pictur
         const int value = k * step;
         const QString text = QString::number(value);
         const int xv = hw + TruncToScreen(value * s);
-        canvas.MoveTo(xv, h - 18);
-        canvas.LineTo(xv, h - 13);
-        canvas.TextOut(xv - 3, h - 15, text);
+        canvas.MoveTo(xv, h - px(18));
+        canvas.LineTo(xv, h - px(13));
+        canvas.TextOut(xv - px(3), h - px(15), text);
         const int yv = hh - TruncToScreen(value * s);
-        canvas.MoveTo(22, yv);
-        canvas.LineTo(17, yv);
-        canvas.TextOut(labelX, yv - 8, text);
+        canvas.MoveTo(px(22), yv);
+        canvas.LineTo(px(17), yv);
+        canvas.TextOut(px(labelX), yv - px(8), text);
     }
 
     canvas.SetFontSize(7);
     canvas.SetFontColor(Red);
     const QString unit =
         QStringLiteral("r [") + QString::fromStdString(state.LengthUnitName) + QStringLiteral("]");
-    canvas.TextOut(w - 30, h - 32, unit);
-    canvas.TextOut(20, 0, unit);
+    canvas.TextOut(w - px(30), h - px(32), unit);
+    canvas.TextOut(px(20), 0, unit);
 }

@@ -14,35 +14,36 @@ using namespace picture_colors;
 
 namespace {
 
-// The one-sided r axis with ticks 0, d, 2d, ... from x = 15, zero line at row y0. In mode R the
-// vertical axis covers only the upper half and the unit text stands 2 px higher.
+// The one-sided r axis with ticks 0, d, 2d, ... from x = 15, zero line at device row y0. In mode
+// R the vertical axis covers only the upper half and the unit text stands 2 px higher.
 void PaintRadialAxes(platform::Canvas& canvas, const AtomState& state, int y0, bool middle) {
+    const auto px = [&canvas](int logical) { return canvas.Px(logical); };
     const int w = canvas.Width();
-    const double s = state.PixelsPerUnit;
+    const double s = state.PixelsPerUnit * canvas.DevicePixelRatio();
     canvas.SetPenColor(Black);
     canvas.MoveTo(0, y0);
     canvas.LineTo(w, y0);
-    canvas.MoveTo(15, y0);
-    canvas.LineTo(15, 0);
+    canvas.MoveTo(px(15), y0);
+    canvas.LineTo(px(15), 0);
 
     const int index = state.CoordSizeIndex;
     const int step = RadialTickStep(index);
     const int count = TickCountBeyondZero(index, step);
     for (int k = 0; k <= count; ++k) {
         const int value = k * step;
-        const int xv = 15 + TruncToScreen(value * s);
+        const int xv = px(15) + TruncToScreen(value * s);
         canvas.MoveTo(xv, y0);
-        canvas.LineTo(xv, y0 + 3);
-        canvas.TextOut(xv - 3, y0 + 3, QString::number(value));
+        canvas.LineTo(xv, y0 + px(3));
+        canvas.TextOut(xv - px(3), y0 + px(3), QString::number(value));
     }
 
     canvas.MoveTo(w, y0);
-    canvas.LineTo(w - 4, y0 - 4);
+    canvas.LineTo(w - px(4), y0 - px(4));
     canvas.MoveTo(w, y0);
-    canvas.LineTo(w - 4, y0 + 4);
+    canvas.LineTo(w - px(4), y0 + px(4));
 
     canvas.SetFontColor(Red);
-    canvas.TextOut(w - 35, middle ? y0 - 16 : y0 - 14,
+    canvas.TextOut(w - px(35), middle ? y0 - px(16) : y0 - px(14),
                    QStringLiteral("r [") + QString::fromStdString(state.LengthUnitName) +
                        QStringLiteral("]"));
     canvas.SetFontColor(Black);
@@ -60,10 +61,14 @@ void ClearWhite(platform::Canvas& canvas) {
 ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, RadialMode mode) {
     ExpectationMarker marker;
     ClearWhite(canvas);
+    // The curve has one value per device column at the documented scale times the ratio; the
+    // marker is a control, placed in logical pixels.
+    const auto px = [&canvas](int logical) { return canvas.Px(logical); };
     const int w = canvas.Width();
     const int h = canvas.Height();
-    const double s = RadialPlotScale(state.CoordScale, w);
-    state.PixelsPerUnit = s;
+    const double logicalScale = RadialPlotScale(state.CoordScale, canvas.LogicalWidth());
+    state.PixelsPerUnit = logicalScale;
+    const double s = logicalScale * canvas.DevicePixelRatio();
     if (!(s > 0.0) || h <= 0) return marker;
 
     canvas.SetFontName(QStringLiteral("Arial"));
@@ -98,34 +103,35 @@ ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, Radial
         const double expectation = RadialExpectationValue(n, l);
         marker.visible = true;
         marker.top = 0;
-        marker.height = h - 15;
+        marker.height = canvas.LogicalHeight() - 15;
         marker.width = 2;
-        marker.left = ExpectationMarkerLeft(s, expectation);
+        marker.left = ExpectationMarkerLeft(logicalScale, expectation);
         marker.hint = QString::fromStdString(ExpectationHint(expectation, state.LengthUnitName));
     }
 
-    if (fMax > 0.0 && w >= 15) {
+    const int x0 = px(15);
+    if (fMax > 0.0 && w >= x0) {
         // One value per column x = 15 .. w, at r = (x - 15) / s.
-        std::vector<double> r(static_cast<std::size_t>(w) - 14);
+        std::vector<double> r(static_cast<std::size_t>(w - x0) + 1);
         std::vector<double> radial(r.size());
         for (std::size_t i = 0; i < r.size(); ++i)
             r[i] = static_cast<double>(i) / s;
         RadialFunctions(n, l, r.data(), radial.data(), static_cast<int>(r.size()));
         const auto row = [&](std::size_t i) {
             const double f = value(r[i], radial[i]);
-            if (mode == RadialMode::R) return h / 2 - TruncToScreen((h / 2 - 4) * f / fMax);
-            return (h - 18) - TruncToScreen((h - 20) * f / fMax);
+            if (mode == RadialMode::R) return h / 2 - TruncToScreen((h / 2 - px(4)) * f / fMax);
+            return (h - px(18)) - TruncToScreen((h - px(20)) * f / fMax);
         };
-        canvas.SetPixel(15, row(0), Red);
-        canvas.MoveTo(15, row(0));
+        canvas.SetPixel(x0, row(0), Red);
+        canvas.MoveTo(x0, row(0));
         platform::LineWriter pen(canvas);
         for (std::size_t i = 1; i < r.size(); ++i)
-            pen.LineTo(15 + static_cast<int>(i), row(i));
+            pen.LineTo(x0 + static_cast<int>(i), row(i));
     }
 
     if (mode == RadialMode::R)
         PaintRadialAxes(canvas, state, h / 2, true);
     else
-        PaintRadialAxes(canvas, state, h - 18, false);
+        PaintRadialAxes(canvas, state, h - px(18), false);
     return marker;
 }

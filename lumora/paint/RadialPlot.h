@@ -21,6 +21,7 @@ struct ExpectationMarker {
 // Fills the canvas white (pen and brush white), the clearing of the radial window.
 void ClearWhite(platform::Canvas& canvas);
 
-// The curve of one mode with its axis frame on the whole canvas. Writes state.PixelsPerUnit and
-// state.RadialSampleStep. A canvas of width 0 draws nothing.
+// The curve of one mode with its axis frame on the whole canvas, one value per device column at
+// the canvas's ratio; the marker in logical pixels of the window. Writes state.PixelsPerUnit (the
+// logical scale) and state.RadialSampleStep. A canvas of width 0 draws nothing.
 ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, RadialMode mode);

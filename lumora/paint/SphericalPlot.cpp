@@ -26,6 +26,8 @@ int Round(double value) {
 
 void PaintSpherical(platform::Canvas& canvas, const AtomState& state) {
     ClearWhite(canvas);
+    // Device pixels, with the documented offsets through Px.
+    const auto px = [&canvas](int logical) { return canvas.Px(logical); };
     const int w = canvas.Width();
     const int h = canvas.Height();
     if (w <= 0 || h <= 0) return;
@@ -36,23 +38,23 @@ void PaintSpherical(platform::Canvas& canvas, const AtomState& state) {
     canvas.SetFontBold(false);
     canvas.SetFontName(QStringLiteral("Symbol"));
     canvas.SetFontColor(Blue);
-    canvas.TextOut(hw + 8, h / 4, QStringLiteral("J"));
+    canvas.TextOut(hw + px(8), h / 4, QStringLiteral("J"));
 
     canvas.SetPenColor(Silver);
     canvas.SetFontName(QStringLiteral("System"));
     canvas.SetFontColor(Black);
     canvas.MoveTo(hw, h);
     canvas.LineTo(hw, 0);
-    canvas.LineTo(hw - 5, 5);
+    canvas.LineTo(hw - px(5), px(5));
     canvas.MoveTo(hw, 0);
-    canvas.LineTo(hw + 5, 5);
-    canvas.TextOut(hw + 5, 0, QStringLiteral("z"));
+    canvas.LineTo(hw + px(5), px(5));
+    canvas.TextOut(hw + px(5), 0, QStringLiteral("z"));
     canvas.MoveTo(0, hh);
     canvas.LineTo(w, hh);
-    canvas.LineTo(w - 5, hh - 5);
+    canvas.LineTo(w - px(5), hh - px(5));
     canvas.MoveTo(w, hh);
-    canvas.LineTo(w - 5, hh + 5);
-    canvas.TextOut(w - 15, hh + 5, QStringLiteral("xy"));
+    canvas.LineTo(w - px(5), hh + px(5));
+    canvas.TextOut(w - px(15), hh + px(5), QStringLiteral("xy"));
 
     canvas.SetPenColor(Blue);
     const int xa = Round(w * (std::cos(1.0) + 1) / 2);
@@ -62,7 +64,9 @@ void PaintSpherical(platform::Canvas& canvas, const AtomState& state) {
     canvas.Arc(w / 4, h / 4, hw + w / 4, h / 4 + hh, xa, ya, hw, 0);
 
     canvas.SetPenColor(Black);
-    const int g = h > w ? w / 2 - 2 : h / 2 - 2;
+    // The radius of the largest lobe is a length of the logical picture, in device pixels.
+    const int logicalWidth = canvas.LogicalWidth(), logicalHeight = canvas.LogicalHeight();
+    const int g = px(logicalHeight > logicalWidth ? logicalWidth / 2 - 2 : logicalHeight / 2 - 2);
     const auto [n, l, m] = DrawableQuantumNumbers(state);
     const double maxA = SphericalSquaredMaximum(l, m);
     if (!(maxA > 0.0)) return;

@@ -4,5 +4,6 @@
 #include "lumora/core/AtomState.h"
 #include "platform/Canvas.h"
 
-// Axes, the theta ray and arc, and the polar curve on the whole canvas (white background).
+// Axes, the theta ray and arc, and the polar curve on the whole canvas (white background), at
+// the canvas's ratio.
 void PaintSpherical(platform::Canvas& canvas, const AtomState& state);

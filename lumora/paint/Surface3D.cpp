@@ -16,8 +16,10 @@ using namespace picture_colors;
 
 namespace {
 
-// Axes |psi|^2, xy, z and r with the arc of theta, drawn underneath the surface.
+// Axes |psi|^2, xy, z and r with the arc of theta, drawn underneath the surface, in device
+// pixels with the documented offsets through Px.
 void PaintSurfaceAxes(platform::Canvas& canvas) {
+    const auto px = [&canvas](int logical) { return canvas.Px(logical); };
     const int w = canvas.Width();
     const int h = canvas.Height();
     const int hw = w / 2;
@@ -27,45 +29,52 @@ void PaintSurfaceAxes(platform::Canvas& canvas) {
     canvas.SetPenColor(Silver);
     canvas.MoveTo(hw, hh);
     canvas.LineTo(hw, 0);
-    canvas.LineTo(hw - 5, 5);
+    canvas.LineTo(hw - px(5), px(5));
     canvas.MoveTo(hw, 0);
-    canvas.LineTo(hw + 5, 5);
+    canvas.LineTo(hw + px(5), px(5));
 
     canvas.SetFontSize(8);
     canvas.SetFontBold(false);
     canvas.SetFontName(QStringLiteral("Symbol"));
     canvas.SetFontColor(Black);
-    canvas.TextOut(hw + 1, 5, QStringLiteral("|y|"));
+    canvas.TextOut(hw + px(1), px(5), QStringLiteral("|y|"));
     canvas.SetFontColor(Blue);
-    canvas.TextOut(hw + 14, (3 * h) / 4 + 10, QStringLiteral("J"));
+    canvas.TextOut(hw + px(14), (3 * h) / 4 + px(10), QStringLiteral("J"));
     canvas.SetFontName(QStringLiteral("Arial"));
-    canvas.TextOut(w - 20, h - 20, QStringLiteral("r"));
+    canvas.TextOut(w - px(20), h - px(20), QStringLiteral("r"));
     canvas.SetFontColor(Black);
-    canvas.TextOut(hw + 15, 0, QStringLiteral("2"));
+    canvas.TextOut(hw + px(15), 0, QStringLiteral("2"));
 
     canvas.MoveTo(hw, hh);
-    canvas.LineTo(hw - h4 - 10, hh + h4 + 10);
+    canvas.LineTo(hw - h4 - px(10), hh + h4 + px(10));
     canvas.MoveTo(hw, hh);
     canvas.LineTo(w, hh);
-    canvas.TextOut(w - 14, hh + 1, QStringLiteral("xy"));
-    canvas.TextOut(w / 4 - 10, hh + h4 + 10, QStringLiteral("z"));
+    canvas.TextOut(w - px(14), hh + px(1), QStringLiteral("xy"));
+    canvas.TextOut(w / 4 - px(10), hh + h4 + px(10), QStringLiteral("z"));
 
     canvas.SetPenColor(Blue);
     canvas.MoveTo(hw, hh);
-    canvas.LineTo(w - 20, h - 20);
-    canvas.Arc(0, h4 - 10, w, hh + h4 + 10, hw - h4 - 10, hh + h4 + 10, w - 20, h - 20);
+    canvas.LineTo(w - px(20), h - px(20));
+    canvas.Arc(0, h4 - px(10), w, hh + h4 + px(10), hw - h4 - px(10), hh + h4 + px(10), w - px(20),
+               h - px(20));
 }
 
 } // namespace
 
 void Paint3D(platform::Canvas& canvas, AtomState& state) {
     ClearWhite(canvas);
+    // Device pixels: one point per device column, the documented scale times the ratio, and the
+    // documented distances (row spacing, margins, the width cap) through Px, so that the rows
+    // stand as far apart and are as thick as at ratio 1 on the logical picture.
+    const auto px = [&canvas](int logical) { return canvas.Px(logical); };
     const int w = canvas.Width();
     const int h = canvas.Height();
     const int hw = w / 2;
     const int hh = h / 2;
-    const double s = PlaneScale(state.CoordScale, hw, hh);
-    state.PixelsPerUnit = s;
+    const double logicalScale =
+        PlaneScale(state.CoordScale, canvas.LogicalWidth() / 2, canvas.LogicalHeight() / 2);
+    state.PixelsPerUnit = logicalScale;
+    const double s = logicalScale * canvas.DevicePixelRatio();
     if (!(s > 0.0)) return;
 
     PaintSurfaceAxes(canvas);
@@ -77,20 +86,23 @@ void Paint3D(platform::Canvas& canvas, AtomState& state) {
     const double maximum = maxR * maxA * 1.001;
     if (!(maximum > 0.0)) return;
     const double heightScale = h / maximum / 3;
-    const int usedWidth = w >= 1400 ? 1400 : w;
+    const int usedWidth = w >= px(1400) ? px(1400) : w;
 
-    // The rows that are drawn depend only on their base lines; each is a plane row j.
+    // The rows that are drawn depend only on their base lines; each is a plane row j. A row is
+    // drawn once its base line has moved up by at least 2 logical pixels.
     std::vector<int> planeRows;
-    int last = (hh + h) / 2 + 3;
+    int last = (hh + h) / 2 + px(3);
+    const int rowGap = px(2) - 1;
     for (int j = h; j >= 0; --j) {
         const int base = (hh + j) / 2;
-        if (base + 1 >= last) continue;
+        if (base + rowGap >= last) continue;
         last = base;
         planeRows.push_back(j);
     }
 
-    const int firstX = 5;
-    const int points = usedWidth - 5 >= firstX ? usedWidth - 5 - firstX + 1 : 0;
+    const int firstX = px(5);
+    const int lastX = usedWidth - px(5);
+    const int points = lastX >= firstX ? lastX - firstX + 1 : 0;
     // The screen row of every point, Trunc(base - v S), or NoPoint where v = 0 (the pen stays
     // where it is). Kept from drawing to drawing: mapping fresh memory costs more than the
     // values. (The bands see this thread's buffer through the reference.)
@@ -120,7 +132,7 @@ void Paint3D(platform::Canvas& canvas, AtomState& state) {
         for (int row = begin; row < end; ++row) {
             const int j = planeRows[row];
             const int* y = screenRows.data() + static_cast<std::size_t>(row) * points;
-            pen.MoveTo(hh - j / 2 - hh / 2, (hh + j) / 2 - 1);
+            pen.MoveTo(hh - j / 2 - hh / 2, (hh + j) / 2 - px(1));
             for (int x = firstX; x < firstX + points; ++x, ++y) {
                 if (*y == NoPoint) continue;
                 const int column = x + hh - j / 2;

@@ -8,7 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     // Every window, the child windows in the frame too, carries the program's atom.
-    QApplication::setWindowIcon(LumoraAtomPicture(32));
+    QApplication::setWindowIcon(LumoraAtomIcon());
     TMainForm mainForm;
     mainForm.CreateWindows();
     mainForm.ShowAtStart();

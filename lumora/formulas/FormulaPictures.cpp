@@ -1,23 +1,51 @@
 // FormulaPictures: the pictures of psi(n,l,m) for n <= 4, embedded in the program.
 #include "lumora/formulas/FormulaPictures.h"
 
+#include "lumora/formulas/FormulaRenderer.h"
 #include "lumora/formulas/FormulaTable.h"
 
+#include <QHash>
+#include <QPair>
 #include <QtGlobal>
+
+#include <cmath>
 
 static void InitFormulaResources() {
     Q_INIT_RESOURCE(formula_pictures);
 }
 
+namespace {
+
+const FormulaEntry* EntryNamed(const QString& name) {
+    for (const FormulaEntry& e : kFormulaTable)
+        if (name.compare(QString::fromStdString(FormulaResourceName(e)), Qt::CaseInsensitive) == 0)
+            return &e;
+    return nullptr;
+}
+
+} // namespace
+
 QImage LoadFormulaPicture(const QString& name) {
     static const bool initialised = (InitFormulaResources(), true);
     Q_UNUSED(initialised);
-    for (const FormulaEntry& e : kFormulaTable) {
-        const QString resource = QString::fromStdString(FormulaResourceName(e));
-        if (name.compare(resource, Qt::CaseInsensitive) == 0)
-            return QImage(QStringLiteral(":/formulas/") + resource + QStringLiteral(".png"));
-    }
-    return {};
+    const FormulaEntry* e = EntryNamed(name);
+    if (!e) return {};
+    return QImage(QStringLiteral(":/formulas/") + QString::fromStdString(FormulaResourceName(*e)) +
+                  QStringLiteral(".png"));
+}
+
+QImage FormulaPictureAt(const QString& name, double ratio) {
+    if (!(ratio > 0) || !std::isfinite(ratio) || ratio == 1.0) return LoadFormulaPicture(name);
+    const FormulaEntry* e = EntryNamed(name);
+    if (!e) return {};
+    // A screen asks for its picture at every redraw cycle; drawing it takes a few milliseconds.
+    static QHash<QPair<const FormulaEntry*, double>, QImage> drawn;
+    const auto key = qMakePair(e, ratio);
+    if (const auto found = drawn.constFind(key); found != drawn.cend()) return *found;
+    if (drawn.size() >= 64) drawn.clear();
+    const QImage picture = RenderFormulaPicture(*e, ratio);
+    drawn.insert(key, picture);
+    return picture;
 }
 
 QString FormulaPictureName(int n, int l, int m) {

@@ -8,6 +8,11 @@
 // A null image when there is no picture of that name.
 QImage LoadFormulaPicture(const QString& name);
 
+// The same picture at `ratio` device pixels per logical pixel (its devicePixelRatio): the stored
+// one at ratio 1, else the formula drawn again at that ratio, so that it stays sharp on a screen
+// or a print of finer pixels; its logical size is the stored picture's.
+QImage FormulaPictureAt(const QString& name, double ratio);
+
 // "Formel" + digit(n) + digit(l) + digit(m), or "m" + digit(|m|) for negative m, where digit(k)
 // is the character with code 48 + k.
 QString FormulaPictureName(int n, int l, int m);

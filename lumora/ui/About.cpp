@@ -1,23 +1,25 @@
 // About: Lumora's information box and the atom picture of the program.
 #include "lumora/ui/About.h"
 
+#include "platform/DrawnIcon.h"
+
 #include <QPainter>
 
 #include <algorithm>
 
-QPixmap LumoraAtomPicture(int sizePx) {
-    QPixmap picture(sizePx, sizePx);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double centre = sizePx / 2.0;
+void PaintLumoraAtom(QPainter& painter, const QRectF& box) {
+    // Every length in units of the box, so the picture keeps its look at any size and ratio.
+    const double sizePx = std::min(box.width(), box.height());
+    const QPointF centre = box.center();
     const double radius = sizePx * 0.46;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
     QPen orbitPen(QColor(0, 0, 160), std::max(1.0, sizePx / 24.0));
     painter.setPen(orbitPen);
     painter.setBrush(Qt::NoBrush);
     for (int k = 0; k < 3; ++k) {
         painter.save();
-        painter.translate(centre, centre);
+        painter.translate(centre);
         painter.rotate(60.0 * k);
         painter.drawEllipse(QPointF(0, 0), radius, radius * 0.36);
         painter.restore();
@@ -28,14 +30,18 @@ QPixmap LumoraAtomPicture(int sizePx) {
     const double electron = std::max(1.5, sizePx / 14.0);
     for (int k = 0; k < 3; ++k) {
         painter.save();
-        painter.translate(centre, centre);
+        painter.translate(centre);
         painter.rotate(60.0 * k);
         painter.drawEllipse(QPointF(k == 1 ? -radius : radius, 0), electron, electron);
         painter.restore();
     }
     painter.setBrush(QColor(210, 0, 0));
-    painter.drawEllipse(QPointF(centre, centre), sizePx / 9.0, sizePx / 9.0);
-    return picture;
+    painter.drawEllipse(centre, sizePx / 9.0, sizePx / 9.0);
+    painter.restore();
+}
+
+QIcon LumoraAtomIcon() {
+    return platform::DrawnIcon(PaintLumoraAtom);
 }
 
 namespace {
@@ -49,7 +55,7 @@ platform::AboutInfo LumoraInfo() {
                     QStringLiteral("Windows and controls: the Lumora team"),
                     QStringLiteral("Tests: the atom-models developers"),
                     QStringLiteral("Free for teaching and learning")};
-    info.icon = LumoraAtomPicture(32);
+    info.icon = LumoraAtomIcon();
     return info;
 }
 } // namespace

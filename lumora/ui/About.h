@@ -3,11 +3,16 @@
 
 #include "platform/AboutBox.h"
 
-#include <QPixmap>
+#include <QIcon>
+#include <QRectF>
 
-// An atom: a nucleus with three orbits, on a transparent square of `sizePx` pixels. The picture
-// of the redraw button, the information box and the program's window icon.
-QPixmap LumoraAtomPicture(int sizePx);
+class QPainter;
+
+// An atom: a nucleus with three orbits, filling the square `box` of a painter.
+void PaintLumoraAtom(QPainter& painter, const QRectF& box);
+// The atom as an icon drawn afresh at every size and ratio: the picture of the redraw button, the
+// information box and the program's window icon.
+QIcon LumoraAtomIcon();
 
 // TAboutBox, "Informations", modal, hidden until opened.
 class TAboutBox : public platform::AboutBox {

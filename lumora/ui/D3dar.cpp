@@ -21,9 +21,10 @@ void TForm2::FormCreate() {
 }
 
 void TForm2::FormResize() {
-    canvas_.SetSize(ClientSize().width(), ClientSize().height());
+    FitPicture(ClientSize().width(), ClientSize().height());
     // Filled with whatever pen and brush the last drawing left; the next drawing clears it.
-    canvas_.Rectangle(0, 0, width(), height());
+    canvas_.Rectangle(0, 0, canvas_.Px(width()), canvas_.Px(height()));
+    Shows(ClearWhite);
     UpdateMaximizedView();
     state_.Redraw3D = true;
 }
@@ -34,7 +35,8 @@ void TForm2::FormLeer() {
     canvas_.SetPenStyle(platform::PenStyle::Solid);
     canvas_.SetPenMode(platform::PenMode::Copy);
     canvas_.SetBrushStyle(platform::BrushStyle::Solid);
-    canvas_.Rectangle(0, 0, width(), height());
+    canvas_.Rectangle(0, 0, canvas_.Px(width()), canvas_.Px(height()));
+    Shows(ClearWhite);
     Image1()->update();
 }
 
@@ -43,6 +45,10 @@ void TForm2::FormPaint() {
     RunDrawHook();
     // The picture clears itself first (FormLeer), so it is not cleared twice here.
     Paint3D(canvas_, state_);
+    Shows([drawn = state_](platform::Canvas& target) {
+        AtomState state = drawn;
+        Paint3D(target, state);
+    });
     Image1()->Refresh();
 }
 

@@ -100,7 +100,7 @@ void TForm3::LayoutClient() {
 
 void TForm3::FormResize() {
     state_.ColoredImageHeight = std::max(0, ClientSize().height() - PanelHeight);
-    canvas_.SetSize(ClientSize().width(), state_.ColoredImageHeight);
+    FitPicture(ClientSize().width(), state_.ColoredImageHeight);
     FormLeer();
     Image1()->update();
     state_.RedrawColored = true;
@@ -109,6 +109,7 @@ void TForm3::FormResize() {
 
 void TForm3::FormLeer() {
     ClearBlack(canvas_);
+    Shows(ClearBlack);
     Image1()->update();
 }
 
@@ -117,5 +118,9 @@ void TForm3::FormPaint() {
     RunDrawHook();
     // The picture clears itself first (FormLeer), so it is not cleared twice here.
     PaintColored(canvas_, state_, state_.ColoredImageHeight);
+    Shows([drawn = state_](platform::Canvas& target) {
+        AtomState state = drawn;
+        PaintColored(target, state, state.ColoredImageHeight);
+    });
     Image1()->Refresh();
 }

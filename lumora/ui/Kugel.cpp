@@ -23,7 +23,7 @@ void TForm6::FormCreate() {
 }
 
 void TForm6::FormResize() {
-    canvas_.SetSize(ClientSize().width(), ClientSize().height());
+    FitPicture(ClientSize().width(), ClientSize().height());
     Image1()->update();
     UpdateMaximizedView();
     state_.RedrawSpherical = true;
@@ -31,6 +31,7 @@ void TForm6::FormResize() {
 
 void TForm6::FormLeer() {
     ClearWhite(canvas_);
+    Shows(ClearWhite);
     Image1()->update();
 }
 
@@ -48,5 +49,6 @@ void TForm6::FormPaint() {
     RunDrawHook();
     // The picture clears itself first (FormLeer), so it is not cleared twice here.
     PaintSpherical(canvas_, state_);
+    Shows([drawn = state_](platform::Canvas& target) { PaintSpherical(target, drawn); });
     Image1()->Refresh();
 }

@@ -102,7 +102,7 @@ QFrame* MakeSeparator(QWidget* parent, const QString& name, int x) {
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Lumora -> Proton - Elektron"));
-    setWindowIcon(LumoraAtomPicture(32));
+    setWindowIcon(LumoraAtomIcon());
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
     setContextMenuPolicy(Qt::PreventContextMenu);
     resize(641, 289);
@@ -308,7 +308,7 @@ void TMainForm::BuildPanel1() {
     button1_->setObjectName(QStringLiteral("Button1"));
     button1_->setFont(bold8);
     button1_->setGeometry(514, 10, 95, 69);
-    button1_->setIcon(QIcon(LumoraAtomPicture(56)));
+    button1_->setIcon(LumoraAtomIcon());
     button1_->setIconSize(QSize(56, 56));
     // A click takes the focus like any push button, so the field being typed into is left
     // (and its value corrected) before the redraw; Enter on the focused button presses it.

@@ -21,7 +21,21 @@ PictureWindow::PictureWindow(AtomState& state, QMdiArea* area, const QString& ob
     image1_ = new platform::PictureBox(&canvas_, Client());
     image1_->setObjectName(QStringLiteral("Image1"));
     connect(image1_, &platform::PictureBox::Click, this, [this] { FormResize(); });
+    // Another screen is a new size in device pixels: the picture is made anew as on a resize.
+    connect(image1_, &platform::PictureBox::DevicePixelRatioChanged, this,
+            [this] { FormResize(); });
+    image1_->SetRedrawAt([this](platform::Canvas& target) {
+        if (shows_)
+            shows_(target);
+        else
+            target.Draw(0, 0, canvas_.Image());
+    });
     Client()->installEventFilter(this);
+}
+
+void PictureWindow::FitPicture(int width, int height) {
+    canvas_.SetDevicePixelRatio(image1_->ScreenRatio());
+    canvas_.SetSize(width, height);
 }
 
 bool PictureWindow::MayDraw() const {

@@ -23,7 +23,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormResize() {
-    canvas_.SetSize(ClientSize().width(), ClientSize().height());
+    FitPicture(ClientSize().width(), ClientSize().height());
     FormLeer();
     Image1()->update();
     UpdateMaximizedView();
@@ -32,6 +32,7 @@ void TForm1::FormResize() {
 
 void TForm1::FormLeer() {
     ClearBlack(canvas_);
+    Shows(ClearBlack);
     Image1()->update();
 }
 
@@ -39,6 +40,15 @@ void TForm1::FormPaint() {
     if (!MayDraw()) return;
     RunDrawHook();
     // The picture clears itself first (FormLeer), so it is not cleared twice here.
+    const AtomState drawn = state_;
+    const PseudoRandom before = LumoraRandom();
     PaintDotIntensity(canvas_, state_, LumoraRandom());
+    // A print draws the same state again with the generator as it stood, at its own pixels: a
+    // finer pattern of the same density, and the program's generator goes on untouched.
+    Shows([drawn, before](platform::Canvas& target) {
+        AtomState state = drawn;
+        PseudoRandom random = before;
+        PaintDotIntensity(target, state, random);
+    });
     Image1()->Refresh();
 }

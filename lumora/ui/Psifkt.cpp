@@ -4,20 +4,48 @@
 #include "lumora/core/AtomState.h"
 #include "lumora/formulas/FormulaPictures.h"
 #include "lumora/ui/ScreenArea.h"
+#include "platform/DeviceRatio.h"
 #include "platform/Fonts.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+
+// The picture control: shows the formula at the ratio of its screen (given by the window), and
+// when the window is rendered at another ratio (a print) draws the formula again at that one.
+class FormulaImage : public QLabel {
+public:
+    using QLabel::QLabel;
+    // The picture's name, or empty for none.
+    void SetFormula(const QString& name) { name_ = name; }
+    const QString& Formula() const { return name_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const double rendering = platform::RenderingRatio();
+        const QImage again =
+            rendering > 0 && !name_.isEmpty() ? FormulaPictureAt(name_, rendering) : QImage();
+        if (again.isNull()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        painter.drawImage(QRectF(contentsRect()), again);
+    }
+
+private:
+    QString name_;
+};
 
 namespace {
 
 // Only single-digit quantum numbers can name a stored picture; anything else (unchecked input
 // while a field is being typed into) has none, and its name is never built.
-QImage FormulaPictureOf(int n, int l, int m) {
+QString FormulaNameOf(int n, int l, int m) {
     if (n < 0 || n > 9 || l < 0 || l > 9 || m < -9 || m > 9) return {};
-    return LoadFormulaPicture(FormulaPictureName(n, l, m));
+    return FormulaPictureName(n, l, m);
 }
 
 } // namespace
@@ -34,7 +62,7 @@ TForm4::TForm4(AtomState& state, QMdiArea* area)
     client->setPalette(white);
     client->setAutoFillBackground(true);
 
-    Image1 = new QLabel(client);
+    Image1 = new FormulaImage(client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
     Image1->setAlignment(Qt::AlignCenter);
@@ -54,6 +82,14 @@ TForm4::TForm4(AtomState& state, QMdiArea* area)
     Memo1->setPlainText(QStringLiteral("Wavefunktion \nnot stored\nas formula"));
     Memo1->setAccessibleName(QStringLiteral("Wave function"));
     ShowMemo(false);
+
+    // On a screen of another ratio the same picture is shown at that one; the size stays.
+    new platform::RatioWatch(Image1, [this] {
+        const QString name = Image1->Formula();
+        if (!name.isEmpty())
+            Image1->setPixmap(
+                QPixmap::fromImage(FormulaPictureAt(name, platform::DevicePixelRatioOf(Image1))));
+    });
 
     client->installEventFilter(this);
     SetClientSize(268, 121);
@@ -82,9 +118,15 @@ void TForm4::FormResize() {
 void TForm4::UpdateFormula() {
     const int n = state_.QuantumN;
     if (n < 5) {
-        const QImage picture = FormulaPictureOf(n, state_.QuantumL, state_.QuantumM);
+        const QString name = FormulaNameOf(n, state_.QuantumL, state_.QuantumM);
+        const QImage picture = name.isEmpty()
+                                   ? QImage()
+                                   : FormulaPictureAt(name, platform::DevicePixelRatioOf(Image1));
+        Image1->SetFormula(picture.isNull() ? QString() : name);
+        // The size in logical pixels: the stored picture's, at every ratio.
+        const QSize size = picture.deviceIndependentSize().toSize();
         // While minimized the window keeps its icon; the size waits for the restore.
-        if (state_.RedrawFormula) SetClientSize(picture.width() + 2, picture.height() + 2);
+        if (state_.RedrawFormula) SetClientSize(size.width() + 2, size.height() + 2);
         ShowMemo(false);
         Memo1->repaint();
         Image1->show();

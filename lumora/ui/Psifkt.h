@@ -4,11 +4,12 @@
 #include "platform/ChildWindow.h"
 
 struct AtomState;
-class QLabel;
+class FormulaImage;
 class QPlainTextEdit;
 
 // TForm4, caption and hint "Psi: Wave Function". Its Client() holds Image1 (the formula
-// picture) and Memo1 (the text for n >= 5).
+// picture, a label drawn at the ratio of the window's screen and again at a print's) and Memo1
+// (the text for n >= 5).
 class TForm4 : public platform::ChildWindow {
     Q_OBJECT
 public:
@@ -28,6 +29,6 @@ private:
     void ShowMemo(bool shown);
 
     AtomState& state_;
-    QLabel* Image1;
+    FormulaImage* Image1;
     QPlainTextEdit* Memo1;
 };

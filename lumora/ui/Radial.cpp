@@ -48,7 +48,7 @@ void TForm5::FormCreate() {
 
 void TForm5::FormResize() {
     // The old curve stays until the next drawing.
-    canvas_.SetSize(ClientSize().width(), ClientSize().height());
+    FitPicture(ClientSize().width(), ClientSize().height());
     Image1()->update();
     UpdateMaximizedView();
     state_.RedrawRadial = true;
@@ -56,11 +56,13 @@ void TForm5::FormResize() {
 
 void TForm5::FormLeer() {
     ClearWhite(canvas_);
+    Shows(ClearWhite);
     Image1()->Refresh();
 }
 
 void TForm5::FormLeer2() {
     ClearWhite(canvas_);
+    Shows(ClearWhite);
     Image1()->update();
 }
 
@@ -88,6 +90,10 @@ void TForm5::DrawMode(int mode) {
     else
         FormLeer2();
     const ExpectationMarker marker = PaintRadial(canvas_, state_, static_cast<RadialMode>(mode));
+    Shows([drawn = state_, mode](platform::Canvas& target) {
+        AtomState state = drawn;
+        PaintRadial(target, state, static_cast<RadialMode>(mode));
+    });
     if (marker.visible) {
         shape1_->setGeometry(marker.left, marker.top, marker.width, marker.height);
         platform::SetHint(shape1_, marker.hint, true);

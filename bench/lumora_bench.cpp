@@ -1,5 +1,6 @@
-// Benchmarks of Lumora's five pictures at the start layout of 1920x1080 and maximized on
-// 3840x2160, of whole redraw cycles at the start layouts of 1920x1080 and 3840x2160, and of one
+// Benchmarks of Lumora's five pictures at the start layout of 1920x1080 (also at 2 device pixels
+// per logical pixel, a 3840x2160 projector at 200 %) and maximized on 3840x2160, of whole redraw
+// cycles at the start layouts of 1920x1080 (at ratios 1 and 2) and 3840x2160, and of one
 // evaluation of |psi|^2 per plane point on one thread.
 #include "lumora/core/AtomRules.h"
 #include "lumora/core/PictureRules.h"
@@ -14,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -25,6 +27,8 @@ constexpr int StartPlaneWidth = 627, StartPlaneHeight = 597, PanelHeight = 27;
 constexpr int StartRadialWidth = 760, StartRadialHeight = 267;
 constexpr int StartSphericalWidth = 287, StartSphericalHeight = 267;
 constexpr int MaxWidth = 3836, MaxHeight = 2024;
+// The dot window maximized on 1920x1080 logical pixels (at ratio 2: 3832x1888 device pixels).
+constexpr int MaxLogicalWidth = 1916, MaxLogicalHeight = 944;
 
 struct StateCase {
     int n, l, m;
@@ -46,56 +50,80 @@ AtomState MakeState(int stateIndex) {
     return MakeState(c.n, c.l, c.m, AutomaticCoordSize(c.n, c.l));
 }
 
-void SetLabel(benchmark::State& bench, int stateIndex) {
+// Device pixels per logical pixel of a benchmark's picture: its last argument, in per cent.
+double Ratio(const benchmark::State& bench, int argument) {
+    return static_cast<double>(bench.range(argument)) / 100;
+}
+
+void SetLabel(benchmark::State& bench, int stateIndex, double ratio = 1.0) {
     const StateCase c = States[stateIndex];
-    bench.SetLabel("n=" + std::to_string(c.n) + " l=" + std::to_string(c.l));
+    std::string label = "n=" + std::to_string(c.n) + " l=" + std::to_string(c.l);
+    if (ratio != 1.0) {
+        char text[32];
+        std::snprintf(text, sizeof text, " at ratio %g", ratio);
+        label += text;
+    }
+    bench.SetLabel(label);
+}
+
+// Arguments of the single pictures: state, logical width and height, ratio in per cent.
+platform::Canvas PictureCanvas(const benchmark::State& bench, int heightLess = 0) {
+    return platform::Canvas(static_cast<int>(bench.range(1)),
+                            static_cast<int>(bench.range(2)) - heightLess, Ratio(bench, 3));
 }
 
 void Dots(benchmark::State& bench) {
     AtomState state = MakeState(static_cast<int>(bench.range(0)));
-    platform::Canvas canvas(static_cast<int>(bench.range(1)), static_cast<int>(bench.range(2)));
+    platform::Canvas canvas = PictureCanvas(bench);
     PseudoRandom random;
-    for (auto _ : bench) PaintDotIntensity(canvas, state, random);
-    SetLabel(bench, static_cast<int>(bench.range(0)));
+    for (auto _ : bench)
+        PaintDotIntensity(canvas, state, random);
+    SetLabel(bench, static_cast<int>(bench.range(0)), Ratio(bench, 3));
 }
 
 void ColoredMap(benchmark::State& bench) {
     AtomState state = MakeState(static_cast<int>(bench.range(0)));
     const int height = static_cast<int>(bench.range(2)) - PanelHeight;
-    platform::Canvas canvas(static_cast<int>(bench.range(1)), height);
-    for (auto _ : bench) PaintColored(canvas, state, height);
-    SetLabel(bench, static_cast<int>(bench.range(0)));
+    platform::Canvas canvas = PictureCanvas(bench, PanelHeight);
+    for (auto _ : bench)
+        PaintColored(canvas, state, height);
+    SetLabel(bench, static_cast<int>(bench.range(0)), Ratio(bench, 3));
 }
 
 void Surface(benchmark::State& bench) {
     AtomState state = MakeState(static_cast<int>(bench.range(0)));
-    platform::Canvas canvas(static_cast<int>(bench.range(1)), static_cast<int>(bench.range(2)));
-    for (auto _ : bench) Paint3D(canvas, state);
-    SetLabel(bench, static_cast<int>(bench.range(0)));
+    platform::Canvas canvas = PictureCanvas(bench);
+    for (auto _ : bench)
+        Paint3D(canvas, state);
+    SetLabel(bench, static_cast<int>(bench.range(0)), Ratio(bench, 3));
 }
 
 void Radial(benchmark::State& bench) {
     AtomState state = MakeState(static_cast<int>(bench.range(0)));
-    platform::Canvas canvas(static_cast<int>(bench.range(1)), static_cast<int>(bench.range(2)));
-    for (auto _ : bench) PaintRadial(canvas, state, RadialMode::RTimesRSquared);
-    SetLabel(bench, static_cast<int>(bench.range(0)));
+    platform::Canvas canvas = PictureCanvas(bench);
+    for (auto _ : bench)
+        PaintRadial(canvas, state, RadialMode::RTimesRSquared);
+    SetLabel(bench, static_cast<int>(bench.range(0)), Ratio(bench, 3));
 }
 
 void Spherical(benchmark::State& bench) {
     AtomState state = MakeState(static_cast<int>(bench.range(0)));
-    platform::Canvas canvas(static_cast<int>(bench.range(1)), static_cast<int>(bench.range(2)));
-    for (auto _ : bench) PaintSpherical(canvas, state);
-    SetLabel(bench, static_cast<int>(bench.range(0)));
+    platform::Canvas canvas = PictureCanvas(bench);
+    for (auto _ : bench)
+        PaintSpherical(canvas, state);
+    SetLabel(bench, static_cast<int>(bench.range(0)), Ratio(bench, 3));
 }
 
-// One redraw cycle in its order: dots, colour map, 3-D, polar diagram, radial window.
+// One redraw cycle in its order: dots, colour map, 3-D, polar diagram, radial window, at the
+// ratio of the second argument.
 void AllFiveAtStart(benchmark::State& bench) {
     AtomState state = MakeState(static_cast<int>(bench.range(0)));
-    platform::Canvas dots(StartPlaneWidth, StartPlaneHeight);
-    platform::Canvas colored(StartPlaneWidth, StartPlaneHeight - PanelHeight);
-    platform::Canvas surface(StartPlaneWidth, StartPlaneHeight);
-    platform::Canvas spherical(StartSphericalWidth, StartSphericalHeight);
-    platform::Canvas radial(StartRadialWidth, StartRadialHeight);
+    const double ratio = Ratio(bench, 1);
+    platform::Canvas dots(StartPlaneWidth, StartPlaneHeight, ratio);
+    platform::Canvas colored(StartPlaneWidth, StartPlaneHeight - PanelHeight, ratio);
+    platform::Canvas surface(StartPlaneWidth, StartPlaneHeight, ratio);
+    platform::Canvas spherical(StartSphericalWidth, StartSphericalHeight, ratio);
+    platform::Canvas radial(StartRadialWidth, StartRadialHeight, ratio);
     PseudoRandom random;
     for (auto _ : bench) {
         PaintDotIntensity(dots, state, random);
@@ -104,31 +132,35 @@ void AllFiveAtStart(benchmark::State& bench) {
         PaintSpherical(spherical, state);
         PaintRadial(radial, state, RadialMode::RTimesRSquared);
     }
-    SetLabel(bench, static_cast<int>(bench.range(0)));
+    SetLabel(bench, static_cast<int>(bench.range(0)), ratio);
 }
 
 // Client sizes of the five pictures in the start layout of a screen, and the state the issue
 // measures there: n raised from 1 to 20 (l = 0, automatic size 400), then the redraw button.
 struct Layout {
     int planeWidth, planeHeight, radialWidth, radialHeight, sphericalWidth, sphericalHeight;
+    double ratio;
 };
 constexpr Layout StartLayouts[] = {
     {StartPlaneWidth, StartPlaneHeight, StartRadialWidth, StartRadialHeight, StartSphericalWidth,
-     StartSphericalHeight},
-    {1267, 1317, 1528, 627, 647, 627}, // 3840 x 2160, usable height 2027
+     StartSphericalHeight, 1.0},
+    {1267, 1317, 1528, 627, 647, 627, 1.0}, // 3840 x 2160, usable height 2027
+    // 3840 x 2160 at 200 %: the layout of 1920 x 1080 logical pixels, drawn at ratio 2.
+    {StartPlaneWidth, StartPlaneHeight, StartRadialWidth, StartRadialHeight, StartSphericalWidth,
+     StartSphericalHeight, 2.0},
 };
-constexpr const char* LayoutNames[] = {"1920x1080", "3840x2160"};
+constexpr const char* LayoutNames[] = {"1920x1080", "3840x2160", "1920x1080 at ratio 2"};
 
 // The redraw button: every picture in the cycle's order, the radial window in its start mode R^2.
 void RedrawCycle(benchmark::State& bench) {
     const Layout& layout = StartLayouts[bench.range(0)];
     AtomState state = MakeState(20, 0, 0, 400);
     const int coloredHeight = layout.planeHeight - PanelHeight;
-    platform::Canvas dots(layout.planeWidth, layout.planeHeight);
-    platform::Canvas colored(layout.planeWidth, coloredHeight);
-    platform::Canvas surface(layout.planeWidth, layout.planeHeight);
-    platform::Canvas spherical(layout.sphericalWidth, layout.sphericalHeight);
-    platform::Canvas radial(layout.radialWidth, layout.radialHeight);
+    platform::Canvas dots(layout.planeWidth, layout.planeHeight, layout.ratio);
+    platform::Canvas colored(layout.planeWidth, coloredHeight, layout.ratio);
+    platform::Canvas surface(layout.planeWidth, layout.planeHeight, layout.ratio);
+    platform::Canvas spherical(layout.sphericalWidth, layout.sphericalHeight, layout.ratio);
+    platform::Canvas radial(layout.radialWidth, layout.radialHeight, layout.ratio);
     PseudoRandom random;
     for (auto _ : bench) {
         PaintDotIntensity(dots, state, random);
@@ -140,22 +172,27 @@ void RedrawCycle(benchmark::State& bench) {
     bench.SetLabel(std::string(LayoutNames[bench.range(0)]) + " start, n=20 l=0");
 }
 
-// The dot window maximized on 3840 x 2160, n = 20, l = 0 (size 400), redrawn.
+// The dot window maximized on 3840 x 2160, n = 20, l = 0 (size 400), redrawn; argument 1: the
+// same screen at 200 %, the window maximized on 1920 x 1080 logical pixels at ratio 2.
 void DotsMaximized4K(benchmark::State& bench) {
     AtomState state = MakeState(20, 0, 0, 400);
-    platform::Canvas canvas(MaxWidth, MaxHeight);
+    const bool doubled = bench.range(0) == 1;
+    platform::Canvas canvas = doubled ? platform::Canvas(MaxLogicalWidth, MaxLogicalHeight, 2.0)
+                                      : platform::Canvas(MaxWidth, MaxHeight);
     PseudoRandom random;
-    for (auto _ : bench) PaintDotIntensity(canvas, state, random);
-    bench.SetLabel("3836x2024 n=20 l=0");
+    for (auto _ : bench)
+        PaintDotIntensity(canvas, state, random);
+    bench.SetLabel(doubled ? "1916x944 at ratio 2 (3832x1888) n=20 l=0" : "3836x2024 n=20 l=0");
 }
 
-// The 3-D surface in the start layout of 3840 x 2160, n = 1.
+// The 3-D surface in the start layout of 3840 x 2160, n = 1; argument 1: the same screen at 200 %.
 void Surface4KStart(benchmark::State& bench) {
-    const Layout& layout = StartLayouts[1];
+    const Layout& layout = StartLayouts[bench.range(0) == 1 ? 2 : 1];
     AtomState state = MakeState(1, 0, 0, AutomaticCoordSize(1, 0));
-    platform::Canvas canvas(layout.planeWidth, layout.planeHeight);
-    for (auto _ : bench) Paint3D(canvas, state);
-    bench.SetLabel("1267x1317 n=1");
+    platform::Canvas canvas(layout.planeWidth, layout.planeHeight, layout.ratio);
+    for (auto _ : bench)
+        Paint3D(canvas, state);
+    bench.SetLabel(bench.range(0) == 1 ? "627x597 at ratio 2 (1254x1194) n=1" : "1267x1317 n=1");
 }
 
 // One |psi|^2 per point over the quarter plane of the 3840 x 2160 start dot picture, one thread,
@@ -196,27 +233,32 @@ void DensityPerPoint(benchmark::State& bench) {
     bench.SetLabel(std::string("n=20 l=13 m=0, ") + methods[method]);
 }
 
-void PlaneSizes(benchmark::internal::Benchmark* b) {
+// Each picture at its start size at ratios 1 and 2, and maximized on 3840 x 2160.
+void StartAndMaximized(benchmark::internal::Benchmark* b, int width, int height) {
     for (int s = 0; s < 3; ++s) {
-        b->Args({s, StartPlaneWidth, StartPlaneHeight});
-        b->Args({s, MaxWidth, MaxHeight});
+        b->Args({s, width, height, 100});
+        b->Args({s, width, height, 200});
+        b->Args({s, MaxWidth, MaxHeight, 100});
     }
     b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+void PlaneSizes(benchmark::internal::Benchmark* b) {
+    StartAndMaximized(b, StartPlaneWidth, StartPlaneHeight);
 }
 
 void RadialSizes(benchmark::internal::Benchmark* b) {
-    for (int s = 0; s < 3; ++s) {
-        b->Args({s, StartRadialWidth, StartRadialHeight});
-        b->Args({s, MaxWidth, MaxHeight});
-    }
-    b->Unit(benchmark::kMillisecond)->UseRealTime();
+    StartAndMaximized(b, StartRadialWidth, StartRadialHeight);
 }
 
 void SphericalSizes(benchmark::internal::Benchmark* b) {
-    for (int s = 0; s < 3; ++s) {
-        b->Args({s, StartSphericalWidth, StartSphericalHeight});
-        b->Args({s, MaxWidth, MaxHeight});
-    }
+    StartAndMaximized(b, StartSphericalWidth, StartSphericalHeight);
+}
+
+void StatesAtRatios(benchmark::internal::Benchmark* b) {
+    for (int s = 0; s < 3; ++s)
+        for (const int ratio : {100, 200})
+            b->Args({s, ratio});
     b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
@@ -227,10 +269,10 @@ BENCHMARK(ColoredMap)->Apply(PlaneSizes);
 BENCHMARK(Surface)->Apply(PlaneSizes);
 BENCHMARK(Radial)->Apply(RadialSizes);
 BENCHMARK(Spherical)->Apply(SphericalSizes);
-BENCHMARK(AllFiveAtStart)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(RedrawCycle)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DotsMaximized4K)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Surface4KStart)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AllFiveAtStart)->Apply(StatesAtRatios);
+BENCHMARK(RedrawCycle)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DotsMaximized4K)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Surface4KStart)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DensityPerPoint)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -55,12 +55,16 @@ Box NucleusBox(const OrbitView& view, const Box& image1) {
     return {image1.left + view.originX - r, image1.top + view.originY - r, 2 * r, 2 * r};
 }
 
+PictureScale LogicalScale(const OrbitView& view) {
+    return {1.0, {view.originX, view.originY}};
+}
+
 int TickLabelStep(int scalePosition) {
     if (scalePosition < 20) return 1;
     return static_cast<int>(RoundHalfEven(scalePosition / 10.0));
 }
 
-std::vector<AxisTick> OrbitTicks(const OrbitView& view, int currentN) {
+std::vector<AxisTick> OrbitTicks(const OrbitView& view, int currentN, double ratio) {
     int n = static_cast<int>(TruncToInt(view.scalePosition / 10.0));
     if (n < currentN && IsBound(currentN)) n = currentN;
     const int step = TickLabelStep(view.scalePosition);
@@ -73,7 +77,8 @@ std::vector<AxisTick> OrbitTicks(const OrbitView& view, int currentN) {
         tick.offsetPx =
             m == 0 ? 0
                    : ToPixel(RoundHalfEven(
-                         q * q * static_cast<double>(static_cast<long long>(view.radiusPx) * m)));
+                         q * q * static_cast<double>(static_cast<long long>(view.radiusPx) * m) *
+                         ratio));
         tick.labelled = m % step == 0;
         ticks.push_back(tick);
     }
@@ -81,16 +86,22 @@ std::vector<AxisTick> OrbitTicks(const OrbitView& view, int currentN) {
 }
 
 std::vector<ShellEllipse> OrbitShells(const OrbitView& view, int currentN, OrbitModel model) {
+    return OrbitShells(view, currentN, model, LogicalScale(view));
+}
+
+std::vector<ShellEllipse> OrbitShells(const OrbitView& view, int currentN, OrbitModel model,
+                                      const PictureScale& at) {
     int last = static_cast<int>(TruncToInt(view.scalePosition / 10.0 - 0.1));
     if (last < currentN && IsBound(currentN)) last = currentN;
     last = std::min(last, HighestShell);
     std::vector<ShellEllipse> shells;
     for (int m = 1; m <= last; ++m) {
         const double q = 10.0 * m / view.scalePosition;
-        const long long a = RoundHalfEven(q * q * view.radiusPx);
+        const long long a = RoundHalfEven(q * q * view.radiusPx * at.ratio);
         const int firstK = model == OrbitModel::Circular ? m : 1;
         for (int k = firstK; k <= m; ++k) {
-            const long long b = RoundHalfEven(q * q * (static_cast<double>(k) / m * view.radiusPx));
+            const long long b =
+                RoundHalfEven(q * q * (static_cast<double>(k) / m * view.radiusPx) * at.ratio);
             const long long squares = std::max(a * a - b * b, 0LL);
             const long long f = RoundHalfEven(std::sqrt(static_cast<double>(squares)));
             ShellEllipse shell;
@@ -98,10 +109,10 @@ std::vector<ShellEllipse> OrbitShells(const OrbitView& view, int currentN, Orbit
             shell.k = k;
             shell.solid = m == currentN;
             shell.color = LevelColor(m);
-            shell.x1 = ToPixel(view.originX - a + f);
-            shell.y1 = ToPixel(view.originY - b);
-            shell.x2 = ToPixel(view.originX + a + f);
-            shell.y2 = ToPixel(view.originY + b);
+            shell.x1 = ToPixel(at.nucleus.x - a + f);
+            shell.y1 = ToPixel(at.nucleus.y - b);
+            shell.x2 = ToPixel(at.nucleus.x + a + f);
+            shell.y2 = ToPixel(at.nucleus.y + b);
             shells.push_back(shell);
         }
     }

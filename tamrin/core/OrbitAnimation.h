@@ -35,17 +35,28 @@ int ElectronSizePx(int scalePosition);
 // Atomkern's place in client coordinates, centred on the nucleus point of Image1.
 Box NucleusBox(const OrbitView& view, const Box& image1);
 
+// A picture of the view drawn at `ratio` device pixels per logical pixel (2 on a projector at
+// 200 %): the nucleus stands at device pixel `nucleus` of the picture and every length of the
+// scale is its logical length times the ratio, so the picture is the logical one, only finer.
+struct PictureScale {
+    double ratio = 1.0;
+    PointPx nucleus;
+};
+// The logical picture: ratio 1, the nucleus at the view's origin.
+PictureScale LogicalScale(const OrbitView& view);
+
 // One tick mark of the two scales: m a0 from the nucleus lies t pixels away; labelled marks
 // carry a tick line and a number, the others only move the pen.
 struct AxisTick {
     int valueA0 = 0;  // m
-    int offsetPx = 0; // t = Round((10 / P)^2 (R m)), 0 for m = 0
+    int offsetPx = 0; // t = Round((10 / P)^2 (R m) ratio), 0 for m = 0
     bool labelled = false;
 };
 // Label step Round(P / 10), 1 when P < 20.
 int TickLabelStep(int scalePosition);
-// Marks for m = -N^2 .. N^2, N = Trunc(P / 10) raised to the current n when it is bound.
-std::vector<AxisTick> OrbitTicks(const OrbitView& view, int currentN);
+// Marks for m = -N^2 .. N^2, N = Trunc(P / 10) raised to the current n when it is bound; the
+// offsets in device pixels of a picture at `ratio`.
+std::vector<AxisTick> OrbitTicks(const OrbitView& view, int currentN, double ratio = 1.0);
 
 // One orbit of the picture: the ellipse's bounding box in picture coordinates (Ellipse rules,
 // right and bottom exclusive), with the nucleus in its left focus.
@@ -57,7 +68,10 @@ struct ShellEllipse {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 // Shells 1..N2, N2 = Trunc(P / 10 - 0.1) raised to the current bound n, at most 6; in the
-// circular model k = m only, in the elliptic model k = 1..m.
+// circular model k = m only, in the elliptic model k = 1..m. Half-axes a = Round((10 m / P)^2 R
+// ratio) and b = Round((10 m / P)^2 (k / m R) ratio), the boxes in device pixels of `at`.
+std::vector<ShellEllipse> OrbitShells(const OrbitView& view, int currentN, OrbitModel model,
+                                      const PictureScale& at);
 std::vector<ShellEllipse> OrbitShells(const OrbitView& view, int currentN, OrbitModel model);
 
 // The orbit the electron follows, in pixels of the view it was set for.

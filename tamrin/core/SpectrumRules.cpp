@@ -50,10 +50,15 @@ int TermWidth(int image2Width) {
 }
 
 int TermLevelY(int level, int seriesLevel, int termHeight) {
+    return TermLevelRowPx(level, seriesLevel, termHeight, 1.0, 15);
+}
+
+int TermLevelRowPx(int level, int seriesLevel, int termHeight, double ratio, int limitRowPx) {
     if (level < 1) level = 1;
     const long long product = static_cast<long long>(seriesLevel) * seriesLevel * (termHeight - 25);
     return Clamped(
-        RoundHalfEven(static_cast<double>(product) / (static_cast<double>(level) * level)) + 15);
+        RoundHalfEven(static_cast<double>(product) * ratio / (static_cast<double>(level) * level)) +
+        limitRowPx);
 }
 
 int TermLineX(int series, int upper) {
@@ -80,7 +85,11 @@ int SpectrumWidthFor(double scale) {
 }
 
 int SpectrumColumn(double wavelengthA, int spectrumWidth, int image3Width, double scale) {
-    return Clamped(spectrumWidth - image3Width / 2 - RoundHalfEven(wavelengthA / 10 / scale));
+    return SpectrumColumnPx(wavelengthA, spectrumWidth - image3Width / 2, scale, 1.0);
+}
+
+int SpectrumColumnPx(double wavelengthA, int zeroColumnPx, double scale, double ratio) {
+    return Clamped(zeroColumnPx - RoundHalfEven(wavelengthA / 10 / scale * ratio));
 }
 
 int SpectrumBaselineY(int image3Height) {

@@ -22,6 +22,9 @@ int TermWidth(int image2Width);
 // Round(S^2 (TH - 25) / i^2) + 15. The ionised level (i = 7 where a state is meant, see the
 // launch) and the ionisation limit lie at 15.
 int TermLevelY(int level, int seriesLevel, int termHeight);
+// The same row in device pixels of a picture at `ratio` device pixels per logical pixel (TH
+// logical): Round(S^2 (TH - 25) ratio / i^2) + limitRowPx, the limit's row being Px(15).
+int TermLevelRowPx(int level, int seriesLevel, int termHeight, double ratio, int limitRowPx);
 // Column of the series-s line to upper level j: 90 s + 7 (j - s - 1).
 int TermLineX(int series, int upper);
 // Range of the term view's scroll bar: minimum 70 (S - 1), maximum TW - W2.
@@ -39,6 +42,10 @@ inline constexpr double CoarsestSpectrumScale = 16.0;
 int SpectrumWidthFor(double scale);
 // x(lambda) = SW - W3 div 2 - Round(lambda / 10 / scale): short wavelengths to the right.
 int SpectrumColumn(double wavelengthA, int spectrumWidth, int image3Width, double scale);
+// The column in device pixels of a picture at `ratio` device pixels per logical pixel, whose
+// column of lambda = 0 is `zeroColumnPx` (Px(SW - W3 div 2)): scale / ratio nm a device pixel,
+// zeroColumnPx - Round(lambda / 10 / scale ratio).
+int SpectrumColumnPx(double wavelengthA, int zeroColumnPx, double scale, double ratio);
 // The baseline F + H3 - 4.
 int SpectrumBaselineY(int image3Height);
 // SW - W3, or 0 when the spectrum is narrower than its view.

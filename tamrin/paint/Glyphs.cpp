@@ -14,35 +14,42 @@ namespace {
 const QColor GlyphRed(220, 20, 20);
 const QColor GlyphDark(40, 40, 48);
 
-QImage Blank(QSize size, qreal ratio) {
+// Paints in a box of `w` x `h` logical pixels with its top left at the origin, antialiased;
+// the painter's state is restored when it goes.
+struct GlyphPainter {
+    QPainter& painter;
+    qreal w, h;
+    GlyphPainter(QPainter& target, const QRectF& box)
+        : painter(target), w(std::max<qreal>(box.width(), 1)), h(std::max<qreal>(box.height(), 1)) {
+        painter.save();
+        painter.translate(box.topLeft());
+        painter.setRenderHint(QPainter::Antialiasing, true);
+    }
+    ~GlyphPainter() { painter.restore(); }
+    GlyphPainter(const GlyphPainter&) = delete;
+    GlyphPainter& operator=(const GlyphPainter&) = delete;
+    QPen Pen(const QColor& color, qreal width) const {
+        return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    }
+};
+
+// A transparent image of `size` logical pixels at `ratio` with `paint` drawn over all of it.
+template <typename Paint> QImage GlyphImage(QSize size, qreal ratio, Paint paint) {
     ratio = ratio > 0 ? ratio : 1.0;
     const QSize pixels(std::max(1, static_cast<int>(std::lround(size.width() * ratio))),
                        std::max(1, static_cast<int>(std::lround(size.height() * ratio))));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    paint(painter, QRectF(0, 0, size.width(), size.height()));
     return image;
 }
 
-// Painting in a unit box of `w` x `h` logical pixels.
-struct GlyphPainter {
-    QImage image;
-    QPainter painter;
-    qreal w, h;
-    GlyphPainter(QSize size, qreal ratio)
-        : image(Blank(size, ratio)), painter(&image), w(std::max(size.width(), 1)),
-          h(std::max(size.height(), 1)) {
-        painter.setRenderHint(QPainter::Antialiasing, true);
-    }
-    QPen Pen(const QColor& color, qreal width) const {
-        return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    }
-};
-
 } // namespace
 
-QImage PhotonGlyph(QSize size, qreal devicePixelRatio) {
-    GlyphPainter g(size, devicePixelRatio);
+void PaintPhotonGlyph(QPainter& painter, const QRectF& box) {
+    GlyphPainter g(painter, box);
     const qreal stroke = std::max<qreal>(1.6, g.h / 9);
     const qreal head = std::min(g.w * 0.28, g.h * 0.7);
     const qreal left = stroke, right = g.w - stroke / 2;
@@ -71,11 +78,10 @@ QImage PhotonGlyph(QSize size, qreal devicePixelRatio) {
     g.painter.setPen(g.Pen(GlyphRed, stroke * 0.6));
     g.painter.setBrush(GlyphRed);
     g.painter.drawPolygon(arrow);
-    return g.image;
 }
 
-QImage MagnifierGlyph(MagnifierSign sign, QSize size, qreal devicePixelRatio) {
-    GlyphPainter g(size, devicePixelRatio);
+void PaintMagnifierGlyph(QPainter& painter, const QRectF& box, MagnifierSign sign) {
+    GlyphPainter g(painter, box);
     const qreal unit = std::min(g.w, g.h) / 25.0;
     const QPointF centre(10.5 * unit, 10.5 * unit);
     const qreal lens = 7.5 * unit;
@@ -93,11 +99,10 @@ QImage MagnifierGlyph(MagnifierSign sign, QSize size, qreal devicePixelRatio) {
     g.painter.drawLine(centre - QPointF(arm, 0), centre + QPointF(arm, 0));
     if (sign == MagnifierSign::Plus)
         g.painter.drawLine(centre - QPointF(0, arm), centre + QPointF(0, arm));
-    return g.image;
 }
 
-QImage StopwatchButtonGlyph(StopwatchGlyph glyph, QSize size, qreal devicePixelRatio) {
-    GlyphPainter g(size, devicePixelRatio);
+void PaintStopwatchGlyph(QPainter& painter, const QRectF& box, StopwatchGlyph glyph) {
+    GlyphPainter g(painter, box);
     const qreal side = std::min(g.w, g.h);
     const QPointF c(g.w / 2, g.h / 2);
     const qreal r = side * 0.42;
@@ -155,5 +160,20 @@ QImage StopwatchButtonGlyph(StopwatchGlyph glyph, QSize size, qreal devicePixelR
         break;
     }
     }
-    return g.image;
+}
+
+QImage PhotonGlyph(QSize size, qreal devicePixelRatio) {
+    return GlyphImage(size, devicePixelRatio, PaintPhotonGlyph);
+}
+
+QImage MagnifierGlyph(MagnifierSign sign, QSize size, qreal devicePixelRatio) {
+    return GlyphImage(size, devicePixelRatio, [sign](QPainter& painter, const QRectF& box) {
+        PaintMagnifierGlyph(painter, box, sign);
+    });
+}
+
+QImage StopwatchButtonGlyph(StopwatchGlyph glyph, QSize size, qreal devicePixelRatio) {
+    return GlyphImage(size, devicePixelRatio, [glyph](QPainter& painter, const QRectF& box) {
+        PaintStopwatchGlyph(painter, box, glyph);
+    });
 }

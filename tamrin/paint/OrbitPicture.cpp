@@ -26,7 +26,12 @@ OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image
     shapes.view = MakeOrbitView(image1.width, image1.height, scalePosition);
     shapes.nucleus = NucleusBox(shapes.view, image1);
     shapes.electronSizePx = ElectronSizePx(shapes.view.scalePosition);
-    const int ox = shapes.view.originX, oy = shapes.view.originY;
+    // Device pixels of the picture: the documented places through Px, the scale's lengths
+    // times the ratio.
+    const auto px = [&picture](int logical) { return picture.Px(logical); };
+    const PictureScale at{picture.DevicePixelRatio(),
+                          {px(shapes.view.originX), px(shapes.view.originY)}};
+    const int ox = at.nucleus.x, oy = at.nucleus.y;
 
     picture.SetPenMode(platform::PenMode::Copy);
     picture.SetPenWidth(1);
@@ -34,7 +39,7 @@ OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image
     picture.SetBrushColor(White);
     picture.SetPenStyle(PenStyle::Solid);
     picture.SetPenColor(Black);
-    picture.Rectangle(0, 0, image1.width, image1.height);
+    picture.Rectangle(0, 0, px(image1.width), px(image1.height));
     picture.SetBrushStyle(BrushStyle::Clear);
 
     picture.SetFontName(QStringLiteral("Arial"));
@@ -42,21 +47,21 @@ OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image
     picture.SetFontBold(true);
     picture.SetFontColor(Silver);
     picture.SetPenColor(Silver);
-    for (const AxisTick& tick : OrbitTicks(shapes.view, currentN)) {
+    for (const AxisTick& tick : OrbitTicks(shapes.view, currentN, at.ratio)) {
         const int t = tick.offsetPx;
-        picture.MoveTo(1, oy - t);
+        picture.MoveTo(px(1), oy - t);
         if (tick.labelled) {
-            picture.LineTo(5, oy - t);
-            picture.TextOut(7, oy - t - 7, Number(tick.valueA0));
+            picture.LineTo(px(5), oy - t);
+            picture.TextOut(px(7), oy - t - px(7), Number(tick.valueA0));
         }
-        picture.MoveTo(ox - t, 1);
+        picture.MoveTo(ox - t, px(1));
         if (tick.labelled) {
-            picture.LineTo(ox - t, 5);
-            picture.TextOut(ox - t - 4, 7, Number(-tick.valueA0));
+            picture.LineTo(ox - t, px(5));
+            picture.TextOut(ox - t - px(4), px(7), Number(-tick.valueA0));
         }
     }
 
-    for (const ShellEllipse& shell : OrbitShells(shapes.view, currentN, model)) {
+    for (const ShellEllipse& shell : OrbitShells(shapes.view, currentN, model, at)) {
         picture.SetPenColor(shell.color);
         picture.SetPenStyle(shell.solid ? PenStyle::Solid : PenStyle::Dot);
         picture.Ellipse(shell.x1, shell.y1, shell.x2, shell.y2);
@@ -80,12 +85,13 @@ void DrawFlightSegments(platform::Canvas& canvas, const std::vector<Segment>& se
         const int x2 = segment.to.x - origin.x, y2 = segment.to.y - origin.y;
         // A wide pen as parallel one-pixel lines side by side across the line's direction:
         // every pixel is touched once, and no painter (with its worker threads) is needed
-        // for the few short strokes of a tick.
+        // for the few short strokes of a tick. At a ratio each line is the canvas's band of
+        // Px(1) device lines through the device pixels of its logical ones.
         const bool xMajor = std::abs(x2 - x1) >= std::abs(y2 - y1);
         for (int offset = 0; offset < std::max(segment.widthPx, 1); ++offset) {
             const int dx = xMajor ? 0 : offset, dy = xMajor ? offset : 0;
-            canvas.MoveTo(x1 + dx, y1 + dy);
-            canvas.LineTo(x2 + dx, y2 + dy);
+            canvas.MoveTo(canvas.Px(x1 + dx), canvas.Px(y1 + dy));
+            canvas.LineTo(canvas.Px(x2 + dx), canvas.Px(y2 + dy));
         }
     }
     canvas.SetPenMode(mode);

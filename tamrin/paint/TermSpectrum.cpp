@@ -24,8 +24,8 @@ void ResetPen(Canvas& canvas) {
     canvas.SetPenStyle(PenStyle::Solid);
 }
 
-// Sizes the bitmap and clears it white, framed in `framePen`; solid pen, copy mode and the
-// pictures' font (Arial 8 pt bold) follow.
+// Sizes the bitmap (logical size, at its own ratio) and clears it white, framed in `framePen`;
+// solid pen, copy mode and the pictures' font (Arial 8 pt bold) follow.
 void StartPicture(Canvas& canvas, int width, int height, QRgb framePen) {
     canvas.SetSize(width, height);
     ResetPen(canvas);
@@ -35,11 +35,12 @@ void StartPicture(Canvas& canvas, int width, int height, QRgb framePen) {
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetBrushColor(White);
     canvas.SetPenColor(framePen);
-    canvas.Rectangle(0, 0, width, height);
+    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
 }
 
 // Copies columns source x0.. of `rows` rows into view columns destX.., `width` wide; columns
 // outside the source become white. Row copies, since the views are copied on every scroll.
+// Device pixels throughout.
 void CopyColumns(Canvas& view, const Canvas& source, int sourceX, int destX, int width, int rows) {
     QImage& out = view.Image();
     const QImage& in = source.Image();
@@ -61,61 +62,21 @@ void CopyColumns(Canvas& view, const Canvas& source, int sourceX, int destX, int
     }
 }
 
-} // namespace
-
-void PaintTermScheme(Canvas& term, int image2Width, int image2Height, int seriesLevel) {
-    const int tw = TermWidth(image2Width);
-    const int th = std::max(image2Height, 0);
-    const int s = std::clamp(seriesLevel, 1, 5);
-    auto y = [&](int level) { return TermLevelY(level, s, th); };
-    StartPicture(term, tw, th, Black);
-
-    term.SetFontColor(Black);
-    for (int i = 1; i <= s + 10; ++i) {
-        term.SetPenStyle(PenStyle::Dot);
-        term.SetPenColor(Silver);
-        term.MoveTo(30, y(i));
-        term.LineTo(tw, y(i));
-        if (i < 4) term.TextOut(2, y(i) - 6, QString::fromStdString(LevelLabelText(i)));
-    }
-
-    term.SetPenStyle(PenStyle::Solid);
-    for (int series = s; series <= 9; ++series) {
-        term.SetFontColor(LevelColor(series));
-        term.TextOut(90 * series, 2, QString::fromStdString(SeriesName(series)));
-        term.SetPenColor(LevelColor(series));
-        for (int upper = series + 1; upper <= series + 7; ++upper) {
-            const int x = TermLineX(series, upper);
-            term.MoveTo(x, upper == series + 7 ? 15 : y(upper));
-            term.LineTo(x, y(series));
-        }
-    }
-
-    term.SetFontColor(Black);
-    term.SetPenColor(Black);
-    term.MoveTo(30, 15);
-    term.LineTo(tw, 15);
-    term.MoveTo(40, th);
-    term.LineTo(40, 0);
-    term.LineTo(35, 5);
-    term.MoveTo(40, 0);
-    term.LineTo(45, 5);
-    term.TextOut(8, 3, QStringLiteral("[eV]"));
-}
-
-void PaintSpectrum(Canvas& spectrum, int spectrumWidth, int image3Width, int image3Height,
-                   double scale) {
+// The spectrum's figures on a cleared picture whose column 0 is the spectrum's device column
+// `firstColumnPx`: the whole bitmap from 0, or only the part a view shows.
+void DrawSpectrum(Canvas& spectrum, int spectrumWidth, int image3Width, int image3Height,
+                  double scale, int firstColumnPx) {
+    const auto px = [&spectrum](int logical) { return spectrum.Px(logical); };
     const int sw = std::max(spectrumWidth, 0);
     const int h3 = std::max(image3Height, 0);
-    const int baseline = SpectrumBaselineY(h3);
-    auto x = [&](double wavelengthA) {
-        return SpectrumColumn(wavelengthA, sw, image3Width, scale);
-    };
+    const int baseline = px(SpectrumBaselineY(h3));
+    const int zero = px(sw - image3Width / 2) - firstColumnPx;
+    const double ratio = spectrum.DevicePixelRatio();
+    auto x = [&](double wavelengthA) { return SpectrumColumnPx(wavelengthA, zero, scale, ratio); };
 
-    StartPicture(spectrum, sw, h3, White);
     spectrum.SetPenColor(Black);
-    spectrum.MoveTo(0, baseline);
-    spectrum.LineTo(sw, baseline);
+    spectrum.MoveTo(-firstColumnPx, baseline);
+    spectrum.LineTo(px(sw) - firstColumnPx, baseline);
 
     for (int lower = 1; lower <= 5; ++lower) {
         spectrum.SetPenColor(LevelColor(lower));
@@ -124,7 +85,7 @@ void PaintSpectrum(Canvas& spectrum, int spectrumWidth, int image3Width, int ima
             const bool limit = upper == 30 * lower;
             const double wavelength = limit ? SeriesLimit(lower) : SeriesLine(lower, upper);
             spectrum.SetPenStyle(limit ? PenStyle::Dot : PenStyle::Solid);
-            spectrum.MoveTo(x(wavelength), 15);
+            spectrum.MoveTo(x(wavelength), px(15));
             spectrum.LineTo(x(wavelength), baseline);
             if (upper == lower + 1)
                 spectrum.TextOut(x(wavelength), 0,
@@ -136,35 +97,110 @@ void PaintSpectrum(Canvas& spectrum, int spectrumWidth, int image3Width, int ima
     const int tickTop = PictureFontHeight + h3 - 3;
     for (int i = 1; i <= 16; ++i) {
         const int wavelength = i <= 14 ? 5000 * i : (i == 15 ? 2500 : 1000);
-        spectrum.MoveTo(x(wavelength), tickTop);
-        spectrum.LineTo(x(wavelength), tickTop + 3);
+        spectrum.MoveTo(x(wavelength), px(tickTop));
+        spectrum.LineTo(x(wavelength), px(tickTop + 3));
         if (i % 2 == 1 && scale >= 8) continue;
-        spectrum.TextOut(x(wavelength) - 20, tickTop + 1,
+        spectrum.TextOut(x(wavelength) - px(20), px(tickTop + 1),
                          QString::number(wavelength) + QStringLiteral("\u00c5"));
     }
     spectrum.SetPenStyle(PenStyle::Solid);
 }
 
-void ShowTermView(Canvas& view, const Canvas& term, int position, int viewWidth, int viewHeight) {
-    CopyColumns(view, term, position, 0, viewWidth, viewHeight);
-    CopyColumns(view, term, 0, 0, std::min(TermAxisStripWidth, viewWidth), viewHeight);
-}
-
-void ShowSpectrumView(Canvas& view, const Canvas& spectrum, int position, int viewWidth,
-                      int viewHeight) {
-    CopyColumns(view, spectrum, position, 0, viewWidth, viewHeight);
+// The arrow head at the view's baseline pointing left, and the Greek lambda beside it.
+void DrawWavelengthArrow(Canvas& view, int viewHeight) {
+    const auto px = [&view](int logical) { return view.Px(logical); };
     ResetPen(view);
     view.SetPenColor(Black);
-    view.MoveTo(0, viewHeight - 14);
-    view.LineTo(5, viewHeight - 9);
-    view.MoveTo(0, viewHeight - 14);
-    view.LineTo(5, viewHeight - 19);
+    view.MoveTo(0, px(viewHeight - 14));
+    view.LineTo(px(5), px(viewHeight - 9));
+    view.MoveTo(0, px(viewHeight - 14));
+    view.LineTo(px(5), px(viewHeight - 19));
     view.SetBrushStyle(BrushStyle::Solid);
     view.SetBrushColor(White);
     view.SetFontColor(Black);
     view.SetFontName(QStringLiteral("Symbol"));
     view.SetFontSize(10);
     view.SetFontBold(true);
-    view.TextOut(6, viewHeight - 30, QStringLiteral("l"));
+    view.TextOut(px(6), px(viewHeight - 30), QStringLiteral("l"));
     view.SetFontName(QStringLiteral("Arial"));
+}
+
+} // namespace
+
+void PaintTermScheme(Canvas& term, int image2Width, int image2Height, int seriesLevel) {
+    const auto px = [&term](int logical) { return term.Px(logical); };
+    const int tw = TermWidth(image2Width);
+    const int th = std::max(image2Height, 0);
+    const int s = std::clamp(seriesLevel, 1, 5);
+    const double ratio = term.DevicePixelRatio();
+    const int limitRow = px(15);
+    auto y = [&](int level) { return TermLevelRowPx(level, s, th, ratio, limitRow); };
+    StartPicture(term, tw, th, Black);
+    const int right = term.Width();
+
+    term.SetFontColor(Black);
+    for (int i = 1; i <= s + 10; ++i) {
+        term.SetPenStyle(PenStyle::Dot);
+        term.SetPenColor(Silver);
+        term.MoveTo(px(30), y(i));
+        term.LineTo(right, y(i));
+        if (i < 4) term.TextOut(px(2), y(i) - px(6), QString::fromStdString(LevelLabelText(i)));
+    }
+
+    term.SetPenStyle(PenStyle::Solid);
+    for (int series = s; series <= 9; ++series) {
+        term.SetFontColor(LevelColor(series));
+        term.TextOut(px(90 * series), px(2), QString::fromStdString(SeriesName(series)));
+        term.SetPenColor(LevelColor(series));
+        for (int upper = series + 1; upper <= series + 7; ++upper) {
+            const int x = px(TermLineX(series, upper));
+            term.MoveTo(x, upper == series + 7 ? limitRow : y(upper));
+            term.LineTo(x, y(series));
+        }
+    }
+
+    term.SetFontColor(Black);
+    term.SetPenColor(Black);
+    term.MoveTo(px(30), limitRow);
+    term.LineTo(right, limitRow);
+    term.MoveTo(px(40), term.Height());
+    term.LineTo(px(40), 0);
+    term.LineTo(px(35), px(5));
+    term.MoveTo(px(40), 0);
+    term.LineTo(px(45), px(5));
+    term.TextOut(px(8), px(3), QStringLiteral("[eV]"));
+}
+
+void PaintSpectrum(Canvas& spectrum, int spectrumWidth, int image3Width, int image3Height,
+                   double scale) {
+    StartPicture(spectrum, std::max(spectrumWidth, 0), std::max(image3Height, 0), White);
+    DrawSpectrum(spectrum, spectrumWidth, image3Width, image3Height, scale, 0);
+}
+
+void ShowTermView(Canvas& view, const Canvas& term, int position, int viewWidth, int viewHeight) {
+    const auto px = [&view](int logical) { return view.Px(logical); };
+    CopyColumns(view, term, px(position), 0, px(viewWidth), px(viewHeight));
+    CopyColumns(view, term, 0, 0, std::min(px(TermAxisStripWidth), px(viewWidth)), px(viewHeight));
+}
+
+void ShowSpectrumView(Canvas& view, const Canvas& spectrum, int position, int viewWidth,
+                      int viewHeight) {
+    CopyColumns(view, spectrum, view.Px(position), 0, view.Px(viewWidth), view.Px(viewHeight));
+    DrawWavelengthArrow(view, viewHeight);
+}
+
+void PaintSpectrumView(Canvas& view, int spectrumWidth, int viewWidth, int viewHeight, double scale,
+                       int position) {
+    Canvas part(std::max(viewWidth, 0), std::max(viewHeight, 0), view.DevicePixelRatio());
+    StartPicture(part, part.LogicalWidth(), part.LogicalHeight(), White);
+    const int first = view.Px(position);
+    DrawSpectrum(part, spectrumWidth, viewWidth, viewHeight, scale, first);
+    // What lies outside the spectrum's own columns stays white, as in its bitmap's view.
+    const int spectrumEnd = view.Px(std::max(spectrumWidth, 0)) - first;
+    part.SetBrushStyle(BrushStyle::Solid);
+    part.SetBrushColor(White);
+    part.FillRect(0, 0, std::min(-first, part.Width()), part.Height());
+    part.FillRect(std::max(spectrumEnd, 0), 0, part.Width(), part.Height());
+    CopyColumns(view, part, 0, 0, part.Width(), part.Height());
+    DrawWavelengthArrow(view, viewHeight);
 }

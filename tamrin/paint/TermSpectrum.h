@@ -6,6 +6,11 @@
 // Width of the term scheme's energy axis strip that stays in place while the view scrolls.
 inline constexpr int TermAxisStripWidth = 45;
 
+// Sizes, places and scroll positions are logical pixels; each picture is drawn at its canvas's
+// device pixel ratio: the same picture at the same logical places, only finer (the level rows
+// and the spectrum's nanometres a pixel on the ratio's finer grid). A view and the bitmap it is
+// cut from have the same ratio.
+
 // The term scheme for series level S (1..5) into `term`, sized TermWidth(W2) x H2: dotted
 // silver levels 1..S+10 with the labels of levels 1..3, the columns of series S..9 with seven
 // lines each in the level colours, the ionisation limit at row 15 and the energy axis with its
@@ -30,3 +35,9 @@ void ShowTermView(platform::Canvas& view, const platform::Canvas& term, int posi
 // from its left edge and nothing outside it is read.
 void ShowSpectrumView(platform::Canvas& view, const platform::Canvas& spectrum, int position,
                       int viewWidth, int viewHeight);
+
+// What ShowSpectrumView shows of the spectrum PaintSpectrum draws, drawn straight into the view
+// without the wide bitmap: the picture of a view drawn again at another ratio (a print), where
+// a bitmap of the whole spectrum would be needlessly large.
+void PaintSpectrumView(platform::Canvas& view, int spectrumWidth, int viewWidth, int viewHeight,
+                       double scale, int position);

@@ -42,6 +42,7 @@ private slots:
     void frameTicksAndShapes();
     void currentShellSolidOthersDotted();
     void ellipsesReachThePerihelion();
+    void flightFiguresToggle_data();
     void flightFiguresToggle();
 };
 
@@ -113,9 +114,17 @@ void OrbitPictureTest::ellipsesReachThePerihelion() {
     QVERIFY(std::abs(rightmost + 1 - (Origin + k2.semiMajorA0 * (1 + k2.eccentricity) * s)) <= 1.5);
 }
 
+void OrbitPictureTest::flightFiguresToggle_data() {
+    QTest::addColumn<double>("ratio");
+    for (double ratio : {1.0, 2.0, 1.5, 1.25})
+        QTest::addRow("%g", ratio) << ratio;
+}
+
 void OrbitPictureTest::flightFiguresToggle() {
-    // One tick's figures drawn twice leave the picture as it was; once, they show.
-    platform::Canvas canvas(Side, Side);
+    // One tick's figures drawn twice leave the picture as it was, at every ratio; once, they
+    // show.
+    QFETCH(double, ratio);
+    platform::Canvas canvas(Side, Side, ratio);
     PaintOrbitPicture(canvas, Image1, 40, 2, OrbitModel::Circular);
     const QImage before = canvas.Image().copy();
     PhotonFlight flight;

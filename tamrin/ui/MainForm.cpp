@@ -2,15 +2,16 @@
 #include "tamrin/ui/MainForm.h"
 
 #include "platform/ControlTable.h"
+#include "platform/DrawnIcon.h"
 #include "platform/EditField.h"
 #include "platform/FigureOverlay.h"
-#include "platform/ShapeControl.h"
 #include "platform/Fonts.h"
 #include "platform/HelpViewer.h"
 #include "platform/Hints.h"
 #include "platform/MainWindowKit.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
+#include "platform/ShapeControl.h"
 #include "platform/SpinButton.h"
 #include "tamrin/core/MainTexts.h"
 #include "tamrin/paint/Glyphs.h"
@@ -80,14 +81,6 @@ QRect RectOf(const Box& box) {
     return {box.left, box.top, box.width, box.height};
 }
 
-// A button picture at both densities, so it stays sharp on a screen that doubles the pixels.
-QIcon IconOf(const std::function<QImage(qreal)>& draw) {
-    QIcon icon;
-    for (const qreal ratio : {1.0, 2.0})
-        icon.addPixmap(QPixmap::fromImage(draw(ratio)));
-    return icon;
-}
-
 // White with a black frame: the picture of an image before anything is drawn into it.
 void ClearPicture(platform::Canvas& picture, int width, int height) {
     picture.SetSize(width, height);
@@ -97,7 +90,7 @@ void ClearPicture(platform::Canvas& picture, int width, int height) {
     picture.SetBrushStyle(platform::BrushStyle::Solid);
     picture.SetBrushColor(0xffffffffu);
     picture.SetPenColor(0xff000000u);
-    picture.Rectangle(0, 0, width, height);
+    picture.Rectangle(0, 0, picture.Width(), picture.Height());
 }
 
 } // namespace
@@ -336,7 +329,7 @@ void TTamrin::BuildControls() {
     photon_->setText(QStringLiteral("Photon"));
     photon_->setGeometry(256, 10, 61, 51);
     photon_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    photon_->setIcon(IconOf([](qreal ratio) { return PhotonGlyph(QSize(44, 26), ratio); }));
+    photon_->setIcon(platform::DrawnIcon(PaintPhotonGlyph));
     photon_->setIconSize(QSize(44, 26));
     // A click takes the focus like a push button, so the field being typed into is left (and
     // limited) before the launch.
@@ -383,8 +376,8 @@ void TTamrin::BuildLowerArea() {
         auto* button = new QToolButton(client_);
         button->setObjectName(QString::fromLatin1(name));
         button->setAutoRaise(true);
-        button->setIcon(IconOf([sign](qreal ratio) {
-            return MagnifierGlyph(sign, QSize(kSpeedButtonSide - 4, kSpeedButtonSide - 4), ratio);
+        button->setIcon(platform::DrawnIcon([sign](QPainter& painter, const QRectF& box) {
+            PaintMagnifierGlyph(painter, box, sign);
         }));
         button->setIconSize(QSize(kSpeedButtonSide - 4, kSpeedButtonSide - 4));
         button->setAccessibleName(QString::fromLatin1(spoken));
@@ -407,6 +400,7 @@ void TTamrin::BuildLowerArea() {
     image3_ = image("Image3", &image3Picture_, "Line spectrum",
                     "The lines of the five series; the hint tells the wavelength under the mouse");
     image3_->setCursor(Qt::CrossCursor);
+    ConnectScreenRatios();
     speedButton1_ = zoomButton("SpeedButton1", MagnifierSign::Plus, "Zoom in the spectrum");
     speedButton2_ = zoomButton("SpeedButton2", MagnifierSign::Minus, "Zoom out the spectrum");
     scrollBar2_ = scrollBar("ScrollBar2", "Scroll the line spectrum");
@@ -541,10 +535,7 @@ void TTamrin::LayOutLowerArea() {
     speedButton2_->setGeometry(RectOf(layout_.speedButton2));
     scrollBar2_->setGeometry(RectOf(layout_.scrollBar2));
 
-    // The orbit picture is the square view; the two others only need what their views show.
-    ClearPicture(image1Picture_, layout_.image1.width, layout_.image1.width);
-    ClearPicture(image2Picture_, layout_.image2.width, layout_.image2.height);
-    ClearPicture(image3Picture_, layout_.image3.width, layout_.image3.height);
+    FitPicturesToScreen();
     scrollBar1_->setMaximum(TermScrollMax(TermWidth(layout_.image2.width), layout_.image2.width));
     scrollBar2_->setMaximum(SpectrumScrollMax(zoom_.width, layout_.image3.width));
     for (QWidget* w :
@@ -554,6 +545,65 @@ void TTamrin::LayOutLowerArea() {
     laidOut_ = true;
     laidOutClientSize_ = client_->size();
     Bahnen();
+}
+
+void TTamrin::FitPicturesToScreen() {
+    image1Picture_.SetDevicePixelRatio(image1_->ScreenRatio());
+    for (platform::Canvas* picture : {&image2Picture_, &termBitmap_})
+        picture->SetDevicePixelRatio(image2_->ScreenRatio());
+    for (platform::Canvas* picture : {&image3Picture_, &spectrumBitmap_})
+        picture->SetDevicePixelRatio(image3_->ScreenRatio());
+    // The orbit picture is the square view; the two others only need what their views show.
+    ClearPicture(image1Picture_, layout_.image1.width, layout_.image1.width);
+    ClearPicture(image2Picture_, layout_.image2.width, layout_.image2.height);
+    ClearPicture(image3Picture_, layout_.image3.width, layout_.image3.height);
+}
+
+void TTamrin::ConnectScreenRatios() {
+    connect(image1_, &platform::PictureBox::DevicePixelRatioChanged, this,
+            &TTamrin::Image1RatioChanged);
+    connect(image2_, &platform::PictureBox::DevicePixelRatioChanged, this,
+            &TTamrin::Image2RatioChanged);
+    connect(image3_, &platform::PictureBox::DevicePixelRatioChanged, this,
+            &TTamrin::Image3RatioChanged);
+    image1_->SetRedrawAt([this](platform::Canvas& target) {
+        PaintOrbitPicture(target, layout_.image1, drawnScalePosition_, drawnN_, drawnModel_);
+    });
+    image2_->SetRedrawAt([this](platform::Canvas& target) {
+        platform::Canvas term(0, 0, target.DevicePixelRatio());
+        PaintTermScheme(term, layout_.image2.width, layout_.image2.height, seriesLevel_);
+        ShowTermView(target, term, termViewPosition_, layout_.image2.width, layout_.image2.height);
+    });
+    // Drawn straight into the print: the whole spectrum at a printer's ratio would be a bitmap
+    // of tens of thousands of columns.
+    image3_->SetRedrawAt([this](platform::Canvas& target) {
+        PaintSpectrumView(target, zoom_.width, layout_.image3.width, layout_.image3.height,
+                          zoom_.scale, scrollBar2_->value());
+    });
+}
+
+void TTamrin::Image1RatioChanged() {
+    if (!laidOut_) return;
+    image1Picture_.SetDevicePixelRatio(image1_->ScreenRatio());
+    PaintOrbitPicture(image1Picture_, layout_.image1, drawnScalePosition_, drawnN_, drawnModel_);
+    image1_->update();
+}
+
+void TTamrin::Image2RatioChanged() {
+    if (!laidOut_) return;
+    for (platform::Canvas* picture : {&image2Picture_, &termBitmap_})
+        picture->SetDevicePixelRatio(image2_->ScreenRatio());
+    PaintTermScheme(termBitmap_, layout_.image2.width, layout_.image2.height, seriesLevel_);
+    ShowTermView(image2Picture_, termBitmap_, termViewPosition_, layout_.image2.width,
+                 layout_.image2.height);
+    image2_->update();
+}
+
+void TTamrin::Image3RatioChanged() {
+    if (!laidOut_) return;
+    for (platform::Canvas* picture : {&image3Picture_, &spectrumBitmap_})
+        picture->SetDevicePixelRatio(image3_->ScreenRatio());
+    Bild3();
 }
 
 void TTamrin::LayOutAgainIfMaximized() {
@@ -791,8 +841,11 @@ void TTamrin::MassStabBarChange() {
 void TTamrin::Bahnen() {
     // Before the layout at start the view has no size yet.
     if (!laidOut_) return;
-    const OrbitPictureShapes shapes = PaintOrbitPicture(
-        image1Picture_, layout_.image1, massStabBar_->value(), State().CurrentN, State().Model);
+    drawnScalePosition_ = massStabBar_->value();
+    drawnN_ = State().CurrentN;
+    drawnModel_ = State().Model;
+    const OrbitPictureShapes shapes = PaintOrbitPicture(image1Picture_, layout_.image1,
+                                                        drawnScalePosition_, drawnN_, drawnModel_);
     view_ = shapes.view;
     atomkern_->setGeometry(RectOf(shapes.nucleus));
     elektron_->resize(shapes.electronSizePx, shapes.electronSizePx);
@@ -865,6 +918,7 @@ void TTamrin::BitMapsKonstruieren() {
     if (!laidOut_) return;
     PaintTermScheme(termBitmap_, layout_.image2.width, layout_.image2.height, seriesLevel_);
     // The new picture shows from its left edge until the scroll bar moves.
+    termViewPosition_ = 0;
     ShowTermView(image2Picture_, termBitmap_, 0, layout_.image2.width, layout_.image2.height);
     image2_->update();
     Bild3();
@@ -880,7 +934,8 @@ void TTamrin::Bild3() {
 
 void TTamrin::ScrollBar1Change() {
     if (!laidOut_) return;
-    ShowTermView(image2Picture_, termBitmap_, scrollBar1_->value(), layout_.image2.width,
+    termViewPosition_ = scrollBar1_->value();
+    ShowTermView(image2Picture_, termBitmap_, termViewPosition_, layout_.image2.width,
                  layout_.image2.height);
     image2_->update();
 }

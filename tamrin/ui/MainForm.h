@@ -137,6 +137,13 @@ private:
     void RepaintAll();
     void FinishFlightNow();
     void DrawFlightSegment(const Segment& segment);
+    // Each picture at its box's screen ratio: drawn again when that changes, and afresh at a
+    // print's ratio from what it was drawn from.
+    void ConnectScreenRatios();
+    void FitPicturesToScreen();
+    void Image1RatioChanged();
+    void Image2RatioChanged();
+    void Image3RatioChanged();
 
     StateEntry entry_;
     PhotonFlight flight_;
@@ -146,6 +153,12 @@ private:
     bool laidOut_ = false;
     QSize laidOutClientSize_;
     int seriesLevel_ = 1;
+    // What the orbit picture and the term view were last drawn from: the scale position, the
+    // current n and the model; the term bitmap's column at the view's left edge.
+    int drawnScalePosition_ = 0;
+    int drawnN_ = 1;
+    OrbitModel drawnModel_ = OrbitModel::Elliptic;
+    int termViewPosition_ = 0;
     SpectrumZoom zoom_;
     int hoverX_ = 0;
     int hoverY_ = 0;

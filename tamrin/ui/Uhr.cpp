@@ -2,6 +2,7 @@
 #include "tamrin/ui/Uhr.h"
 
 #include "platform/ControlTable.h"
+#include "platform/DrawnIcon.h"
 #include "platform/Fonts.h"
 #include "tamrin/paint/Glyphs.h"
 
@@ -14,12 +15,11 @@
 
 namespace {
 
-QIcon GlyphIcon(StopwatchGlyph glyph, int sidePx) {
-    QIcon icon;
-    // Both densities, so the picture stays sharp on a projector that doubles the pixels.
-    for (const qreal ratio : {1.0, 2.0})
-        icon.addPixmap(QPixmap::fromImage(StopwatchButtonGlyph(glyph, {sidePx, sidePx}, ratio)));
-    return icon;
+// Drawn afresh at every size and ratio it is shown at.
+QIcon GlyphIcon(StopwatchGlyph glyph) {
+    return platform::DrawnIcon([glyph](QPainter& painter, const QRectF& box) {
+        PaintStopwatchGlyph(painter, box, glyph);
+    });
 }
 
 } // namespace
@@ -68,7 +68,7 @@ TStopuhr::TStopuhr(QWidget* parent)
     };
     for (const auto& b : buttons) {
         auto* button = controls.Get<QPushButton>(QString::fromLatin1(b.name));
-        button->setIcon(GlyphIcon(b.glyph, b.sidePx));
+        button->setIcon(GlyphIcon(b.glyph));
         button->setIconSize({b.sidePx, b.sidePx});
         connect(button, &QPushButton::clicked, this, b.handler);
     }

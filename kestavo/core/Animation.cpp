@@ -25,7 +25,8 @@ std::optional<ActivityChange> SpinActivity(const std::string& current, bool up) 
     return std::nullopt;
 }
 
-void AimParticle(AnimationState& s, double u, int azimuthDeg, int screenWidth, int screenHeight) {
+void AimParticle(AnimationState& s, double u, int azimuthDeg, int screenWidth, int screenHeight,
+                 double ratio) {
     s.DemoTheta = DemoAngleDeg(u);
     s.FlashAzimuth = azimuthDeg;
     const double azimuthRad = azimuthDeg * std::numbers::pi / 180;
@@ -40,7 +41,7 @@ void AimParticle(AnimationState& s, double u, int azimuthDeg, int screenWidth, i
     s.PathLen = s.PathHit ? s.AnimRadius : 4 * s.AnimRadius;
     // The small vertical offset follows the flash's row on the screen strip.
     const double rowShift =
-        screenHeight > 0 ? (s.FlashY - screenHeight / 2) * 20.0 / screenHeight : 0.0;
+        screenHeight > 0 ? (s.FlashY - screenHeight / 2) * (20.0 * ratio) / screenHeight : 0.0;
     s.PathEndX =
         static_cast<int>(platform::TruncToInt(std::cos(s.PathAngle) * s.PathLen + s.AnimCenterX));
     s.PathEndY =

@@ -52,8 +52,10 @@ std::optional<ActivityChange> SpinActivity(const std::string& current, bool up);
 // (negative for 90 < azimuth < 270), a hit when 0 <= FlashY <= screen height (PathLen =
 // AnimRadius), else a miss (4 AnimRadius), and the path's end point. Needs AnimCenterX/Y and
 // AnimRadius from the set-up drawing; a screen height of 0 counts every particle as a miss.
-void AimParticle(AnimationState& state, double u, int azimuthDeg, int screenWidth,
-                 int screenHeight);
+// Sizes and places are the pictures' device pixels; `ratio` (device pixels per logical pixel)
+// scales the path's shift of at most 20 logical pixels towards the flash's row.
+void AimParticle(AnimationState& state, double u, int azimuthDeg, int screenWidth, int screenHeight,
+                 double ratio = 1.0);
 
 // BitBtn6Click: "Start" starts (and returns "Stop"), anything else stops (and returns "Start").
 // A path on screen stays and is erased after the next start.

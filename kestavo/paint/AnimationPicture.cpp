@@ -14,40 +14,44 @@ namespace {
 // the scattered path, all in XOR so that drawing it again removes it.
 void DrawPath(Canvas& setup, const AnimationState& s) {
     const int cy = s.AnimCenterY;
+    const auto px = [&setup](int logical) { return setup.Px(logical); };
     setup.SetPenMode(PenMode::Xor);
     setup.SetPenStyle(PenStyle::Solid);
     setup.SetPenColor(Red);
     setup.SetPenWidth(s.PathPenWidth);
-    setup.MoveTo(21, cy);
-    setup.LineTo(29, cy);
-    setup.LineTo(29, cy + 6);
-    setup.LineTo(29, cy - 6);
-    setup.MoveTo(38, cy);
+    setup.MoveTo(px(21), cy);
+    setup.LineTo(px(29), cy);
+    setup.LineTo(px(29), cy + px(6));
+    setup.LineTo(px(29), cy - px(6));
+    setup.MoveTo(px(38), cy);
     setup.LineTo(s.AnimCenterX, cy);
     setup.LineTo(s.PathEndX, s.PathEndY);
 }
 
+// The flash: 2 x 2 logical pixels from (FlashX, FlashY).
 void SetFlash(Canvas& screen, const AnimationState& s, QRgb color) {
-    screen.SetPixel(s.FlashX, s.FlashY, color);
-    screen.SetPixel(s.FlashX + 1, s.FlashY, color);
-    screen.SetPixel(s.FlashX + 1, s.FlashY + 1, color);
-    screen.SetPixel(s.FlashX, s.FlashY + 1, color);
+    const int size = screen.Px(2);
+    FillBlock(screen, s.FlashX, s.FlashY, s.FlashX + size, s.FlashY + size, color);
 }
 
 } // namespace
 
 SetupShapes PaintSetup(Canvas& setup, AnimationState& s) {
-    const int w = setup.Width();
-    const int h = setup.Height();
+    // The layout is worked out in logical pixels, where the shapes over the picture lie, and
+    // drawn at the blocks of those pixels; the centre and the radius kept for the animation
+    // are device pixels.
+    const int w = setup.LogicalWidth();
+    const int h = setup.LogicalHeight();
+    const auto px = [&setup](int logical) { return setup.Px(logical); };
     s.AnimFrame = 0;
     FillWith(setup, Black);
 
     const int cx = w / 2;
     const int cy = h / 2;
     const int r = std::max(0, std::min(cx, cy) - 10);
-    s.AnimCenterX = cx;
-    s.AnimCenterY = cy;
-    s.AnimRadius = r;
+    s.AnimCenterX = px(cx);
+    s.AnimCenterY = px(cy);
+    s.AnimRadius = px(r);
 
     SetupShapes shapes;
     shapes.Goldfolie = QRect(cx - 5, cy - 5, 10, 10);
@@ -59,29 +63,30 @@ SetupShapes PaintSetup(Canvas& setup, AnimationState& s) {
     setup.SetPenColor(Silver);
     setup.SetBrushStyle(BrushStyle::Clear);
     for (int k = -10; k <= 10; ++k)
-        setup.Ellipse(cx - r, cy - r / 2 + k, cx + r, cy + r / 2 + k);
+        setup.Ellipse(px(cx - r), px(cy - r / 2 + k), px(cx + r), px(cy + r / 2 + k));
 
     // The ring is open where the beam comes in.
     setup.SetPenColor(Black);
     setup.SetBrushColor(Black);
     setup.SetBrushStyle(BrushStyle::Solid);
-    setup.Rectangle(cx - r - 30, cy - r - 20, cx - r + 15, cy + r + 20);
+    setup.Rectangle(px(cx - r - 30), px(cy - r - 20), px(cx - r + 15), px(cy + r + 20));
 
     setup.SetPenColor(Red);
     setup.SetFontName(QStringLiteral("MS Sans Serif"));
     setup.SetFontSize(8);
     setup.SetFontBold(false);
     setup.SetFontColor(Red);
-    setup.TextOut(cx + r + 3, cy, QStringLiteral("- 0°"));
-    Line(setup, cx, cy - r / 2 - 11, cx, cy - r / 2 - 16);
-    setup.TextOut(cx - 10, cy - r / 2 - 30, QStringLiteral("90°"));
-    Line(setup, cx, cy + r / 2 + 11, cx, cy + r / 2 + 16);
-    setup.TextOut(cx - 10, cy + r / 2 + 26, QStringLiteral("-90°"));
-    setup.TextOut(w - 60, h - 15, QStringLiteral("Vakuum"));
+    setup.TextOut(px(cx + r + 3), px(cy), QStringLiteral("- 0°"));
+    Line(setup, px(cx), px(cy - r / 2 - 11), px(cx), px(cy - r / 2 - 16));
+    setup.TextOut(px(cx - 10), px(cy - r / 2 - 30), QStringLiteral("90°"));
+    Line(setup, px(cx), px(cy + r / 2 + 11), px(cx), px(cy + r / 2 + 16));
+    setup.TextOut(px(cx - 10), px(cy + r / 2 + 26), QStringLiteral("-90°"));
+    setup.TextOut(px(w - 60), px(h - 15), QStringLiteral("Vakuum"));
     return shapes;
 }
 
 void PaintScreen(Canvas& screen, AnimationState& s) {
+    // Circles and ticks are fractions of the device size; the labels' offset is scaled.
     const int w = screen.Width();
     const int h = screen.Height();
     s.FlashShown = false;
@@ -101,7 +106,8 @@ void PaintScreen(Canvas& screen, AnimationState& s) {
         if (k % 2 == 0) {
             screen.Ellipse(RoundPx(w / 2 - offset), RoundPx(h / 2 - offset), xk,
                            RoundPx(h / 2 + offset));
-            screen.TextOut(xk - 6, h / 2 + h / 6, QString::number(k * 10) + QStringLiteral("°"));
+            screen.TextOut(xk - screen.Px(6), h / 2 + h / 6,
+                           QString::number(k * 10) + QStringLiteral("°"));
         } else {
             Line(screen, xk, h / 2 - h / 12, xk, h / 2 + h / 12);
         }
@@ -129,10 +135,11 @@ void AnimationStep(AnimationState& s, Canvas& setup, Canvas& screen, UniformRand
             setup.SetPenColor(Black);
             setup.SetBrushColor(Black);
             setup.SetBrushStyle(BrushStyle::Solid);
-            setup.Rectangle(0, 0, 1, 1);
+            setup.Rectangle(0, 0, setup.Px(1), setup.Px(1));
             if (s.PathHit) {
                 if (remain)
-                    setup.SetPixel(s.PathEndX, s.PathEndY, Grey);
+                    FillBlock(setup, s.PathEndX, s.PathEndY, s.PathEndX + setup.Px(1),
+                              s.PathEndY + setup.Px(1), Grey);
                 else if (s.FlashShown)
                     SetFlash(screen, s, Black);
             }
@@ -145,7 +152,7 @@ void AnimationStep(AnimationState& s, Canvas& setup, Canvas& screen, UniformRand
     s.AnimFrame = 1;
     const double u = random.NextDouble();
     const int azimuthDeg = random.NextBelow(360);
-    AimParticle(s, u, azimuthDeg, screen.Width(), screen.Height());
+    AimParticle(s, u, azimuthDeg, screen.Width(), screen.Height(), setup.DevicePixelRatio());
     if (s.PathHit) {
         SetFlash(screen, s, Green);
         s.FlashShown = true;
@@ -154,17 +161,20 @@ void AnimationStep(AnimationState& s, Canvas& setup, Canvas& screen, UniformRand
     DrawPath(setup, s);
 }
 
-QRegion PathArea(const AnimationState& s) {
+QRegion PathArea(const AnimationState& s, double ratio) {
+    const auto px = [ratio](int logical) { return platform::ToDevicePixels(logical, ratio); };
     const int cy = s.AnimCenterY;
-    const int w = s.PathPenWidth;
-    QRegion area = LineArea({21, cy}, {29, cy}, w);
-    area += LineArea({29, cy - 6}, {29, cy + 6}, w);
-    area += LineArea({38, cy}, {s.AnimCenterX, cy}, w);
+    const int w = std::max(1, px(s.PathPenWidth));
+    QRegion area = LineArea({px(21), cy}, {px(29), cy}, w);
+    area += LineArea({px(29), cy - px(6)}, {px(29), cy + px(6)}, w);
+    area += LineArea({px(38), cy}, {s.AnimCenterX, cy}, w);
     area += LineArea({s.AnimCenterX, cy}, {s.PathEndX, s.PathEndY}, w);
-    area += QRect(0, 0, 1, 1);
+    area += QRect(0, 0, px(1), px(1));
+    area += QRect(s.PathEndX, s.PathEndY, px(1), px(1));
     return area;
 }
 
-QRect FlashArea(const AnimationState& s) {
-    return QRect(s.FlashX, s.FlashY, 2, 2);
+QRect FlashArea(const AnimationState& s, double ratio) {
+    const int size = platform::ToDevicePixels(2, ratio);
+    return QRect(s.FlashX, s.FlashY, size, size);
 }

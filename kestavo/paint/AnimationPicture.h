@@ -9,7 +9,7 @@
 #include <QRect>
 #include <QRegion>
 
-// Places of the shapes over the set-up picture, in picture coordinates.
+// Places of the shapes over the set-up picture, in its logical pixels (where the widgets lie).
 struct SetupShapes {
     QRect Goldfolie;     // yellow square, the foil
     QRect AlphaStrahler; // red rectangle, the source
@@ -19,8 +19,9 @@ struct SetupShapes {
 
 // The set-up drawing on the whole canvas (the window sizes it to its client area first): black
 // fill, the ring of 21 ellipses, the opening for the beam, the labels "- 0°", "90°", "-90°" and
-// "Vakuum". Sets AnimCenterX/Y and AnimRadius (at least 0) and forgets a path on screen
-// (AnimFrame = 0), so an erase never draws into the fresh picture.
+// "Vakuum". Sets AnimCenterX/Y and AnimRadius (at least 0, in device pixels: the blocks of the
+// logical centre and radius) and forgets a path on screen (AnimFrame = 0), so an erase never
+// draws into the fresh picture. At a ratio every fixed offset is scaled by it.
 SetupShapes PaintSetup(platform::Canvas& setup, AnimationState& state);
 
 // The screen drawing on the whole canvas: black, the beam line, circles every 20 degrees with
@@ -38,6 +39,7 @@ void AnimationStep(AnimationState& state, platform::Canvas& setup, platform::Can
 
 // What a tick that draws or erases the current path changes in the set-up picture: the path
 // with its pen width, the grey mark at its end and the corner pixel the erase paints; and on the
-// screen the flash. A window repaints only these after the tick.
-QRegion PathArea(const AnimationState& state);
-QRect FlashArea(const AnimationState& state);
+// screen the flash. In device pixels of pictures of `ratio`; a window repaints only these
+// (turned into its logical pixels) after the tick.
+QRegion PathArea(const AnimationState& state, double ratio = 1.0);
+QRect FlashArea(const AnimationState& state, double ratio = 1.0);

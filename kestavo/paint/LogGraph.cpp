@@ -25,10 +25,11 @@ double SinToTheFourth(double angleRad) {
     return s * s * s * s;
 }
 
-void Block3x3(Canvas& c, int left, int top, QRgb color) {
-    for (int y = top; y < top + 3; ++y)
-        for (int x = left; x < left + 3; ++x)
-            c.SetPixel(x, y, color);
+// A 3 x 3 block of black pixels centred on the device pixel (x, y): at a ratio, the blocks of
+// the three logical pixels around the one that holds it.
+void Block3x3(Canvas& c, int x, int y) {
+    const int left = x - c.Px(1), top = y - c.Px(1);
+    FillBlock(c, left, top, left + c.Px(3), top + c.Px(3), Black);
 }
 
 } // namespace
@@ -42,18 +43,24 @@ void PrepareGraphCanvas(Canvas& graph) {
 
 GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t& maxHitAngle,
                           int minPlotAngle) {
+    // CW and CH are the picture's device pixels and the degree's columns the documented ones
+    // times the ratio; the fixed offsets of the layout are logical and scaled, so the graph has
+    // its look at every ratio, only finer.
+    const auto px = [&c](double logical) { return c.Px(logical); };
+    const double ratio = c.DevicePixelRatio();
     const int cw = c.Width();
     const int ch = c.Height();
     GraphLayout layout;
-    layout.LegendLeft = cw - GraphLegendWidth - 3;
+    layout.LegendLeft = c.LogicalWidth() - GraphLegendWidth - 3;
 
     FillWith(c, White);
 
-    const int ppd = PixelsPerDegree(cw);
+    const int ppd = PixelsPerDegree(c.LogicalWidth());
     if (maxHitAngle < minPlotAngle) maxHitAngle = minPlotAngle;
     if (cw <= 0 || ch <= 0) return layout;
-    const int ph = ch - 30;
-    const auto x = [ppd](int thetaDeg) { return thetaDeg * ppd + 50; };
+    const int ph = ch - px(30); // the baseline, the row of the angle axis
+    // The column of angle theta, and the one `offset` logical pixels beside it.
+    const auto x = [&](int thetaDeg, int offset = 0) { return px(thetaDeg * ppd + 50 + offset); };
 
     const bool hasData = table[maxHitAngle] >= 2;
     const double pairCount =
@@ -72,10 +79,10 @@ GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t& maxHi
     c.SetPenColor(Silver);
     for (int k = 0; k <= n; ++k) {
         const int y = RoundPx(ph - ph * static_cast<double>(k) / n) - shift;
-        Line(c, 4, y, cw, y);
+        Line(c, px(4), y, cw, y);
         QString label = QStringLiteral("10^") + QString::number(k);
         if (k <= 4) label = QString::number(static_cast<int>(std::pow(10, k)));
-        c.TextOut(0, y - 5, label);
+        c.TextOut(0, y - px(5), label);
     }
 
     c.SetPenStyle(PenStyle::Solid);
@@ -100,10 +107,10 @@ GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t& maxHi
     };
     c.SetPenColor(Red);
     for (int pass = 0; pass < 2; ++pass) {
-        c.MoveTo(x(minPlotAngle) - pass, curveRow(minPlotAngle));
+        c.MoveTo(x(minPlotAngle, -pass), curveRow(minPlotAngle));
         for (int theta = minPlotAngle; theta <= 180; ++theta) {
             const int y = curveRow(theta);
-            if (y < ch - 29) c.LineTo(x(theta) + 1 - pass, y);
+            if (y <= ph) c.LineTo(x(theta, 1 - pass), y);
         }
     }
 
@@ -111,84 +118,104 @@ GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t& maxHi
     const double scale = amplitude / SinToTheFourth(HalfOfFifteenDegRad) / GMCounts[0];
     for (std::size_t k = 0; k < GMCounts.size(); ++k) {
         const int y = rowOf(scale * GMCounts[k]);
-        if (y < ch - 29) Block3x3(c, TruncPx(ppd * GMAngles[k]) + 51 - 1, y - 1, Black);
+        if (y <= ph) Block3x3(c, TruncPx(ppd * ratio * GMAngles[k]) + px(51), y);
     }
 
     c.SetPenColor(Grey);
     for (int j = 0; j <= 6; ++j) {
         const int theta = 30 * j;
-        Line(c, x(theta), ch - 30, x(theta), ch - 25);
-        c.TextOut(x(theta) - 5, ch - 24, QString::number(theta) + QStringLiteral("°"));
+        Line(c, x(theta), ph, x(theta), ch - px(25));
+        c.TextOut(x(theta, -5), ch - px(24), QString::number(theta) + QStringLiteral("°"));
     }
-    Line(c, 50, ch - 30, cw, ch - 30);
-    Line(c, cw, ch - 30, cw - 5, ch - 25);
-    Line(c, cw, ch - 30, cw - 5, ch - 35);
-    Line(c, 50, ch - 20, 50, 0);
-    Line(c, 50, 0, 55, 5);
-    Line(c, 50, 0, 45, 5);
+    Line(c, px(50), ph, cw, ph);
+    Line(c, cw, ph, cw - px(5), ch - px(25));
+    Line(c, cw, ph, cw - px(5), ch - px(35));
+    Line(c, px(50), ch - px(20), px(50), 0);
+    Line(c, px(50), 0, px(55), px(5));
+    Line(c, px(50), 0, px(45), px(5));
 
     c.SetFontName(QStringLiteral("Symbol"));
-    c.TextOut(cw - 20, ch - 50, QStringLiteral("|J|"));
+    c.TextOut(cw - px(20), ch - px(50), QStringLiteral("|J|"));
     c.SetFontName(QStringLiteral("Arial"));
-    c.TextOut(55, 0, QStringLiteral("Sum of Hits"));
+    c.TextOut(px(55), 0, QStringLiteral("Sum of Hits"));
 
-    c.Draw(100 * ppd + 50, ch - 160, FormulaImage(), White);
+    c.Draw(px(100 * ppd + 50), ch - px(160), FormulaImage(ratio), White);
     c.SetPenColor(Red);
-    Line(c, 100 * ppd + 48, ch - 130, 100 * ppd + 18, ch - 100);
+    Line(c, px(100 * ppd + 48), ch - px(130), px(100 * ppd + 18), ch - px(100));
 
-    Block3x3(c, layout.LegendLeft - 3, GraphLegendTop + 6, Black);
+    // The legend's block, left of Label1 at rows 6 to 8 below its top.
+    FillBlock(c, px(layout.LegendLeft - 3), px(GraphLegendTop + 6), px(layout.LegendLeft),
+              px(GraphLegendTop + 9), Black);
     c.SetFontColor(Grey);
     return layout;
 }
 
+namespace {
+
+// The formula picture drawn at `ratio`: a painter on an image that carries the ratio works in
+// the picture's logical 105 x 60 pixels, so strokes and letters come out finer, not larger.
+QImage DrawFormula(double ratio) {
+    QImage picture(platform::ToDevicePixels(FormulaWidth, ratio),
+                   platform::ToDevicePixels(FormulaHeight, ratio), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(White);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    const QColor red = QColor::fromRgb(Red);
+    painter.setPen(QPen(red, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+
+    // The proportionality sign: from the upper right down through the crossing, round the
+    // closed loop on the left, and out to the lower right.
+    QPainterPath sign;
+    sign.moveTo(24, 24);
+    sign.cubicTo(16, 24, 12, 36, 7, 36);
+    sign.cubicTo(2, 36, 2, 24, 7, 24);
+    sign.cubicTo(12, 24, 16, 36, 24, 36);
+    painter.drawPath(sign);
+
+    // The fraction bar and its numerator.
+    painter.setPen(QPen(red, 1));
+    painter.fillRect(32, 29, 70, 2, red);
+    QFont font = platform::MakePixelFont(QStringLiteral("Arial"), 16);
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    painter.drawText(QRect(32, 5, 70, 22), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("1"));
+
+    // The denominator: "sin", a raised 4, "(θ/2)".
+    const QFontMetrics metrics(font);
+    QFont small = platform::MakePixelFont(QStringLiteral("Arial"), 11);
+    small.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics smallMetrics(small);
+    const QString sinText = QStringLiteral("sin");
+    const QString argument = QStringLiteral("(θ/2)");
+    const int total = metrics.horizontalAdvance(sinText) + smallMetrics.horizontalAdvance("4") +
+                      metrics.horizontalAdvance(argument);
+    int left = 32 + (70 - total) / 2;
+    const int baseline = 33 + metrics.ascent();
+    painter.drawText(left, baseline, sinText);
+    left += metrics.horizontalAdvance(sinText);
+    painter.setFont(small);
+    painter.drawText(left, baseline - metrics.ascent() / 2, QStringLiteral("4"));
+    left += smallMetrics.horizontalAdvance(QStringLiteral("4"));
+    painter.setFont(font);
+    painter.drawText(left, baseline, argument);
+    painter.end();
+    return picture;
+}
+
+} // namespace
+
 const QImage& FormulaImage() {
-    static const QImage image = [] {
-        QImage picture(105, 60, QImage::Format_RGB32);
-        picture.fill(White);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        const QColor red = QColor::fromRgb(Red);
-        painter.setPen(QPen(red, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(Qt::NoBrush);
-
-        // The proportionality sign: from the upper right down through the crossing, round the
-        // closed loop on the left, and out to the lower right.
-        QPainterPath sign;
-        sign.moveTo(24, 24);
-        sign.cubicTo(16, 24, 12, 36, 7, 36);
-        sign.cubicTo(2, 36, 2, 24, 7, 24);
-        sign.cubicTo(12, 24, 16, 36, 24, 36);
-        painter.drawPath(sign);
-
-        // The fraction bar and its numerator.
-        painter.setPen(QPen(red, 1));
-        painter.fillRect(32, 29, 70, 2, red);
-        QFont font = platform::MakePixelFont(QStringLiteral("Arial"), 16);
-        font.setStyleStrategy(QFont::NoAntialias);
-        painter.setFont(font);
-        painter.drawText(QRect(32, 5, 70, 22), Qt::AlignHCenter | Qt::AlignBottom,
-                         QStringLiteral("1"));
-
-        // The denominator: "sin", a raised 4, "(θ/2)".
-        const QFontMetrics metrics(font);
-        QFont small = platform::MakePixelFont(QStringLiteral("Arial"), 11);
-        small.setStyleStrategy(QFont::NoAntialias);
-        const QFontMetrics smallMetrics(small);
-        const QString sinText = QStringLiteral("sin");
-        const QString argument = QStringLiteral("(θ/2)");
-        const int total = metrics.horizontalAdvance(sinText) + smallMetrics.horizontalAdvance("4") +
-                          metrics.horizontalAdvance(argument);
-        int left = 32 + (70 - total) / 2;
-        const int baseline = 33 + metrics.ascent();
-        painter.drawText(left, baseline, sinText);
-        left += metrics.horizontalAdvance(sinText);
-        painter.setFont(small);
-        painter.drawText(left, baseline - metrics.ascent() / 2, QStringLiteral("4"));
-        left += smallMetrics.horizontalAdvance(QStringLiteral("4"));
-        painter.setFont(font);
-        painter.drawText(left, baseline, argument);
-        return picture;
-    }();
+    static const QImage image = DrawFormula(1.0);
     return image;
+}
+
+QImage FormulaImage(double ratio) {
+    if (!(ratio > 0) || !std::isfinite(ratio) || ratio == 1.0) return FormulaImage();
+    // The pictures are drawn on the one user-interface thread; the last ratio asked is kept.
+    static QImage last;
+    if (last.isNull() || last.devicePixelRatio() != ratio) last = DrawFormula(ratio);
+    return last;
 }

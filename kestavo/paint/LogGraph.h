@@ -16,7 +16,7 @@ constexpr int GraphLegendTop = 22;
 constexpr int StartMinPlotAngle = 1;
 
 struct GraphLayout {
-    int LegendLeft = 0; // where Label1 goes: client width - its width - 3
+    int LegendLeft = 0; // where Label1 goes, in logical pixels: client width - its width - 3
 };
 
 // The state of the graph's bitmap when the window creates it: the platform's default font
@@ -26,12 +26,18 @@ void PrepareGraphCanvas(platform::Canvas& graph);
 
 // Zeichne on the whole canvas (the window sizes it first): decade grid with labels, blue bars of
 // the pair counts from minPlotAngle to 180, the red theory curve two pixels wide, the reference
-// points, the axes, the texts and the formula picture. MaxHitAngle below minPlotAngle is raised
-// to it (the stored value changes). The graph has data when HitTable[MaxHitAngle] >= 2; the
+// points, the axes, the texts and the formula picture. Drawn at the canvas's device pixels: the
+// columns per degree (from its logical width) and the fixed offsets of the layout are scaled by
+// its ratio, the rows of the count axis follow its device height. MaxHitAngle below minPlotAngle is
+// raised to it (the stored value changes). The graph has data when HitTable[MaxHitAngle] >= 2; the
 // empty graph is drawn on the scale of the count EmptyGraphCount for grid, curve and points.
 GraphLayout PaintLogGraph(platform::Canvas& graph, const HitCounts& table,
                           std::int32_t& maxHitAngle, int minPlotAngle = StartMinPlotAngle);
 
 // The formula picture (Image1): 105 x 60, red strokes on white, a proportionality sign and the
-// fraction 1 over sin^4(theta/2). Drawn with white as the transparent colour.
+// fraction 1 over sin^4(theta/2). Drawn with white as the transparent colour. At a ratio the
+// same picture in Px(105) x Px(60) pixels, carrying the ratio.
+constexpr int FormulaWidth = 105;
+constexpr int FormulaHeight = 60;
 const QImage& FormulaImage();
+QImage FormulaImage(double ratio);

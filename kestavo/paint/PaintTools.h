@@ -1,5 +1,5 @@
 // PaintTools: what Kestavo's pictures share: the canvas names, the colours, lines between two
-// points, the clearing fill and rounding to pixels.
+// points, the clearing fill, rounding to pixels and the change between device and logical pixels.
 #pragma once
 
 #include "kestavo/core/ScatteringPhysics.h"
@@ -12,6 +12,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kestavo_paint {
 
@@ -52,11 +53,12 @@ inline int TruncPx(double value) {
                                                   -PixelCoordinateLimit, PixelCoordinateLimit));
 }
 
-// The pixels a line of `penWidth` from `from` to `to` may touch, end points included, as
-// rectangles of at most 32 pixels along it, so that a long diagonal does not become one large
-// rectangle: what a window repaints after drawing the line.
-inline QRegion LineArea(QPoint from, QPoint to, int penWidth) {
-    const int margin = std::max(penWidth, 1) / 2 + 2;
+// The pixels a line of `devicePenWidth` pixels from `from` to `to` may touch, end points
+// included, as rectangles of at most 32 pixels along it, so that a long diagonal does not become
+// one large rectangle: what a window repaints after drawing the line. The margin holds a wide
+// pen's round caps and the thin lines a pen of width 1 draws beside its path at a ratio.
+inline QRegion LineArea(QPoint from, QPoint to, int devicePenWidth) {
+    const int margin = std::max(devicePenWidth, 1) + 1;
     const QPoint span = to - from;
     const long long length = std::max(std::abs(static_cast<long long>(span.x())),
                                       std::abs(static_cast<long long>(span.y())));
@@ -72,6 +74,41 @@ inline QRegion LineArea(QPoint from, QPoint to, int penWidth) {
         start = end;
     }
     return area;
+}
+
+// The device pixels of `logical` (a rectangle in the canvas's logical pixels): the blocks of its
+// pixels, Px(left) .. Px(right + 1) - 1.
+inline QRect DeviceRect(const Canvas& canvas, const QRect& logical) {
+    const int left = canvas.Px(logical.left());
+    const int top = canvas.Px(logical.top());
+    return QRect(left, top, canvas.Px(logical.left() + logical.width()) - left,
+                 canvas.Px(logical.top() + logical.height()) - top);
+}
+
+// The logical pixels that cover `device`, a rectangle of device pixels of a canvas of `ratio`:
+// what a picture box repaints (in its own, logical coordinates) after a drawing changed it.
+inline QRect LogicalRect(const QRect& device, double ratio) {
+    if (ratio == 1.0 || device.isEmpty()) return device;
+    const auto down = [ratio](int v) { return static_cast<int>(std::floor(v / ratio)); };
+    const auto up = [ratio](int v) { return static_cast<int>(std::ceil(v / ratio)); };
+    const int left = down(device.left()), top = down(device.top());
+    return QRect(left, top, up(device.left() + device.width()) - left,
+                 up(device.top() + device.height()) - top);
+}
+inline QRegion LogicalArea(const QRegion& device, double ratio) {
+    if (ratio == 1.0) return device;
+    QRegion area;
+    for (const QRect& rect : device)
+        area += LogicalRect(rect, ratio);
+    return area;
+}
+
+// Pixels left .. right - 1, top .. bottom - 1 set to `color` (copy mode, clipped), leaving pen
+// and brush as they are: a figure of single pixels, a pixel's block at a ratio.
+inline void FillBlock(Canvas& canvas, int left, int top, int right, int bottom, QRgb color) {
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            canvas.SetPixel(x, y, color);
 }
 
 } // namespace kestavo_paint

@@ -21,14 +21,17 @@ QPoint PolarPoint(int w, int h, double r, double angleRad) {
 } // namespace
 
 void PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t& maxHitAngle) {
+    // W and H are the picture's device pixels; the fixed lengths of the layout are logical and
+    // scaled by the ratio, so the diagram has its look at every ratio, only finer.
+    const auto px = [&c](int logical) { return c.Px(logical); };
     const int w = c.Width();
     const int h = c.Height();
     FillWith(c, Teal);
     if (maxHitAngle == 0) maxHitAngle = 1;
     if (w <= 0 || h <= 0) return;
 
-    const int d = std::max(1, std::min(w, h) - 60); // the white ring's diameter
-    const int di = h / 3;                           // the inner disc's
+    const int d = std::max(1, std::min(w, h) - px(60)); // the white ring's diameter
+    const int di = h / 3;                               // the inner disc's
     c.SetPenColor(White);
     c.SetBrushColor(White);
     c.Ellipse((w - d) / 2, (h - d) / 2, (w + d) / 2, (h + d) / 2);
@@ -44,10 +47,11 @@ void PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t& maxHitAn
     c.SetFontColor(Black);
     for (int t = -17; t <= 17; ++t) {
         const double a = t * std::numbers::pi / 18;
-        Line(c, PolarPoint(w, h, d, a), PolarPoint(w, h, d + 12, a));
+        Line(c, PolarPoint(w, h, d, a), PolarPoint(w, h, d + px(12), a));
         if (t % 3 == 0) {
-            const QPoint at = PolarPoint(w, h, d + 29, a);
-            c.TextOut(at.x() - 9, at.y() - 5, QString::number(-10 * t) + QStringLiteral("°"));
+            const QPoint at = PolarPoint(w, h, d + px(29), a);
+            c.TextOut(at.x() - px(9), at.y() - px(5),
+                      QString::number(-10 * t) + QStringLiteral("°"));
         }
     }
 
@@ -56,10 +60,10 @@ void PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t& maxHitAn
     const QPoint centre(w / 2, h / 2);
     c.SetPenColor(Red);
     c.SetPenWidth(3);
-    const QPoint q = PolarPoint(w, h, di - 4, -0.87266462599716478846);
+    const QPoint q = PolarPoint(w, h, di - px(4), -0.87266462599716478846);
     Line(c, centre, q);
-    Line(c, q, q + QPoint(0, 8));
-    Line(c, q, q + QPoint(-8, -2));
+    Line(c, q, q + QPoint(0, px(8)));
+    Line(c, q, q + QPoint(-px(8), -px(2)));
     c.SetPenWidth(1);
     Line(c, centre, QPoint((w + di) / 2, h / 2));
     c.SetFontName(QStringLiteral("Symbol"));
@@ -76,7 +80,7 @@ void PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t& maxHitAn
         for (int i = -179; i <= 179; ++i) {
             if (i == 0 || table[i] <= 0) continue;
             const double a = -i * std::numbers::pi / 180;
-            const double length = table[i] * span / fullScale + di + 1;
+            const double length = table[i] * span / fullScale + di + px(1);
             const QPoint tip(RoundPx((w + length * std::cos(a)) / 2),
                              RoundPx((h + length * std::sin(a)) / 2));
             Line(c, PolarPoint(w, h, di, a), tip);
@@ -86,21 +90,22 @@ void PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t& maxHitAn
     // The incoming particle.
     c.SetPenColor(Red);
     c.SetPenWidth(3);
-    Line(c, QPoint(0, h / 2), QPoint(w / 2 - 20, h / 2));
-    Line(c, QPoint(w / 2 - 20, h / 2), QPoint(w / 2 - 28, h / 2 - 8));
-    Line(c, QPoint(w / 2 - 20, h / 2), QPoint(w / 2 - 28, h / 2 + 8));
+    const QPoint head(w / 2 - px(20), h / 2);
+    Line(c, QPoint(0, h / 2), head);
+    Line(c, head, QPoint(w / 2 - px(28), h / 2 - px(8)));
+    Line(c, head, QPoint(w / 2 - px(28), h / 2 + px(8)));
 
     c.SetPenWidth(1);
     c.SetFontName(QStringLiteral("Arial"));
     c.SetFontSize(7);
     c.SetFontColor(Red);
-    c.TextOut(2, h / 2 + 4, QStringLiteral("Alpha Particle"));
+    c.TextOut(px(2), h / 2 + px(4), QStringLiteral("Alpha Particle"));
     c.SetFontColor(Black);
-    c.TextOut(w / 2 - 18, h / 2 + 10, QStringLiteral("Scattering Nucleus"));
+    c.TextOut(w / 2 - px(18), h / 2 + px(10), QStringLiteral("Scattering Nucleus"));
 
     c.SetPenColor(Yellow);
     c.SetBrushColor(Yellow);
-    c.Ellipse(w / 2 - 8, h / 2 - 8, w / 2 + 8, h / 2 + 8);
+    c.Ellipse(w / 2 - px(8), h / 2 - px(8), w / 2 + px(8), h / 2 + px(8));
 
     c.SetPenWidth(1);
     c.SetPenColor(White);

@@ -5,7 +5,9 @@
 #include "kestavo/core/CountingSimulation.h"
 #include "platform/Canvas.h"
 
-// Formresize of the polar diagram on the whole canvas (the window sizes it first). A
+// Formresize of the polar diagram on the whole canvas (the window sizes it first), at the
+// canvas's device pixels: W and H are its device size, the fixed lengths of the layout and the
+// pens and fonts are scaled by its ratio. A
 // MaxHitAngle of 0 becomes 1 (the stored value changes). The bars are scaled so that the
 // count PolarFullScale(HitTable[MaxHitAngle]) reaches the outer edge of the ring; with that
 // count at 1 or below, no bars are drawn.

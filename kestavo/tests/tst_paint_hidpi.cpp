@@ -1,0 +1,380 @@
+// Tests of Kestavo's pictures at 2 and 1.5 device pixels per logical pixel: the device image,
+// lines as wide as a logical pixel, texts at the ratio, the features where the picture at 1 has
+// them, and animations that leave no trace.
+#include "PaintTestSupport.h"
+#include "kestavo/core/PlotScales.h"
+#include "kestavo/paint/AnimationPicture.h"
+#include "kestavo/paint/KestavoColors.h"
+#include "kestavo/paint/LogGraph.h"
+#include "kestavo/paint/PaintTools.h"
+#include "kestavo/paint/PolarDiagram.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <tuple>
+#include <vector>
+
+using namespace kestavo_colors;
+using paint_test::CountColor;
+using paint_test::DifferingPixels;
+
+namespace {
+
+// A picture drawn on a canvas of the given logical size and ratio.
+using Painter = std::function<void(platform::Canvas&)>;
+
+platform::Canvas Drawn(const Painter& paint, QSize logical, double ratio) {
+    platform::Canvas canvas(logical.width(), logical.height(), ratio);
+    paint(canvas);
+    return canvas;
+}
+
+HitCounts SomeHits() {
+    HitCounts table;
+    for (int theta = -179; theta <= 179; ++theta)
+        if (theta != 0)
+            table.Set(theta, static_cast<std::int32_t>(60000 / (1 + std::abs(theta) * 3)));
+    return table;
+}
+
+const Painter PaintGraph = [](platform::Canvas& c) {
+    std::int32_t maxHitAngle = 1;
+    PrepareGraphCanvas(c);
+    PaintLogGraph(c, SomeHits(), maxHitAngle);
+};
+const Painter PaintPolar = [](platform::Canvas& c) {
+    std::int32_t maxHitAngle = 1;
+    PaintPolarDiagram(c, SomeHits(), maxHitAngle);
+};
+const Painter PaintSetupOnly = [](platform::Canvas& c) {
+    AnimationState state;
+    PaintSetup(c, state);
+};
+const Painter PaintScreenOnly = [](platform::Canvas& c) {
+    AnimationState state;
+    PaintScreen(c, state);
+};
+
+// How far apart the same feature may lie in the picture at 1 and the fine one reduced to
+// logical pixels: one logical pixel, from rounding the scaled offsets.
+constexpr int FeatureTolerancePx = 1;
+
+// Pixels of `color` in one picture with no pixel of that colour, or of one of the `covers`
+// drawn over it later, within the tolerance in the other; counted both ways in logical pixels
+// of `area`: 0 when both show the feature alike.
+int UnmatchedFeaturePixels(const platform::Canvas& coarse, const platform::Canvas& fine, QRgb color,
+                           const std::vector<QRgb>& covers, QRect area) {
+    const double ratio = fine.DevicePixelRatio();
+    const auto isFeature = [color](QRgb p) { return p == (color | 0xff000000u); };
+    const auto isFeatureOrCover = [&](QRgb p) {
+        if (isFeature(p)) return true;
+        for (const QRgb c : covers)
+            if (p == (c | 0xff000000u)) return true;
+        return false;
+    };
+    // Logical pixels holding the colour (1) or it or a cover (2) in some pixel of their block.
+    const QRect logicalRect(0, 0, coarse.Width(), coarse.Height());
+    std::vector<unsigned char> fineMask(std::size_t(coarse.Width()) * coarse.Height());
+    for (int y = 0; y < fine.Height(); ++y)
+        for (int x = 0; x < fine.Width(); ++x) {
+            const QRgb p = fine.Pixel(x, y);
+            const QPoint logical(static_cast<int>(x / ratio), static_cast<int>(y / ratio));
+            if (!logicalRect.contains(logical)) continue;
+            unsigned char& mask = fineMask[std::size_t(logical.y()) * coarse.Width() + logical.x()];
+            mask |= (isFeature(p) ? 1 : 0) | (isFeatureOrCover(p) ? 2 : 0);
+        }
+    const auto fineHas = [&](int x, int y, unsigned char bit) {
+        return logicalRect.contains(x, y) &&
+               (fineMask[std::size_t(y) * coarse.Width() + x] & bit) != 0;
+    };
+    const auto near = [](const auto& has, int x, int y) {
+        for (int dy = -FeatureTolerancePx; dy <= FeatureTolerancePx; ++dy)
+            for (int dx = -FeatureTolerancePx; dx <= FeatureTolerancePx; ++dx)
+                if (has(x + dx, y + dy)) return true;
+        return false;
+    };
+    const auto fineAny = [&](int x, int y) { return fineHas(x, y, 2); };
+    const auto coarseAny = [&](int x, int y) {
+        return logicalRect.contains(x, y) && isFeatureOrCover(coarse.Pixel(x, y));
+    };
+    int unmatched = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (isFeature(coarse.Pixel(x, y)) && !near(fineAny, x, y)) ++unmatched;
+            if (fineHas(x, y, 1) && !near(coarseAny, x, y)) ++unmatched;
+        }
+    return unmatched;
+}
+
+// The smallest rectangle holding every pixel of `color` within `area` (device pixels).
+QRect InkBox(const platform::Canvas& c, QRgb color, QRect area) {
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (c.Pixel(x, y) == (color | 0xff000000u)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QRect Scaled(QRect logical, double ratio) {
+    const auto px = [ratio](int v) { return platform::ToDevicePixels(v, ratio); };
+    return QRect(QPoint(px(logical.left()), px(logical.top())),
+                 QPoint(px(logical.right() + 1) - 1, px(logical.bottom() + 1) - 1));
+}
+
+} // namespace
+
+class PaintHiDpiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void featuresLieWhereThePictureAtOneHasThem_data();
+    void featuresLieWhereThePictureAtOneHasThem();
+    void linesAreALogicalPixelWide_data();
+    void linesAreALogicalPixelWide();
+    void textsAreTheSameTextsAtTheRatio();
+    void formulaIsDrawnAtTheRatio();
+    void pathsVanishWithoutATrace_data();
+    void pathsVanishWithoutATrace();
+    void logicalAreasCoverTheDeviceAreas();
+};
+
+// Features only: the colours of texts are left out, since letters are not scaled copies. A
+// feature may lie under the figures drawn over it later (`covers`), which cover a little more
+// or less of it at another ratio.
+struct Feature {
+    const char* name;
+    const Painter* paint;
+    QSize size;
+    QRgb color;
+    std::vector<QRgb> covers;
+    QRect area; // logical; right of the graph's count labels, whose cells are filled
+};
+const Feature Features[] = {
+    {"graph bars", &PaintGraph, {800, 600}, Blue, {Red, Black, Grey}, {0, 0, 800, 600}},
+    {"graph grid", &PaintGraph, {800, 600}, Silver, {Blue, Red, Black, Grey}, {50, 0, 750, 600}},
+    {"graph reference points", &PaintGraph, {800, 600}, Black, {}, {0, 0, 800, 600}},
+    {"polar bars", &PaintPolar, {700, 500}, Blue, {Red, Yellow, White}, {0, 0, 700, 500}},
+    {"polar ring", &PaintPolar, {700, 500}, White, {Blue, Black, Red, Yellow}, {0, 0, 700, 500}},
+    {"polar nucleus", &PaintPolar, {700, 500}, Yellow, {}, {0, 0, 700, 500}},
+    {"set-up ring", &PaintSetupOnly, {900, 500}, Silver, {Black, Red}, {0, 0, 900, 500}},
+    // Without the edge rows, where a circle grazing the edge at another ratio moves along it.
+    {"screen circles", &PaintScreenOnly, {900, 88}, Silver, {Red}, {0, 2, 900, 84}},
+};
+
+void PaintHiDpiTest::featuresLieWhereThePictureAtOneHasThem_data() {
+    QTest::addColumn<int>("feature");
+    QTest::addColumn<double>("ratio");
+    for (const double ratio : {2.0, 1.5})
+        for (int k = 0; k < int(std::size(Features)); ++k)
+            QTest::addRow("%s at %g", Features[k].name, ratio) << k << ratio;
+}
+
+// The fine picture has Px(size) device pixels, and reduced to logical pixels it shows its axes,
+// grid, bars, rings and points where the picture at 1 shows them, within a pixel.
+void PaintHiDpiTest::featuresLieWhereThePictureAtOneHasThem() {
+    QFETCH(int, feature);
+    QFETCH(double, ratio);
+    const Painter& paint = *Features[feature].paint;
+    const QSize size = Features[feature].size;
+    const QRgb color = Features[feature].color;
+    const Feature& f = Features[feature];
+    const platform::Canvas coarse = Drawn(paint, size, 1.0);
+    const platform::Canvas fine = Drawn(paint, size, ratio);
+    QCOMPARE(fine.Image().size(), QSize(fine.Px(size.width()), fine.Px(size.height())));
+    QCOMPARE(fine.Image().devicePixelRatio(), ratio);
+    QVERIFY(CountColor(coarse, color) > 0);
+    // A fine picture has as many device pixels of a feature as its area takes: about ratio^2
+    // times those at 1 (for lines a little less, where the logical line is wider than 1).
+    const double share = double(CountColor(fine, color)) / CountColor(coarse, color);
+    QVERIFY2(share > ratio && share < ratio * fine.Px(1) * 1.25,
+             qPrintable(QString::number(share)));
+    QCOMPARE(UnmatchedFeaturePixels(coarse, fine, color, f.covers, f.area), 0);
+}
+
+void PaintHiDpiTest::linesAreALogicalPixelWide_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addRow("2") << 2.0;
+    QTest::addRow("1.5") << 1.5;
+}
+
+// The axes of the graph and the beam line of the screen are Px(1) device pixels across, the
+// incoming particle of the polar diagram Px(3).
+void PaintHiDpiTest::linesAreALogicalPixelWide() {
+    QFETCH(double, ratio);
+    const auto run = [](const platform::Canvas& c, QPoint from, QPoint step, QRgb color) {
+        // Pixels of `color` from `from` on, `step` at a time, until the first of another.
+        int n = 0;
+        for (QPoint p = from; c.Pixel(p.x(), p.y()) == (color | 0xff000000u); p += step)
+            ++n;
+        return n;
+    };
+    const platform::Canvas graph = Drawn(PaintGraph, {800, 600}, ratio);
+    const int one = graph.Px(1);
+    // The angle axis at row 600 - 30, seen beside the column of 45 degrees (no bar or tick); the
+    // count axis at column 50, seen at row 300.
+    const int axisRow = graph.Height() - graph.Px(30);
+    const int column45 = graph.Px(45 * PixelsPerDegree(800) + 50 + 2);
+    QCOMPARE(graph.Pixel(column45, axisRow - 1), White);
+    QCOMPARE(run(graph, {column45, axisRow}, {0, 1}, Grey), one);
+    QCOMPARE(graph.Pixel(graph.Px(50) - 1, graph.Px(300)), White);
+    QCOMPARE(run(graph, {graph.Px(50), graph.Px(300)}, {1, 0}, Grey), one);
+
+    const platform::Canvas screen = Drawn(PaintScreenOnly, {900, 88}, ratio);
+    int beam = 0;
+    for (int y = 0; y < screen.Height(); ++y)
+        beam += screen.Pixel(screen.Px(5), y) == Silver;
+    QCOMPARE(beam, screen.Px(1));
+
+    const platform::Canvas polar = Drawn(PaintPolar, {700, 500}, ratio);
+    int particle = 0;
+    for (int y = 0; y < polar.Height(); ++y)
+        particle += polar.Pixel(polar.Px(100), y) == Red;
+    QCOMPARE(particle, polar.Px(3));
+}
+
+// "Scattering Nucleus" below the polar diagram's nucleus and "Vakuum" in the set-up's corner:
+// at 2 their letters cover twice the width and height they cover at 1, within a device pixel
+// per logical pixel of hinting.
+void PaintHiDpiTest::textsAreTheSameTextsAtTheRatio() {
+    constexpr double ratio = 2;
+    struct Text {
+        Painter paint;
+        QSize size;
+        QRect logical; // around the text, away from other figures of its colour
+        QRgb color;
+    };
+    const Text texts[] = {
+        {PaintPolar, {700, 500}, QRect(350 - 18, 250 + 10, 120, 14), Black},
+        {PaintSetupOnly, {900, 500}, QRect(900 - 62, 500 - 16, 62, 16), Red},
+    };
+    for (const Text& t : texts) {
+        const platform::Canvas coarse = Drawn(t.paint, t.size, 1.0);
+        const platform::Canvas fine = Drawn(t.paint, t.size, ratio);
+        const QRect at1 = InkBox(coarse, t.color, t.logical);
+        const QRect at2 = InkBox(fine, t.color, Scaled(t.logical, ratio));
+        QVERIFY(at1.width() > 10);
+        QVERIFY2(std::abs(at2.width() - 2 * at1.width()) <= 3 &&
+                     std::abs(at2.height() - 2 * at1.height()) <= 3,
+                 qPrintable(QStringLiteral("%1x%2 at 1, %3x%4 at 2")
+                                .arg(at1.width())
+                                .arg(at1.height())
+                                .arg(at2.width())
+                                .arg(at2.height())));
+        QVERIFY(std::abs(at2.left() - 2 * at1.left()) <= 2);
+        QVERIFY(std::abs(at2.top() - 2 * at1.top()) <= 2);
+    }
+}
+
+// The formula picture at 2 has twice the pixels each way and carries the ratio; drawn on the
+// graph it covers the same logical place, with finer strokes than the picture at 1 enlarged.
+void PaintHiDpiTest::formulaIsDrawnAtTheRatio() {
+    const QImage fine = FormulaImage(2.0);
+    QCOMPARE(fine.size(), QSize(2 * FormulaWidth, 2 * FormulaHeight));
+    QCOMPARE(fine.devicePixelRatio(), 2.0);
+    QCOMPARE(FormulaImage(1.0), FormulaImage());
+    const QImage enlarged = FormulaImage().scaled(fine.size());
+    int ink = 0, enlargedInk = 0;
+    for (int y = 0; y < fine.height(); ++y)
+        for (int x = 0; x < fine.width(); ++x) {
+            ink += fine.pixel(x, y) == (Red | 0xff000000u);
+            enlargedInk += enlarged.pixel(x, y) == (Red | 0xff000000u);
+        }
+    QVERIFY(DifferingPixels(fine, enlarged) > 0);
+    // As much red, within a quarter: the same strokes, only finer.
+    QVERIFY2(std::abs(ink - enlargedInk) < enlargedInk / 4,
+             qPrintable(QStringLiteral("%1 vs %2").arg(ink).arg(enlargedInk)));
+}
+
+void PaintHiDpiTest::pathsVanishWithoutATrace_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<bool>("remain");
+    for (const double ratio : {2.0, 1.5}) {
+        QTest::addRow("%g, width 1, disappear", ratio) << ratio << 1 << false;
+        QTest::addRow("%g, width 3, remain", ratio) << ratio << 3 << true;
+    }
+}
+
+// At a ratio too, once a path is erased the set-up is exactly what it was but for the grey
+// mark of a hit with "remain", and every tick changes the pictures only within the path's and
+// the flash's areas.
+void PaintHiDpiTest::pathsVanishWithoutATrace() {
+    QFETCH(double, ratio);
+    QFETCH(int, penWidth);
+    QFETCH(bool, remain);
+    platform::Canvas setup(600, 320, ratio);
+    platform::Canvas screen(600, 88, ratio);
+    AnimationState state;
+    PaintSetup(setup, state);
+    PaintScreen(screen, state);
+    state.ActivityLevel = 1;
+    QImage expectedSetup = setup.Image().copy();
+    const QImage freshScreen = screen.Image().copy();
+    const int block = setup.Px(1);
+    UniformRandom random(77);
+    int paths = 0, hits = 0;
+    for (int tick = 0; tick < 200; ++tick) {
+        const QImage setupBefore = setup.Image().copy();
+        const QImage screenBefore = screen.Image().copy();
+        const AnimationState before = state;
+        AnimationStep(state, setup, screen, random, penWidth, remain);
+        const bool pathChanged = (before.AnimFrame == 0) != (state.AnimFrame == 0);
+        const QRegion setupArea = pathChanged ? PathArea(state, ratio) : QRegion();
+        const QRegion screenArea = pathChanged || before.FlashShown != state.FlashShown
+                                       ? QRegion(FlashArea(before, ratio)) + FlashArea(state, ratio)
+                                       : QRegion();
+        for (const auto& [was, now, area] : {std::tuple{&setupBefore, &setup, setupArea},
+                                             std::tuple{&screenBefore, &screen, screenArea}}) {
+            int outside = 0;
+            const std::size_t rowBytes = std::size_t(now->Width()) * sizeof(QRgb);
+            for (int y = 0; y < now->Height(); ++y)
+                if (std::memcmp(was->constScanLine(y), now->Image().constScanLine(y), rowBytes))
+                    for (int x = 0; x < now->Width(); ++x)
+                        outside += now->Pixel(x, y) != was->pixel(x, y) && !area.contains({x, y});
+            QCOMPARE(outside, 0);
+        }
+        if (before.AnimFrame != 0 && state.AnimFrame == 0) {
+            ++paths;
+            if (before.PathHit && remain) {
+                ++hits;
+                for (int y = 0; y < block; ++y)
+                    for (int x = 0; x < block; ++x)
+                        expectedSetup.setPixel(before.PathEndX + x, before.PathEndY + y, Grey);
+            }
+            QCOMPARE(DifferingPixels(setup.Image(), expectedSetup), 0);
+            // Without "remain" a flash leaves at most its own 2 x 2 logical pixels black.
+            if (!remain)
+                QVERIFY(DifferingPixels(screen.Image(), freshScreen) <=
+                        paths * screen.Px(2) * screen.Px(2));
+        }
+    }
+    QVERIFY(paths > 20);
+    if (remain) QVERIFY(hits > 0);
+}
+
+// A window repaints the logical pixels that hold every device pixel a drawing changed.
+void PaintHiDpiTest::logicalAreasCoverTheDeviceAreas() {
+    using kestavo_paint::LogicalRect;
+    const struct {
+        QRect device;
+        double ratio;
+        QRect logical;
+    } cases[] = {
+        {{10, 10, 4, 4}, 2.0, {5, 5, 2, 2}}, {{11, 11, 2, 2}, 2.0, {5, 5, 2, 2}},
+        {{3, 3, 1, 1}, 1.5, {2, 2, 1, 1}},   {{0, 0, 4, 3}, 1.5, {0, 0, 3, 2}},
+        {{7, 9, 5, 6}, 1.0, {7, 9, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        QCOMPARE(LogicalRect(c.device, c.ratio), c.logical);
+        // Every device pixel lies in the block of a logical pixel of the area.
+        const QRect back = Scaled(LogicalRect(c.device, c.ratio), c.ratio);
+        QVERIFY(back.contains(c.device));
+    }
+}
+
+QTEST_MAIN(PaintHiDpiTest)
+#include "tst_paint_hidpi.moc"

@@ -13,7 +13,7 @@ TAboutBox::TAboutBox(QWidget* parent)
               .credits = {QStringLiteral("Trajectories, counting and animation: the Kestavo team"),
                           QStringLiteral("Physics revision: Vasmeri help, Ctrl+F1"),
                           QStringLiteral("Free for teaching and learning")},
-              .icon = KestavoIcon(32),
+              .icon = KestavoIconAtEveryRatio(),
           },
           parent) {
     setObjectName(QStringLiteral("AboutBox"));

@@ -13,8 +13,8 @@
 #include <algorithm>
 
 TGraph::TGraph(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int mainClientHeight)
-    : platform::CanvasChildWindow(area, QStringLiteral("Graph"), QStringLiteral("Image2")), sim_(sim),
-      mainClientWidth_(mainClientWidth), mainClientHeight_(mainClientHeight),
+    : platform::CanvasChildWindow(area, QStringLiteral("Graph"), QStringLiteral("Image2")),
+      sim_(sim), mainClientWidth_(mainClientWidth), mainClientHeight_(mainClientHeight),
       minPlotAngle_(StartMinPlotAngle) {
     setWindowTitle(QStringLiteral("Graphical Representation (logarith.)"));
     SetTitleButtons(true, true, false);
@@ -37,6 +37,16 @@ TGraph::TGraph(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int
     label1_->setPalette(palette);
     label1_->setGeometry(0, GraphLegendTop, GraphLegendWidth, GraphLegendHeight);
 
+    // Drawn at the screen's pixels; a print draws the graph again at its own from the table.
+    EnableScreenRatio([this](platform::Canvas& target) {
+        // The graph starts from the font the screen's drawing started from.
+        std::int32_t maxHitAngle = sim_.MaxHitAngle;
+        target.SetFontName(fontBefore_.name);
+        target.SetFontSize(fontBefore_.points);
+        target.SetFontBold(fontBefore_.bold);
+        target.SetFontColor(fontBefore_.color);
+        PaintLogGraph(target, sim_.HitTable, maxHitAngle, minPlotAngle_);
+    });
     EnableDrawing();
     FormCreate();
 }
@@ -51,8 +61,13 @@ void TGraph::FormCreate() {
 
 void TGraph::Zeichne() {
     FitCanvasToClient();
+    const platform::Canvas& graph = Picture();
+    fontBefore_ = {graph.FontName(), graph.FontSize(), graph.FontBold(), graph.FontColor()};
     const GraphLayout layout =
         PaintLogGraph(Picture(), sim_.HitTable, sim_.MaxHitAngle, minPlotAngle_);
     label1_->move(layout.LegendLeft, label1_->y());
+    const double ratio = Picture().DevicePixelRatio();
+    if (image1_->pixmap().devicePixelRatio() != ratio)
+        image1_->setPixmap(QPixmap::fromImage(FormulaImage(ratio)));
     ShowPicture();
 }

@@ -4,6 +4,9 @@
 
 #include "platform/CanvasChildWindow.h"
 
+#include <QRgb>
+#include <QString>
+
 #include <cstdint>
 
 struct CountingSimulation;
@@ -35,5 +38,12 @@ private:
     int mainClientHeight_;
     std::int32_t minPlotAngle_;
     QLabel* image1_;
+    // The canvas's font as the last drawing began, for a print to begin alike.
+    struct Font {
+        QString name;
+        int points = 0;
+        bool bold = false;
+        QRgb color = 0;
+    } fontBefore_;
     QLabel* label1_;
 };

@@ -1,11 +1,14 @@
 // KestavoPictures: the program icon and the button glyphs, drawn with QPainter at any size.
 #include "kestavo/ui/KestavoPictures.h"
 
+#include "platform/DrawnIcon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -122,11 +125,8 @@ void DrawEraser(QPainter& p) {
     p.restore();
 }
 
-} // namespace
-
-QPixmap KestavoIcon(int sizePx, qreal dpr) {
-    DesignCanvas canvas(sizePx, dpr);
-    QPainter& p = canvas.Painter();
+// The icon on a painter whose coordinates run over the design box, for a picture of sizePx.
+void PaintIcon(QPainter& p, int sizePx) {
     p.setBrush(Qt::NoBrush);
     p.setPen(Stroke(kTrackRed, StrokeWidth(2.4, sizePx)));
     p.drawPath(ScatteredTracks());
@@ -136,12 +136,10 @@ QPixmap KestavoIcon(int sizePx, qreal dpr) {
     p.drawLine(QPointF(3, 32), QPointF(20, 32));
     p.drawPolyline(QPolygonF({QPointF(9, 28.5), QPointF(3, 32), QPointF(9, 35.5)}));
     Nucleus(p, QPointF(29, 32), 6);
-    return canvas.Finish();
 }
 
-QPixmap KestavoButtonGlyph(KestavoGlyph glyph, int sizePx, qreal dpr) {
-    DesignCanvas canvas(sizePx, dpr);
-    QPainter& p = canvas.Painter();
+// A glyph on a painter whose coordinates run over the design box, for a picture of sizePx.
+void PaintGlyph(QPainter& p, KestavoGlyph glyph, int sizePx) {
     p.setBrush(Qt::NoBrush);
     switch (glyph) {
     case KestavoGlyph::SingleParticle: {
@@ -192,5 +190,38 @@ QPixmap KestavoButtonGlyph(KestavoGlyph glyph, int sizePx, qreal dpr) {
         p.drawRoundedRect(QRectF(11, 11, 42, 42), 5, 5);
         break;
     }
+}
+
+// An icon drawing `paint` afresh over the design box fitted into each box it is asked for.
+QIcon DrawnDesign(std::function<void(QPainter&, int sizePx)> paint) {
+    return platform::DrawnIcon([paint](QPainter& p, const QRectF& box) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(box.topLeft());
+        p.scale(box.width() / 64.0, box.height() / 64.0);
+        paint(p, static_cast<int>(std::lround(std::min(box.width(), box.height()))));
+        p.restore();
+    });
+}
+
+} // namespace
+
+QPixmap KestavoIcon(int sizePx, qreal dpr) {
+    DesignCanvas canvas(sizePx, dpr);
+    PaintIcon(canvas.Painter(), sizePx);
     return canvas.Finish();
+}
+
+QPixmap KestavoButtonGlyph(KestavoGlyph glyph, int sizePx, qreal dpr) {
+    DesignCanvas canvas(sizePx, dpr);
+    PaintGlyph(canvas.Painter(), glyph, sizePx);
+    return canvas.Finish();
+}
+
+QIcon KestavoIconAtEveryRatio() {
+    return DrawnDesign(PaintIcon);
+}
+
+QIcon KestavoGlyphAtEveryRatio(KestavoGlyph glyph) {
+    return DrawnDesign([glyph](QPainter& p, int sizePx) { PaintGlyph(p, glyph, sizePx); });
 }

@@ -1,6 +1,7 @@
 // KestavoPictures: the program icon and the button glyphs, drawn with QPainter at any size.
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 
 // The pictures of the trajectory and simulation buttons.
@@ -14,3 +15,8 @@ enum class KestavoGlyph { SingleParticle, Family, ZoomIn, ZoomOut, Erase, Start,
 // passes the gold nucleus. Window icon and the 32 x 32 picture of the information box.
 QPixmap KestavoIcon(int sizePx, qreal dpr = 1.0);
 QPixmap KestavoButtonGlyph(KestavoGlyph glyph, int sizePx, qreal dpr = 1.0);
+
+// The same pictures as icons that draw themselves afresh at every size and ratio they are shown
+// at (a button on a projector at 1.5 or 2, a title bar, a print).
+QIcon KestavoIconAtEveryRatio();
+QIcon KestavoGlyphAtEveryRatio(KestavoGlyph glyph);

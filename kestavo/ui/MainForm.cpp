@@ -6,6 +6,7 @@
 #include "kestavo/core/TrajectoryRules.h"
 #include "kestavo/paint/AnimationPicture.h"
 #include "kestavo/paint/KestavoColors.h"
+#include "kestavo/paint/PaintTools.h"
 #include "kestavo/ui/About.h"
 #include "kestavo/ui/Berech.h"
 #include "kestavo/ui/Daten.h"
@@ -97,12 +98,9 @@ QString WithBankMnemonic(const std::string& caption) {
     return text;
 }
 
-QIcon GlyphIcon(KestavoGlyph glyph, int sizePx) {
-    QIcon icon;
-    // Both densities, so the pictures stay sharp on a projector that doubles the pixels.
-    for (const qreal ratio : {1.0, 2.0})
-        icon.addPixmap(KestavoButtonGlyph(glyph, sizePx, ratio));
-    return icon;
+// Drawn at the size and ratio the button asks for, so the pictures stay sharp on a projector.
+QIcon GlyphIcon(KestavoGlyph glyph) {
+    return KestavoGlyphAtEveryRatio(glyph);
 }
 
 QFrame* MakePanel(const QString& name, int height) {
@@ -141,7 +139,7 @@ constexpr TrajectoryHint TrajectoryHints[] = {
 TKestavoForm::TKestavoForm(QWidget* parent) : QMainWindow(parent), clock_(SteadyClock()) {
     setObjectName(QStringLiteral("KestavoForm"));
     setWindowTitle(QStringLiteral("Kestavo"));
-    setWindowIcon(QIcon(KestavoIcon(32)));
+    setWindowIcon(KestavoIconAtEveryRatio());
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
     setContextMenuPolicy(Qt::PreventContextMenu);
     resize(800, 560);
@@ -458,7 +456,7 @@ void TKestavoForm::BuildSpeedPanel() {
         {bitBtn5_, KestavoGlyph::Erase, 32},
     };
     for (const auto& g : glyphs) {
-        g.button->setIcon(GlyphIcon(g.glyph, g.sizePx));
+        g.button->setIcon(GlyphIcon(g.glyph));
         g.button->setIconSize(QSize(g.sizePx, g.sizePx));
     }
     // The hover hints are off until the first run has ended.
@@ -557,9 +555,9 @@ void TKestavoForm::BuildPanel1() {
     checkBox1_ = c.Get<QCheckBox>(QStringLiteral("CheckBox1"));
     simulStartStop_ = c.Get<QPushButton>(QStringLiteral("SimulStartStop"));
     neu_ = c.Get<QPushButton>(QStringLiteral("Neu"));
-    simulStartStop_->setIcon(GlyphIcon(KestavoGlyph::Start, 24));
+    simulStartStop_->setIcon(GlyphIcon(KestavoGlyph::Start));
     simulStartStop_->setIconSize(QSize(24, 24));
-    neu_->setIcon(GlyphIcon(KestavoGlyph::Erase, 24));
+    neu_->setIcon(GlyphIcon(KestavoGlyph::Erase));
     neu_->setIconSize(QSize(24, 24));
     panel1Default_ = new platform::DefaultButton(this, simulStartStop_);
     panel1Bar_ =
@@ -933,10 +931,15 @@ void TKestavoForm::RunAnimationTick() {
                   remain_->isChecked());
     // The pictures show only what the tick changed: the path drawn or erased, and its flash.
     const bool pathChanged = (before.AnimFrame == 0) != (animation_.AnimFrame == 0);
-    if (pathChanged) trickFilm_->ShowPicture(PathArea(animation_));
+    const double setupRatio = trickFilm_->Picture().DevicePixelRatio();
+    const double screenRatio = szintillation_->Picture().DevicePixelRatio();
+    if (pathChanged)
+        trickFilm_->ShowPicture(
+            kestavo_paint::LogicalArea(PathArea(animation_, setupRatio), setupRatio));
     if (pathChanged || before.FlashShown != animation_.FlashShown)
-        szintillation_->ShowPicture(QRegion(FlashArea(before)) +
-                                                 FlashArea(animation_));
+        szintillation_->ShowPicture(kestavo_paint::LogicalArea(
+            QRegion(FlashArea(before, screenRatio)) + FlashArea(animation_, screenRatio),
+            screenRatio));
 }
 
 void TKestavoForm::RunSimulationBatch() {
@@ -1063,7 +1066,7 @@ void TKestavoForm::ScrollBar9Change() {
 void TKestavoForm::SetAnimationButton(const QString& caption) {
     bitBtn6_->setText(caption);
     bitBtn6_->setIcon(
-        GlyphIcon(caption == Q(StartCaption) ? KestavoGlyph::Start : KestavoGlyph::Stop, 24));
+        GlyphIcon(caption == Q(StartCaption) ? KestavoGlyph::Start : KestavoGlyph::Stop));
 }
 
 void TKestavoForm::BitBtn6Click() {
@@ -1106,7 +1109,7 @@ void TKestavoForm::SimulStartStopClick() {
     const StartStopOutcome outcome = SimulStartStop(sim_, scrollBar6_->value());
     simulStartStop_->setText(Q(outcome.Caption));
     simulStartStop_->setIcon(
-        GlyphIcon(outcome.Caption == StopCaption ? KestavoGlyph::Stop : KestavoGlyph::Start, 24));
+        GlyphIcon(outcome.Caption == StopCaption ? KestavoGlyph::Stop : KestavoGlyph::Start));
     if (outcome.Status) SetStatus(Q(*outcome.Status));
 }
 
@@ -1117,7 +1120,7 @@ void TKestavoForm::StopRunningSimulation() {
 void TKestavoForm::NeuClick() {
     EraseSimulation(sim_);
     simulStartStop_->setText(Q(StartCaption));
-    simulStartStop_->setIcon(GlyphIcon(KestavoGlyph::Start, 24));
+    simulStartStop_->setIcon(GlyphIcon(KestavoGlyph::Start));
     RedrawPlots();
     // The plots raised it to their first angle; after an erase it is 0 until a pair sum beats
     // the largest one seen.

@@ -8,11 +8,16 @@
 #include <algorithm>
 
 TForm1::TForm1(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int mainClientHeight)
-    : platform::CanvasChildWindow(area, QStringLiteral("Form1"), QStringLiteral("Image1")), sim_(sim),
-      mainClientWidth_(mainClientWidth), mainClientHeight_(mainClientHeight) {
+    : platform::CanvasChildWindow(area, QStringLiteral("Form1"), QStringLiteral("Image1")),
+      sim_(sim), mainClientWidth_(mainClientWidth), mainClientHeight_(mainClientHeight) {
     setWindowTitle(QStringLiteral("Polar Diagram"));
     SetTitleButtons(true, true, false);
     SetClientColor(kestavo_colors::Teal);
+    // Drawn at the screen's pixels; a print draws the diagram again at its own from the table.
+    EnableScreenRatio([this](platform::Canvas& target) {
+        std::int32_t maxHitAngle = sim_.MaxHitAngle;
+        PaintPolarDiagram(target, sim_.HitTable, maxHitAngle);
+    });
     EnableDrawing();
     FormCreate();
 }

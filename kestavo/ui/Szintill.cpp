@@ -16,6 +16,12 @@ Tszintillation::Tszintillation(QMdiArea* area, AnimationState& animation, int ma
       mainClientHeight_(mainClientHeight) {
     setWindowTitle(QStringLiteral("Szintillation Screen"));
     SetTitleButtons(false, false, false);
+    // Drawn at the screen's pixels; a print draws the screen again at its own, without the
+    // flash of the moment.
+    EnableScreenRatio([this](platform::Canvas& target) {
+        AnimationState state = animation_;
+        PaintScreen(target, state);
+    });
     EnableDrawing();
     FormCreate();
 }

@@ -4,15 +4,15 @@
 #include "kestavo/core/Animation.h"
 #include "kestavo/paint/AnimationPicture.h"
 #include "kestavo/paint/KestavoColors.h"
-#include "platform/ShapeControl.h"
 #include "platform/Hints.h"
+#include "platform/ShapeControl.h"
 
 #include <algorithm>
 
 namespace {
 
-platform::ShapeControl* MakeShape(const char* name, const platform::ShapeControl::Look& look, const char* hint,
-                        QWidget* parent) {
+platform::ShapeControl* MakeShape(const char* name, const platform::ShapeControl::Look& look,
+                                  const char* hint, QWidget* parent) {
     auto* shape = new platform::ShapeControl(QString::fromLatin1(name), look, parent);
     platform::SetHint(shape, QString::fromUtf8(hint), true);
     shape->setAccessibleName(QString::fromUtf8(hint));
@@ -23,7 +23,8 @@ platform::ShapeControl* MakeShape(const char* name, const platform::ShapeControl
 
 TtrickFilmwindow::TtrickFilmwindow(QMdiArea* area, AnimationState& animation, int mainClientWidth,
                                    int mainClientHeight)
-    : platform::CanvasChildWindow(area, QStringLiteral("trickFilmwindow"), QStringLiteral("Image1")),
+    : platform::CanvasChildWindow(area, QStringLiteral("trickFilmwindow"),
+                                  QStringLiteral("Image1")),
       animation_(animation), mainClientWidth_(mainClientWidth),
       mainClientHeight_(mainClientHeight) {
     setWindowTitle(QStringLiteral("Setup of Experiment: Demonstrativ Scattering"));
@@ -45,6 +46,12 @@ TtrickFilmwindow::TtrickFilmwindow(QMdiArea* area, AnimationState& animation, in
     blende1_ =
         MakeShape("Blende1", {Figure::Ellipse, QColor::fromRgb(kestavo_colors::Silver), 8, none},
                   "Blende", Client());
+    // Drawn at the screen's pixels; a print draws the set-up again at its own, without the
+    // path of the moment.
+    EnableScreenRatio([this](platform::Canvas& target) {
+        AnimationState state = animation_;
+        PaintSetup(target, state);
+    });
     EnableDrawing();
     FormCreate();
 }

@@ -1,0 +1,180 @@
+// Tests of Kestavo on a projector screen of 2 device pixels per logical pixel and beside it one
+// of 1 and one of 1.5: the windows keep their logical layout while their pictures and glyphs
+// are drawn at the screen's pixels, a move to another screen draws them at its ratio, and a
+// print draws them again at its own.
+#include "KestavoFormFixture.h"
+#include "PaintTestSupport.h"
+#include "kestavo/paint/AnimationPicture.h"
+#include "kestavo/paint/KestavoColors.h"
+#include "kestavo/paint/LogGraph.h"
+#include "kestavo/paint/PolarDiagram.h"
+#include "kestavo/ui/Graphdar.h"
+#include "kestavo/ui/Polard.h"
+#include "kestavo/ui/Szintill.h"
+#include "kestavo/ui/Trickf1.h"
+#include "platform/DeviceRatio.h"
+#include "platform/MainWindowKit.h"
+#include "platform/PictureBox.h"
+#include "platform/ShapeControl.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using kestavo_test::FlushDeletes;
+
+QScreen* ScreenOfRatio(double ratio) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->devicePixelRatio() == ratio) return screen;
+    return nullptr;
+}
+
+// A canvas at `ratio` with its client's logical size and Px of it in device pixels.
+void ExpectCanvasAt(platform::CanvasChildWindow* window, double ratio) {
+    QVERIFY(window);
+    const platform::Canvas& picture = window->Picture();
+    QCOMPARE(picture.DevicePixelRatio(), ratio);
+    QCOMPARE(QSize(picture.LogicalWidth(), picture.LogicalHeight()), window->ClientSize());
+    QCOMPARE(QSize(picture.Width(), picture.Height()),
+             QSize(picture.Px(picture.LogicalWidth()), picture.Px(picture.LogicalHeight())));
+}
+
+// The main window onto the screen of that ratio, as a teacher dragging it to a projector.
+void MoveTo(TKestavoForm& form, double ratio) {
+    QScreen* screen = ScreenOfRatio(ratio);
+    QVERIFY(screen);
+    form.showNormal();
+    form.setGeometry(QRect(screen->geometry().topLeft() + QPoint(10, 10), QSize(1200, 900)));
+    QTRY_COMPARE(platform::DevicePixelRatioOf(&form), ratio);
+}
+
+HitCounts SomeHits() {
+    HitCounts table;
+    for (int theta = -179; theta <= 179; ++theta)
+        if (theta != 0) table.Set(theta, 50000 / (1 + 2 * std::abs(theta)));
+    return table;
+}
+
+} // namespace
+
+class TestHiDpiWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form_ = kestavo_test::MakeForm();
+        QVERIFY(form_);
+    }
+    void cleanup() {
+        form_.reset();
+        FlushDeletes();
+    }
+
+    // The set-up and the screen have the projector's pixels, with the foil's shape over the
+    // foil the picture draws; the glyphs and the window icon are drawn at 2 and at 1.5.
+    void animationWindowsHaveTheScreensPixels() {
+        QCOMPARE(platform::DevicePixelRatioOf(form_.get()), 2.0);
+        TtrickFilmwindow* setup = form_->TrickFilm();
+        ExpectCanvasAt(setup, 2.0);
+        ExpectCanvasAt(form_->Szintillation(), 2.0);
+        const AnimationState& state = form_->Animation();
+        const QRect foil = setup->goldfolie()->geometry();
+        QCOMPARE(QPoint(state.AnimCenterX, state.AnimCenterY), 2 * (foil.topLeft() + QPoint(5, 5)));
+        // The ring's right end, the last device pixel of the block of its logical one.
+        QCOMPARE(
+            setup->Picture().Pixel(state.AnimCenterX + state.AnimRadius - 1, state.AnimCenterY),
+            kestavo_colors::Silver);
+
+        const auto* start = kestavo_test::Find<QAbstractButton>(*form_, "BitBtn6");
+        QVERIFY(start);
+        for (const double ratio : {2.0, 1.5}) {
+            const QPixmap glyph = start->icon().pixmap(start->iconSize(), ratio);
+            QCOMPARE(glyph.devicePixelRatio(), ratio);
+            QCOMPARE(glyph.size(), start->iconSize() * ratio);
+            QCOMPARE(form_->windowIcon().pixmap(QSize(32, 32), ratio).size(),
+                     QSize(32, 32) * ratio);
+        }
+    }
+
+    // On a screen of 1 the plots are drawn at 1, pixel for pixel the pictures of ratio 1; on one
+    // of 1.5 they get its pixels.
+    void aMoveToAnotherScreenDrawsAtItsRatio() {
+        QVERIFY(QMetaObject::invokeMethod(form_.get(), "SimulationClick"));
+        FlushDeletes();
+        form_->Simulation().HitTable = SomeHits();
+        form_->Graph()->Zeichne();
+        form_->PolarDiagram()->Formresize();
+        ExpectCanvasAt(form_->Graph(), 2.0);
+        ExpectCanvasAt(form_->PolarDiagram(), 2.0);
+
+        MoveTo(*form_, 1.0);
+        QTRY_COMPARE(form_->Graph()->Picture().DevicePixelRatio(), 1.0);
+        QTRY_COMPARE(form_->PolarDiagram()->Picture().DevicePixelRatio(), 1.0);
+        ExpectCanvasAt(form_->Graph(), 1.0);
+        ExpectCanvasAt(form_->PolarDiagram(), 1.0);
+        const platform::Canvas& polar = form_->PolarDiagram()->Picture();
+        platform::Canvas expected(polar.LogicalWidth(), polar.LogicalHeight());
+        std::int32_t maxHitAngle = form_->Simulation().MaxHitAngle;
+        PaintPolarDiagram(expected, form_->Simulation().HitTable, maxHitAngle);
+        QCOMPARE(polar.Image(), expected.Image());
+
+        MoveTo(*form_, 1.5);
+        QTRY_COMPARE(form_->Graph()->Picture().DevicePixelRatio(), 1.5);
+        ExpectCanvasAt(form_->Graph(), 1.5);
+        QTRY_COMPARE(form_->PolarDiagram()->Picture().DevicePixelRatio(), 1.5);
+    }
+
+    // A print at 3 draws the graph again from the table: exactly the graph drawn at 3 directly,
+    // and the program's table and scale as they were.
+    void aPrintDrawsThePlotsAgainAtItsRatio() {
+        QVERIFY(QMetaObject::invokeMethod(form_.get(), "SimulationClick"));
+        FlushDeletes();
+        form_->Simulation().HitTable = SomeHits();
+        form_->Graph()->Zeichne();
+        const std::int32_t maxHitAngle = form_->Simulation().MaxHitAngle;
+
+        const QRect area = platform::ClientAreaBelowMenu(form_.get());
+        const QImage printed =
+            platform::RenderAtRatio(form_.get(), area, 3.0).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(printed.size(), area.size() * 3);
+        QCOMPARE(form_->Simulation().MaxHitAngle, maxHitAngle);
+        QCOMPARE(form_->Graph()->Picture().DevicePixelRatio(), 2.0);
+
+        platform::PictureBox* box = form_->Graph()->PictureControl();
+        platform::Canvas expected(box->width(), box->height(), 3.0);
+        std::int32_t angle = maxHitAngle;
+        // The graph was drawn before, so its drawing starts from the font the last one left.
+        PrepareGraphCanvas(expected);
+        expected.SetFontName(QStringLiteral("Arial"));
+        PaintLogGraph(expected, form_->Simulation().HitTable, angle,
+                      form_->Graph()->MinPlotAngle());
+        const QPoint origin = (box->mapTo(form_.get(), QPoint(0, 0)) - area.topLeft()) * 3;
+        // The legend label lies over the graph's right part: the comparison stops left of it.
+        const int legendLeft = 3 * form_->Graph()->Label1()->x();
+        const QRect compared(0, 0, std::min(legendLeft, expected.Width()), expected.Height());
+        QImage region = printed.copy(QRect(origin, compared.size()));
+        QCOMPARE(paint_test::DifferingPixels(region, expected.Image().copy(compared)), 0);
+    }
+
+private:
+    std::unique_ptr<TKestavoForm> form_;
+};
+
+int main(int argc, char* argv[]) {
+    // The off-screen platform orders the screens by name and makes the first the primary one:
+    // the projector.
+    qputenv("QT_QPA_PLATFORM",
+            QByteArray("offscreen:configfile=") + ATOM_TEST_DATA_DIR "/screens_hidpi.json");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestavo"));
+    kestavo_test::Boxes boxes;
+    TestHiDpiWindows test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hidpi_windows.moc"

@@ -36,7 +36,7 @@ void XorSprite(Canvas& view, const QRect& where) {
 // Texts at (32, 2) are erased by drawing them again in white.
 void AngleText(Canvas& view, const QString& text, QRgb color) {
     view.SetFontColor(color);
-    view.TextOut(AngleTextX, AngleTextY, text);
+    view.TextOut(view.Px(AngleTextX), view.Px(AngleTextY), text);
 }
 
 void ReplaceAngleText(Canvas& view, TrajectoryView& v, const QString& text) {
@@ -65,6 +65,14 @@ void CopySameRect(const QImage& from, Canvas& to, const QRect& area) {
 }
 
 } // namespace
+
+double LogicalPixelsPerFm(const TrajectoryView& v) {
+    return v.Ratio == 1 ? v.PixelsPerFm : v.PixelsPerFm / v.Ratio;
+}
+
+int LogicalOriginYPx(const TrajectoryView& v) {
+    return v.Ratio == 1 ? v.OriginYPx : RoundPx(v.OriginYPx / v.Ratio);
+}
 
 const QImage& ParticleImage() {
     static const QImage image = [] {
@@ -99,7 +107,9 @@ int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int
                          int penWidth, PictureCopy copy) {
     const int w = view.Width();
     const int h = view.Height();
+    const auto px = [&view](int logical) { return view.Px(logical); };
     v.OriginXPx = w / 2;
+    v.Ratio = view.DevicePixelRatio();
     v.SpriteShown = false;
     v.LastAngleText.clear();
 
@@ -107,7 +117,7 @@ int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int
 
     v.PixelsPerFm = h / v.ZoomRange;
     v.OriginYPx = RoundPx(v.ZoomRange / 2 * v.PixelsPerFm);
-    const int sourceTop = SourceTopPx(v.OriginYPx, impactParamFm, v.PixelsPerFm);
+    const int sourceTop = SourceTopPx(LogicalOriginYPx(v), impactParamFm, LogicalPixelsPerFm(v));
     v.CircleRadiusFm = circleRadiusFm;
     if (w > 0 && h > 0) {
         const double ppf = v.PixelsPerFm;
@@ -115,7 +125,7 @@ int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int
         const int oy = v.OriginYPx;
 
         view.SetBrushColor(Purple);
-        view.Ellipse(ox - 3, oy - 3, ox + 3, oy + 3);
+        view.Ellipse(ox - px(3), oy - px(3), ox + px(3), oy + px(3));
 
         view.SetPenColor(Grey);
         view.SetFontName(QStringLiteral("Arial"));
@@ -124,8 +134,9 @@ int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int
         view.SetFontColor(GrayText);
         // Labels stand on the white view without a box of their own.
         view.SetBrushStyle(BrushStyle::Clear);
-        Line(view, 30, 0, 30, h);
-        Line(view, 0, h - 30, w, h - 30);
+        const int axisX = px(30), axisY = h - px(30);
+        Line(view, axisX, 0, axisX, h);
+        Line(view, 0, axisY, w, axisY);
 
         const int tick = TickStepFm(v.ZoomRange);
         const int n = LabelStep(v.ZoomRange);
@@ -135,16 +146,16 @@ int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int
         // its tick and about 30 to the right of it), and no further, which also bounds the loops
         // of a flat view.
         const long long rows = RoundPx(6 * v.ZoomRange / 1600);
-        const long long top = static_cast<long long>(std::ceil((-20.0 - oy) / tickPx));
-        const long long bottom = static_cast<long long>(std::floor((h + 5.0 - oy) / tickPx));
+        const long long top = static_cast<long long>(std::ceil((-px(20) - oy) / tickPx));
+        const long long bottom = static_cast<long long>(std::floor((h + px(5) - oy) / tickPx));
         const bool rowsToEdges = tickPx >= 1;
         for (long long k = rowsToEdges ? std::min(-rows - 1, top) : -rows - 1;
              k <= (rowsToEdges ? std::max(rows + 1, bottom) : rows + 1); ++k) {
             const int y = RoundPx(static_cast<double>(k) * tickPx) + oy;
-            if (y < -20 || y > h + 5) continue;
+            if (y < -px(20) || y > h + px(5)) continue;
             const bool labelled = k % n == 0;
-            Line(view, 30, y, labelled ? 20 : 25, y);
-            if (labelled) view.TextOut(0, y - 5, QString::number(-k * tick));
+            Line(view, axisX, y, labelled ? px(20) : px(25), y);
+            if (labelled) view.TextOut(0, y - px(5), QString::number(-k * tick));
         }
 
         // Ticks closer than a pixel would only blacken the axis: the documented count then.
@@ -152,16 +163,16 @@ int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int
             platform::RoundHalfEven(w * (v.ZoomRange / 1600) / 2 / tick / ppf);
         const bool toEdges = tickPx >= 1;
         const long long first =
-            toEdges ? static_cast<long long>(std::ceil((-TickMarginPx - w / 2) / tickPx))
+            toEdges ? static_cast<long long>(std::ceil((-px(TickMarginPx) - w / 2) / tickPx))
                     : -columns - 3;
         const long long last =
-            toEdges ? static_cast<long long>(std::floor((w + TickMarginPx - w / 2) / tickPx))
+            toEdges ? static_cast<long long>(std::floor((w + px(TickMarginPx) - w / 2) / tickPx))
                     : columns + 3;
         for (long long k = first; k <= last; ++k) {
             const int x = w / 2 + RoundPx(tickPx * k);
             const bool labelled = k % n == 0;
-            Line(view, x, h - 30, x, labelled ? h - 20 : h - 25);
-            if (labelled) view.TextOut(x - 5, h - 15, QString::number(k * tick));
+            Line(view, x, axisY, x, labelled ? h - px(20) : h - px(25));
+            if (labelled) view.TextOut(x - px(5), h - px(15), QString::number(k * tick));
         }
 
         view.SetPenMode(PenMode::Mask);
@@ -197,7 +208,7 @@ bool RunStep(Canvas& view, TrajectoryView& v, TrajectoryPen pen, const PictureCo
     v.LastYPx = now.y();
     if (Inside(view, now)) {
         view.LineTo(now.x(), now.y());
-        v.SpriteRect = QRect(now.x() - 2, now.y() - 2, 6, 6);
+        v.SpriteRect = QRect(now.x() - view.Px(2), now.y() - view.Px(2), view.Px(6), view.Px(6));
         XorSprite(view, v.SpriteRect);
         v.SpriteShown = true;
     }
@@ -218,12 +229,13 @@ bool RunStep(Canvas& view, TrajectoryView& v, TrajectoryPen pen, const PictureCo
 
 QRegion RunStepArea(const Canvas& view, const TrajectoryView& before, const TrajectoryView& after,
                     int penWidth) {
-    QRegion area =
-        LineArea({before.LastXPx, before.LastYPx}, {after.LastXPx, after.LastYPx}, penWidth);
+    QRegion area = LineArea({before.LastXPx, before.LastYPx}, {after.LastXPx, after.LastYPx},
+                            std::max(1, view.Px(penWidth)));
     for (const TrajectoryView* v : {&before, &after}) {
         if (v->SpriteShown) area += v->SpriteRect;
         if (!v->LastAngleText.isEmpty())
-            area += QRect(QPoint(AngleTextX, AngleTextY), view.TextExtent(v->LastAngleText));
+            area += QRect(QPoint(view.Px(AngleTextX), view.Px(AngleTextY)),
+                          view.TextExtent(v->LastAngleText));
     }
     return area & QRect(0, 0, view.Width(), view.Height());
 }

@@ -13,13 +13,14 @@
 
 #include <functional>
 
-// The view state (owned by the main window).
+// The view state (owned by the main window). Its pixels are the view's device pixels.
 struct TrajectoryView {
     double ZoomRange = 1600; // height of the view in fm
     double PixelsPerFm = 0;  // set by the coordinate system
     int OriginXPx = 0;       // pixel of the nucleus
     int OriginYPx = 0;
-    int LastXPx = 0; // pixel of the particle after the last step
+    double Ratio = 1; // device pixels per logical pixel of the view, set by the coordinate system
+    int LastXPx = 0;  // pixel of the particle after the last step
     int LastYPx = 0;
     int StepsPerTick = 1;
     bool TrajectoryRunning = false;
@@ -32,6 +33,11 @@ struct TrajectoryView {
     bool RightClickStart = false;
     TrajectoryState Trajectory;
 };
+
+// The scale and the nucleus's row in the view's logical pixels, where the source shape and the
+// mouse are: the device ones divided by the ratio (the same at ratio 1).
+double LogicalPixelsPerFm(const TrajectoryView& v);
+int LogicalOriginYPx(const TrajectoryView& v);
 
 // The pen of the trajectory lines (PenColor, PenWidth of the main window).
 struct TrajectoryPen {
@@ -55,10 +61,11 @@ const QImage& ParticleImage();
 
 // koordinatensystem on the whole canvas (the window sizes it to its client area first): white,
 // the nucleus, the axes with their ticks and labels for ZoomRange, the dashed circle of
-// `circleRadiusFm`; sets PixelsPerFm, OriginXPx/YPx and CircleRadiusFm, and forgets the
+// `circleRadiusFm`; sets PixelsPerFm, OriginXPx/YPx, Ratio and CircleRadiusFm, and forgets the
 // particle image and the angle text, which the fresh picture no longer holds. Then copies into
 // the picture (with the source shape at its new top). Returns RadioProbe's top for the impact
-// parameter `impactParamFm`.
+// parameter `impactParamFm`, in logical pixels. At a ratio the scale is the device height over
+// ZoomRange and the fixed offsets of the layout are scaled by it.
 int DrawCoordinateSystem(platform::Canvas& view, TrajectoryView& v, int impactParamFm,
                          int circleRadiusFm, int penWidth, PictureCopy copy = {});
 
@@ -76,8 +83,8 @@ bool RunStep(platform::Canvas& view, TrajectoryView& v, TrajectoryPen pen,
              const PictureCopy& copy = {});
 
 // What one run step changed in the view, from the state `before` it to the state `after`: the
-// line of `penWidth` between the two particle pixels, both particle images and both angle
-// texts. A window repaints only this after the tick.
+// line of `penWidth` (logical) between the two particle pixels, both particle images and both
+// angle texts, in device pixels. A window repaints only this after the tick.
 QRegion RunStepArea(const platform::Canvas& view, const TrajectoryView& before,
                     const TrajectoryView& after, int penWidth);
 

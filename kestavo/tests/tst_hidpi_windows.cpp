@@ -4,10 +4,12 @@
 // print draws them again at its own.
 #include "KestavoFormFixture.h"
 #include "PaintTestSupport.h"
+#include "kestavo/core/TrajectoryRules.h"
 #include "kestavo/paint/AnimationPicture.h"
 #include "kestavo/paint/KestavoColors.h"
 #include "kestavo/paint/LogGraph.h"
 #include "kestavo/paint/PolarDiagram.h"
+#include "kestavo/ui/Berech.h"
 #include "kestavo/ui/Graphdar.h"
 #include "kestavo/ui/Polard.h"
 #include "kestavo/ui/Szintill.h"
@@ -20,6 +22,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -127,6 +130,32 @@ private slots:
         QTRY_COMPARE(form_->Graph()->Picture().DevicePixelRatio(), 1.5);
         ExpectCanvasAt(form_->Graph(), 1.5);
         QTRY_COMPARE(form_->PolarDiagram()->Picture().DevicePixelRatio(), 1.5);
+    }
+
+    // The trajectory view is drawn at the projector's pixels with the source where the scale
+    // puts it, and on a screen of 1 again at 1 with the source where it stands there.
+    void trajectoryViewFollowsTheScreen() {
+        form_->BerechnungClick();
+        TBerechnungwindow* window = form_->Berechnungwindow();
+        QVERIFY(window);
+        const platform::Canvas& view = window->View();
+        QCOMPARE(view.DevicePixelRatio(), 2.0);
+        QCOMPARE(QSize(view.LogicalWidth(), view.LogicalHeight()), window->ClientSize());
+        QCOMPARE(view.Height(), 2 * view.LogicalHeight());
+        const TrajectoryView& state = form_->View();
+        QCOMPARE(state.PixelsPerFm, view.Height() / state.ZoomRange);
+        const int impactFm = kestavo_test::Find<QScrollBar>(*form_, "ScrollBar1")->value();
+        const int top = SourceTopPx(LogicalOriginYPx(state), impactFm, LogicalPixelsPerFm(state));
+        QCOMPARE(window->RadioProbe()->y(), top);
+        // The nucleus at the centre of the view, in device pixels.
+        QCOMPARE(view.Pixel(state.OriginXPx, state.OriginYPx), kestavo_colors::Purple);
+
+        MoveTo(*form_, 1.0);
+        QTRY_COMPARE(form_->Berechnungwindow()->View().DevicePixelRatio(), 1.0);
+        const TrajectoryView& plain = form_->View();
+        QCOMPARE(plain.Ratio, 1.0);
+        QCOMPARE(form_->Berechnungwindow()->RadioProbe()->y(),
+                 SourceTopPx(plain.OriginYPx, impactFm, plain.PixelsPerFm));
     }
 
     // A print at 3 draws the graph again from the table: exactly the graph drawn at 3 directly,

@@ -8,6 +8,7 @@
 #include "kestavo/paint/LogGraph.h"
 #include "kestavo/paint/PaintTools.h"
 #include "kestavo/paint/PolarDiagram.h"
+#include "kestavo/paint/TrajectoryPicture.h"
 
 #include <QtTest>
 
@@ -57,6 +58,19 @@ const Painter PaintSetupOnly = [](platform::Canvas& c) {
 const Painter PaintScreenOnly = [](platform::Canvas& c) {
     AnimationState state;
     PaintScreen(c, state);
+};
+const Painter PaintAxes = [](platform::Canvas& c) {
+    TrajectoryView view;
+    DrawCoordinateSystem(c, view, 200, 200, 1);
+};
+// A single run of 4 MeV at b = 200 fm on the gold nucleus, drawn to its end with a pen of 2.
+const Painter PaintRun = [](platform::Canvas& c) {
+    TrajectoryView view;
+    DrawCoordinateSystem(c, view, 200, 200, 1);
+    BeginSingleRun(view, 200, 4.0, 79);
+    for (int tick = 0; tick < 5000 && !RunStep(c, view, TrajectoryPen{Blue, 2}); ++tick) {
+    }
+    RemoveSprite(c, view);
 };
 
 // How far apart the same feature may lie in the picture at 1 and the fine one reduced to
@@ -139,6 +153,8 @@ private slots:
     void formulaIsDrawnAtTheRatio();
     void pathsVanishWithoutATrace_data();
     void pathsVanishWithoutATrace();
+    void runLeavesOnlyItsLine_data();
+    void runLeavesOnlyItsLine();
     void logicalAreasCoverTheDeviceAreas();
 };
 
@@ -163,6 +179,10 @@ const Feature Features[] = {
     {"set-up ring", &PaintSetupOnly, {900, 500}, Silver, {Black, Red}, {0, 0, 900, 500}},
     // Without the edge rows, where a circle grazing the edge at another ratio moves along it.
     {"screen circles", &PaintScreenOnly, {900, 88}, Silver, {Red}, {0, 2, 900, 84}},
+    // The axes share their grey with the labels: left of the count axis and below the ticks of
+    // the angle axis are only labels. The dotted circle masks the axes purple where it crosses.
+    {"trajectory axes", &PaintAxes, {800, 600}, Grey, {Purple}, {29, 0, 771, 582}},
+    {"trajectory of a run", &PaintRun, {800, 600}, Blue, {}, {0, 20, 800, 580}},
 };
 
 void PaintHiDpiTest::featuresLieWhereThePictureAtOneHasThem_data() {
@@ -354,6 +374,63 @@ void PaintHiDpiTest::pathsVanishWithoutATrace() {
     }
     QVERIFY(paths > 20);
     if (remain) QVERIFY(hits > 0);
+}
+
+void PaintHiDpiTest::runLeavesOnlyItsLine_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("penWidth");
+    QTest::addRow("2, pen 1") << 2.0 << 1;
+    QTest::addRow("1.5, pen 3") << 1.5 << 3;
+}
+
+// A single run at a ratio: every tick changes the view only within its step's area, the
+// particle image moves without a trace, and at the end the view is the coordinate system with
+// the run's lines alone (below the text rows); the source stands where it stands at 1.
+void PaintHiDpiTest::runLeavesOnlyItsLine() {
+    QFETCH(double, ratio);
+    QFETCH(int, penWidth);
+    platform::Canvas view(700, 420, ratio);
+    TrajectoryView state;
+    const int sourceTop = DrawCoordinateSystem(view, state, 200, 200, 1);
+    QCOMPARE(state.Ratio, ratio);
+    platform::Canvas coarse(700, 420);
+    TrajectoryView coarseState;
+    QVERIFY(std::abs(DrawCoordinateSystem(coarse, coarseState, 200, 200, 1) - sourceTop) <= 1);
+    QVERIFY(std::abs(LogicalPixelsPerFm(state) - coarseState.PixelsPerFm) <
+            coarseState.PixelsPerFm / 100);
+
+    platform::Canvas lines = view;
+    const TrajectoryPen pen{Blue, penWidth};
+    BeginSingleRun(state, 200, 4.0, 79);
+    bool ended = false;
+    bool spriteSeen = false;
+    for (int tick = 0; tick < 5000 && !ended; ++tick) {
+        const QImage before = view.Image().copy();
+        const TrajectoryView stateBefore = state;
+        ended = RunStep(view, state, pen);
+        const QRegion area = RunStepArea(view, stateBefore, state, penWidth);
+        const std::size_t rowBytes = std::size_t(view.Width()) * sizeof(QRgb);
+        int outside = 0;
+        for (int y = 0; y < view.Height(); ++y)
+            if (std::memcmp(before.constScanLine(y), view.Image().constScanLine(y), rowBytes))
+                for (int x = 0; x < view.Width(); ++x)
+                    outside += view.Pixel(x, y) != before.pixel(x, y) && !area.contains({x, y});
+        QCOMPARE(outside, 0);
+        spriteSeen = spriteSeen || state.SpriteShown;
+
+        lines.SetPenStyle(platform::PenStyle::Solid);
+        lines.SetPenColor(pen.Color);
+        lines.SetPenWidth(pen.Width);
+        lines.MoveTo(stateBefore.LastXPx, stateBefore.LastYPx);
+        const QPoint to(state.LastXPx, state.LastYPx);
+        if (to.x() > 0 && to.x() < view.Width() && to.y() > 0 && to.y() < view.Height())
+            lines.LineTo(to.x(), to.y());
+    }
+    QVERIFY(ended);
+    QVERIFY(spriteSeen);
+    RemoveSprite(view, state);
+    const QRect belowTexts(0, view.Px(20), view.Width(), view.Height() - view.Px(20));
+    QCOMPARE(DifferingPixels(view.Image(), lines.Image(), belowTexts), 0);
 }
 
 // A window repaints the logical pixels that hold every device pixel a drawing changed.

@@ -4,6 +4,7 @@
 
 #include "kestavo/core/ScatteringPhysics.h"
 #include "kestavo/core/TrajectoryRules.h"
+#include "kestavo/paint/PaintTools.h"
 #include "platform/MainWindowKit.h"
 #include "platform/PictureBox.h"
 
@@ -60,6 +61,10 @@ TBerechnungwindow::TBerechnungwindow(QMdiArea* area, TrajectoryView& view, int m
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setAccessibleName(QStringLiteral("Trajectory view"));
     platform::SetBackground(image1_, Qt::white);
+    // On a screen of another ratio the coordinate system is drawn again at it, as after a
+    // resize.
+    connect(image1_, &platform::PictureBox::DevicePixelRatioChanged, this,
+            [this] { emit ClientResized(); });
 
     radioProbe_ = new TSourceShape(Client());
     radioProbe_->move(SourceLeftPx, 0);
@@ -76,6 +81,7 @@ void TBerechnungwindow::DrawCoordinates(int impactParamFm, int circleRadiusFm, i
     // Taken away before the canvas changes, so no particle image is left in the new picture.
     RemoveSprite(canvas_, view_);
     const QSize client = ClientSize();
+    canvas_.SetDevicePixelRatio(image1_->ScreenRatio());
     canvas_.SetSize(std::max(0, client.width()), std::max(0, client.height()));
     const int sourceTop =
         DrawCoordinateSystem(canvas_, view_, impactParamFm, circleRadiusFm, penWidth);
@@ -92,7 +98,8 @@ void TBerechnungwindow::DrawCoordinates(int impactParamFm, int circleRadiusFm, i
 }
 
 void TBerechnungwindow::PlaceSource(int impactParamFm) {
-    radioProbe_->move(SourceLeftPx, SourceTopPx(view_.OriginYPx, impactParamFm, view_.PixelsPerFm));
+    radioProbe_->move(SourceLeftPx, SourceTopPx(LogicalOriginYPx(view_), impactParamFm,
+                                                LogicalPixelsPerFm(view_)));
 }
 
 void TBerechnungwindow::ShowView() {
@@ -100,7 +107,7 @@ void TBerechnungwindow::ShowView() {
 }
 
 void TBerechnungwindow::ShowView(const QRegion& area) {
-    image1_->repaint(area);
+    image1_->repaint(kestavo_paint::LogicalArea(area, canvas_.DevicePixelRatio()));
 }
 
 void TBerechnungwindow::Mausrunter(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
@@ -127,7 +134,7 @@ bool TBerechnungwindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Client() && event->type() == QEvent::Resize) {
         image1_->setGeometry(Client()->rect());
         const QSize size = Client()->size();
-        if (!size.isEmpty() && size != QSize(canvas_.Width(), canvas_.Height()))
+        if (!size.isEmpty() && size != QSize(canvas_.LogicalWidth(), canvas_.LogicalHeight()))
             emit ClientResized();
     }
     return platform::ChildWindow::eventFilter(watched, event);

@@ -38,7 +38,8 @@ protected:
 // TBerechnungwindow, "Trajectory": white, minimize and maximize buttons, no close box, freed
 // when closed. The view the run and the family draw on is one canvas that Image1 shows, so an
 // uncovered window shows the trajectories as they are, a run in flight included, and a new
-// client size is announced (ClientResized) for the coordinate system to be drawn anew.
+// client size is announced (ClientResized) for the coordinate system to be drawn anew, and so is
+// a move to a screen of another ratio: the view is drawn at its screen's pixels.
 // The view state (TrajectoryView) is the main window's.
 class TBerechnungwindow : public platform::ChildWindow {
     Q_OBJECT
@@ -58,7 +59,8 @@ public:
     void DrawCoordinates(int impactParamFm, int circleRadiusFm, int penWidth);
     // RadioProbe's top for the impact parameter on the current scale.
     void PlaceSource(int impactParamFm);
-    // Image1 shows the canvas again, at once: all of it, or only `area` (what a tick changed).
+    // Image1 shows the canvas again, at once: all of it, or only `area` (what a tick changed, in
+    // the canvas's device pixels).
     void ShowView();
     void ShowView(const QRegion& area);
 

@@ -895,7 +895,8 @@ void TKestavoForm::Timer1Timer() {
     if (view_.TrajectoryRunning) RunTrajectoryTick();
     if (animation_.AnimationRunning) RunAnimationTick();
     if (view_.Dragging) {
-        scrollBar1_->setValue(DragImpactParamFm(view_.DragY, view_.OriginYPx, view_.PixelsPerFm));
+        scrollBar1_->setValue(
+            DragImpactParamFm(view_.DragY, LogicalOriginYPx(view_), LogicalPixelsPerFm(view_)));
         ScrollBar1Change();
     }
     if (view_.RightClickStart) {

@@ -2,6 +2,7 @@
 #include "tamrin/paint/TermSpectrum.h"
 
 #include "platform/Numbers.h"
+#include "platform/WorkerPool.h"
 #include "tamrin/core/OrbitPhysics.h"
 #include "tamrin/core/SpectrumRules.h"
 
@@ -24,10 +25,8 @@ void ResetPen(Canvas& canvas) {
     canvas.SetPenStyle(PenStyle::Solid);
 }
 
-// Sizes the bitmap (logical size, at its own ratio) and clears it white, framed in `framePen`;
-// solid pen, copy mode and the pictures' font (Arial 8 pt bold) follow.
-void StartPicture(Canvas& canvas, int width, int height, QRgb framePen) {
-    canvas.SetSize(width, height);
+// Solid pen of `framePen`, copy mode, the white brush and the pictures' font (Arial 8 pt bold).
+void PrepareFigures(Canvas& canvas, QRgb framePen) {
     ResetPen(canvas);
     canvas.SetFontName(QStringLiteral("Arial"));
     canvas.SetFontSize(8);
@@ -35,12 +34,26 @@ void StartPicture(Canvas& canvas, int width, int height, QRgb framePen) {
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetBrushColor(White);
     canvas.SetPenColor(framePen);
+}
+
+// Sizes the bitmap (logical size, at its own ratio) and clears it white, framed in `framePen`;
+// the figures' pen, brush and font follow.
+void StartPicture(Canvas& canvas, int width, int height, QRgb framePen) {
+    canvas.SetSize(width, height);
+    PrepareFigures(canvas, framePen);
     canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
 }
 
+// Rows a band of a view's copy holds; views of fewer pixels than a band's worth are copied by
+// the calling thread alone.
+constexpr int CopyBandRows = 64;
+constexpr long long CopyBandPixels = 1 << 18;
+
 // Copies columns source x0.. of `rows` rows into view columns destX.., `width` wide; columns
-// outside the source become white. Row copies, since the views are copied on every scroll.
-// Device pixels throughout.
+// outside the source become white. Row copies, since the views are copied on every scroll; a
+// large view (a term view at a ratio is millions of pixels) in bands of rows on the worker
+// pool, as the copy is bound by memory bandwidth, which one core does not fill. Device pixels
+// throughout.
 void CopyColumns(Canvas& view, const Canvas& source, int sourceX, int destX, int width, int rows) {
     QImage& out = view.Image();
     const QImage& in = source.Image();
@@ -53,13 +66,28 @@ void CopyColumns(Canvas& view, const Canvas& source, int sourceX, int destX, int
         std::clamp<long long>(static_cast<long long>(sourceX) + width, 0, source.Width());
     const int lead = static_cast<int>(std::max<long long>(from - sourceX, 0));
     const int copied = static_cast<int>(std::max<long long>(to - from, 0));
-    for (int y = 0; y < rows; ++y) {
-        QRgb* dst = reinterpret_cast<QRgb*>(out.scanLine(y)) + destX;
-        const QRgb* src = reinterpret_cast<const QRgb*>(in.constScanLine(y));
-        std::fill(dst, dst + std::min(lead, width), White);
-        if (copied > 0) std::memcpy(dst + lead, src + from, copied * sizeof(QRgb));
-        if (lead + copied < width) std::fill(dst + lead + copied, dst + width, White);
+    // Detached once here, so that the bands only write into the view's own pixels.
+    uchar* const outBits = out.bits();
+    const qsizetype outStride = out.bytesPerLine();
+    const uchar* const inBits = in.constBits();
+    const qsizetype inStride = in.bytesPerLine();
+    const auto copyRows = [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            QRgb* dst = reinterpret_cast<QRgb*>(outBits + y * outStride) + destX;
+            const QRgb* src = reinterpret_cast<const QRgb*>(inBits + y * inStride);
+            std::fill(dst, dst + std::min(lead, width), White);
+            if (copied > 0) std::memcpy(dst + lead, src + from, copied * sizeof(QRgb));
+            if (lead + copied < width) std::fill(dst + lead + copied, dst + width, White);
+        }
+    };
+    if (static_cast<long long>(rows) * width < CopyBandPixels) {
+        copyRows(0, rows);
+        return;
     }
+    const int bands = (rows + CopyBandRows - 1) / CopyBandRows;
+    platform::WorkerPool::Shared().Run(bands, [&](int band) {
+        copyRows(band * CopyBandRows, std::min(rows, (band + 1) * CopyBandRows));
+    });
 }
 
 // The spectrum's figures on a cleared picture whose column 0 is the spectrum's device column
@@ -125,9 +153,25 @@ void DrawWavelengthArrow(Canvas& view, int viewHeight) {
     view.SetFontName(QStringLiteral("Arial"));
 }
 
-} // namespace
+// Clears the whole picture white (every byte of a white RGB32 pixel is 0xff): what the
+// frame's brush would do, at the speed of memset. More threads gain nothing here, the writes
+// fill the memory bandwidth.
+void ClearWhite(Canvas& canvas) {
+    QImage& image = canvas.Image();
+    if (image.isNull()) return;
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width()) * sizeof(QRgb);
+    for (int y = 0; y < image.height(); ++y)
+        std::memset(bits + y * stride, 0xff, rowBytes);
+}
 
-void PaintTermScheme(Canvas& term, int image2Width, int image2Height, int seriesLevel) {
+// The term scheme, frame and figures, on a picture whose column 0 is the scheme's device
+// column `firstColumnPx`: the whole bitmap from 0, or only the part a view shows. The frame
+// fills the scheme's inside white unless the picture is `cleared` (all white) already; what
+// lies right of the scheme is left as it is.
+void DrawTermScheme(Canvas& term, int image2Width, int image2Height, int seriesLevel,
+                    int firstColumnPx, bool cleared = false) {
     const auto px = [&term](int logical) { return term.Px(logical); };
     const int tw = TermWidth(image2Width);
     const int th = std::max(image2Height, 0);
@@ -135,25 +179,31 @@ void PaintTermScheme(Canvas& term, int image2Width, int image2Height, int series
     const double ratio = term.DevicePixelRatio();
     const int limitRow = px(15);
     auto y = [&](int level) { return TermLevelRowPx(level, s, th, ratio, limitRow); };
-    StartPicture(term, tw, th, Black);
-    const int right = term.Width();
+    // Columns of the scheme in the picture.
+    const auto cx = [&](int logical) { return px(logical) - firstColumnPx; };
+    const int right = cx(tw);
+    PrepareFigures(term, Black);
+    if (cleared) term.SetBrushStyle(BrushStyle::Clear);
+    term.Rectangle(cx(0), 0, right, px(th));
+    // Solid again: a text's cell is filled white.
+    term.SetBrushStyle(BrushStyle::Solid);
 
     term.SetFontColor(Black);
     for (int i = 1; i <= s + 10; ++i) {
         term.SetPenStyle(PenStyle::Dot);
         term.SetPenColor(Silver);
-        term.MoveTo(px(30), y(i));
+        term.MoveTo(cx(30), y(i));
         term.LineTo(right, y(i));
-        if (i < 4) term.TextOut(px(2), y(i) - px(6), QString::fromStdString(LevelLabelText(i)));
+        if (i < 4) term.TextOut(cx(2), y(i) - px(6), QString::fromStdString(LevelLabelText(i)));
     }
 
     term.SetPenStyle(PenStyle::Solid);
     for (int series = s; series <= 9; ++series) {
         term.SetFontColor(LevelColor(series));
-        term.TextOut(px(90 * series), px(2), QString::fromStdString(SeriesName(series)));
+        term.TextOut(cx(90 * series), px(2), QString::fromStdString(SeriesName(series)));
         term.SetPenColor(LevelColor(series));
         for (int upper = series + 1; upper <= series + 7; ++upper) {
-            const int x = px(TermLineX(series, upper));
+            const int x = cx(TermLineX(series, upper));
             term.MoveTo(x, upper == series + 7 ? limitRow : y(upper));
             term.LineTo(x, y(series));
         }
@@ -161,14 +211,21 @@ void PaintTermScheme(Canvas& term, int image2Width, int image2Height, int series
 
     term.SetFontColor(Black);
     term.SetPenColor(Black);
-    term.MoveTo(px(30), limitRow);
+    term.MoveTo(cx(30), limitRow);
     term.LineTo(right, limitRow);
-    term.MoveTo(px(40), term.Height());
-    term.LineTo(px(40), 0);
-    term.LineTo(px(35), px(5));
-    term.MoveTo(px(40), 0);
-    term.LineTo(px(45), px(5));
-    term.TextOut(px(8), px(3), QStringLiteral("[eV]"));
+    term.MoveTo(cx(40), px(th));
+    term.LineTo(cx(40), 0);
+    term.LineTo(cx(35), px(5));
+    term.MoveTo(cx(40), 0);
+    term.LineTo(cx(45), px(5));
+    term.TextOut(cx(8), px(3), QStringLiteral("[eV]"));
+}
+
+} // namespace
+
+void PaintTermScheme(Canvas& term, int image2Width, int image2Height, int seriesLevel) {
+    term.SetSize(TermWidth(image2Width), std::max(image2Height, 0));
+    DrawTermScheme(term, image2Width, image2Height, seriesLevel, 0);
 }
 
 void PaintSpectrum(Canvas& spectrum, int spectrumWidth, int image3Width, int image3Height,
@@ -181,6 +238,24 @@ void ShowTermView(Canvas& view, const Canvas& term, int position, int viewWidth,
     const auto px = [&view](int logical) { return view.Px(logical); };
     CopyColumns(view, term, px(position), 0, px(viewWidth), px(viewHeight));
     CopyColumns(view, term, 0, 0, std::min(px(TermAxisStripWidth), px(viewWidth)), px(viewHeight));
+}
+
+void PaintTermView(Canvas& view, int image2Width, int image2Height, int seriesLevel, int position,
+                   const Canvas* term) {
+    ClearWhite(view);
+    DrawTermScheme(view, image2Width, image2Height, seriesLevel, view.Px(position), true);
+    // The axis strip as it stands at the scheme's left edge: out of the bitmap when it is the
+    // view's, else drawn.
+    const int stripWidth = std::min(view.Px(TermAxisStripWidth), view.Px(image2Width));
+    if (term && term->DevicePixelRatio() == view.DevicePixelRatio() &&
+        term->LogicalWidth() == TermWidth(image2Width) &&
+        term->LogicalHeight() == std::max(image2Height, 0)) {
+        CopyColumns(view, *term, 0, 0, stripWidth, view.Px(image2Height));
+        return;
+    }
+    Canvas strip(TermAxisStripWidth, std::max(image2Height, 0), view.DevicePixelRatio());
+    DrawTermScheme(strip, image2Width, image2Height, seriesLevel, 0);
+    CopyColumns(view, strip, 0, 0, stripWidth, strip.Height());
 }
 
 void ShowSpectrumView(Canvas& view, const Canvas& spectrum, int position, int viewWidth,

@@ -36,6 +36,14 @@ void ShowTermView(platform::Canvas& view, const platform::Canvas& term, int posi
 void ShowSpectrumView(platform::Canvas& view, const platform::Canvas& spectrum, int position,
                       int viewWidth, int viewHeight);
 
+// What ShowTermView shows of the term scheme PaintTermScheme draws (view sized W2 x H2, at
+// scroll `position`), drawn straight into the view: a scroll at a fine ratio clears and draws a
+// few dozen lines, where the copy of millions of pixels out of the bitmap is bound by memory.
+// The axis strip comes out of `term` when that is the scheme's bitmap at the view's ratio (for
+// series S), else it is drawn too.
+void PaintTermView(platform::Canvas& view, int image2Width, int image2Height, int seriesLevel,
+                   int position, const platform::Canvas* term = nullptr);
+
 // What ShowSpectrumView shows of the spectrum PaintSpectrum draws, drawn straight into the view
 // without the wide bitmap: the picture of a view drawn again at another ratio (a print), where
 // a bitmap of the whole spectrum would be needlessly large.

@@ -246,6 +246,42 @@ private slots:
         QCOMPARE(straight.Image(), cut.Image());
     }
 
+    // The term view drawn straight at a ratio (as a scroll draws it) is the view cut out of
+    // the term scheme's bitmap at that ratio, pixel for pixel, axis strip included.
+    void termViewDrawnStraightIsTheCutOut_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("series");
+        QTest::addColumn<int>("position");
+        for (double ratio : {1.0, 1.5, 2.0, 1.25})
+            for (int series : {1, 3, 5}) {
+                const int low = TermScrollMin(series);
+                const int end = TermScrollMax(TermWidth(W2), W2);
+                for (int position : {low, (low + end) / 2 + 3, end, end + 40})
+                    QTest::addRow("%g S=%d %d", ratio, series, position)
+                        << ratio << series << position;
+            }
+    }
+    void termViewDrawnStraightIsTheCutOut() {
+        QFETCH(double, ratio);
+        QFETCH(int, series);
+        QFETCH(int, position);
+        Canvas term(0, 0, ratio), cut(W2, H2, ratio), straight(W2, H2, ratio);
+        PaintTermScheme(term, W2, H2, series);
+        ShowTermView(cut, term, position, W2, H2);
+        // Over an old picture, as a scroll draws it; the axis strip drawn, or taken out of the
+        // bitmap of the view's ratio (and drawn when the bitmap has another).
+        PaintTermView(straight, W2, H2, series, 0);
+        PaintTermView(straight, W2, H2, series, position);
+        QCOMPARE(straight.Image(), cut.Image());
+        Canvas fromBitmap(W2, H2, ratio), otherRatio(W2, H2, ratio);
+        PaintTermView(fromBitmap, W2, H2, series, position, &term);
+        QCOMPARE(fromBitmap.Image(), cut.Image());
+        Canvas coarser(0, 0, ratio == 1.0 ? 2.0 : 1.0);
+        PaintTermScheme(coarser, W2, H2, series);
+        PaintTermView(otherRatio, W2, H2, series, position, &coarser);
+        QCOMPARE(otherRatio.Image(), cut.Image());
+    }
+
     // In the window on the projector every picture and bitmap has the screen's pixels at the
     // logical layout, and the buttons' glyphs are drawn at them.
     void windowDrawsAtItsScreensRatio() {

@@ -570,9 +570,8 @@ void TTamrin::ConnectScreenRatios() {
         PaintOrbitPicture(target, layout_.image1, drawnScalePosition_, drawnN_, drawnModel_);
     });
     image2_->SetRedrawAt([this](platform::Canvas& target) {
-        platform::Canvas term(0, 0, target.DevicePixelRatio());
-        PaintTermScheme(term, layout_.image2.width, layout_.image2.height, seriesLevel_);
-        ShowTermView(target, term, termViewPosition_, layout_.image2.width, layout_.image2.height);
+        PaintTermView(target, layout_.image2.width, layout_.image2.height, seriesLevel_,
+                      termViewPosition_);
     });
     // Drawn straight into the print: the whole spectrum at a printer's ratio would be a bitmap
     // of tens of thousands of columns.
@@ -934,9 +933,11 @@ void TTamrin::Bild3() {
 
 void TTamrin::ScrollBar1Change() {
     if (!laidOut_) return;
+    // Drawn straight: the view's pixels as cut out of the bitmap, without copying millions of
+    // them on every step at a fine ratio.
     termViewPosition_ = scrollBar1_->value();
-    ShowTermView(image2Picture_, termBitmap_, termViewPosition_, layout_.image2.width,
-                 layout_.image2.height);
+    PaintTermView(image2Picture_, layout_.image2.width, layout_.image2.height, seriesLevel_,
+                  termViewPosition_, &termBitmap_);
     image2_->update();
 }
 

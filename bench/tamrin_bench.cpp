@@ -1,4 +1,6 @@
-// Benchmarks of Tamrin's spectrum rebuild, scrolls and ticks at the layout of a 1920x1080 screen.
+// Benchmarks of Tamrin's spectrum rebuild, scrolls and ticks at the layout of a 1920x1080 screen,
+// the pictures at ratio 1 and at 2 (the same layout on a 3840x2160 screen at 200 %).
+#include "platform/DeviceRatio.h"
 #include "tamrin/core/LowerLayout.h"
 #include "tamrin/core/OrbitAnimation.h"
 #include "tamrin/core/SpectrumRules.h"
@@ -28,16 +30,27 @@ LowerLayout FullHdLayout() {
     return ComputeLowerLayout(in);
 }
 
+// The ratio of a picture benchmark, its argument in per cent.
+double Ratio(const benchmark::State& bench) {
+    return static_cast<double>(bench.range(0)) / 100.0;
+}
+
 void Label(benchmark::State& bench, const Box& box) {
-    bench.SetLabel("1920x1050 client, view " + std::to_string(box.width) + "x" +
-                   std::to_string(box.height));
+    const double ratio = Ratio(bench);
+    std::string label =
+        "1920x1050 client, view " + std::to_string(box.width) + "x" + std::to_string(box.height);
+    if (ratio != 1.0)
+        label += " at ratio " + std::to_string(bench.range(0) / 100) + " (" +
+                 std::to_string(platform::ToDevicePixels(box.width, ratio)) + "x" +
+                 std::to_string(platform::ToDevicePixels(box.height, ratio)) + ")";
+    bench.SetLabel(label);
 }
 
 // Bild3 at scale 0.25: the 32000-pixel spectrum drawn, then shown in its view.
 void SpectrumRebuildFinest(benchmark::State& bench) {
     const LowerLayout layout = FullHdLayout();
     const Box& v = layout.image3;
-    platform::Canvas spectrum, view(v.width, v.width);
+    platform::Canvas spectrum(0, 0, Ratio(bench)), view(v.width, v.width, Ratio(bench));
     const int width = SpectrumWidthFor(FinestSpectrumScale);
     for (auto _ : bench) {
         PaintSpectrum(spectrum, width, v.width, v.height, FinestSpectrumScale);
@@ -46,17 +59,22 @@ void SpectrumRebuildFinest(benchmark::State& bench) {
     Label(bench, v);
 }
 
-// ScrollBar1Change: the term view and its axis strip, the position moving by a large step.
-void TermScroll(benchmark::State& bench) {
+// ScrollBar1Change: the term view and its axis strip drawn at the position, moving by a large
+// step; `copied`: the same view cut out of the term scheme's bitmap (ShowTermView) instead, a
+// copy bound by memory.
+void TermScroll(benchmark::State& bench, bool copied) {
     const LowerLayout layout = FullHdLayout();
     const Box& v = layout.image2;
-    platform::Canvas term, view(v.width, v.width);
+    platform::Canvas term(0, 0, Ratio(bench)), view(v.width, v.height, Ratio(bench));
     PaintTermScheme(term, v.width, v.height, 1);
     const int max = TermScrollMax(TermWidth(v.width), v.width);
     int position = 0;
     for (auto _ : bench) {
         position = (position + 70) % (max + 1);
-        ShowTermView(view, term, position, v.width, v.height);
+        if (copied)
+            ShowTermView(view, term, position, v.width, v.height);
+        else
+            PaintTermView(view, v.width, v.height, 1, position, &term);
     }
     Label(bench, v);
 }
@@ -65,7 +83,7 @@ void TermScroll(benchmark::State& bench) {
 void SpectrumScroll(benchmark::State& bench) {
     const LowerLayout layout = FullHdLayout();
     const Box& v = layout.image3;
-    platform::Canvas spectrum, view(v.width, v.width);
+    platform::Canvas spectrum(0, 0, Ratio(bench)), view(v.width, v.width, Ratio(bench));
     const int width = SpectrumWidthFor(FinestSpectrumScale);
     PaintSpectrum(spectrum, width, v.width, v.height, FinestSpectrumScale);
     const int max = SpectrumScrollMax(width, v.width);
@@ -95,7 +113,7 @@ void ElectronTick(benchmark::State& bench) {
 // not-XOR mode over an image of the whole client.
 void FlightTickDrawn(benchmark::State& bench) {
     const LowerLayout layout = FullHdLayout();
-    platform::Canvas overlay(1920, 1050);
+    platform::Canvas overlay(1920, 1050, Ratio(bench));
     const FlightFrame frame{layout.image2.left, layout.image3};
     PhotonFlight flight;
     flight.Kind = FlightKind::Absorption;
@@ -109,7 +127,8 @@ void FlightTickDrawn(benchmark::State& bench) {
         if (!flight.InFlight) StartFlight(flight, start, target);
         DrawFlightSegments(overlay, FlightTick(flight, frame, 1).segments);
     }
-    bench.SetLabel("1920x1050 client overlay");
+    bench.SetLabel(Ratio(bench) == 1.0 ? "1920x1050 client overlay"
+                                       : "1920x1050 client overlay at ratio 2 (3840x2100)");
 }
 
 // The main window as the program starts it on the 1920 x 1080 screen, timers stopped; it goes
@@ -133,8 +152,10 @@ template <typename T> T* Control(const char* name) {
 
 void WindowLabel(benchmark::State& bench) {
     const QSize client = Window().Client()->size();
+    const double ratio = platform::DevicePixelRatioOf(Window().Client());
     bench.SetLabel("window " + std::to_string(client.width()) + "x" +
-                   std::to_string(client.height()) + " client");
+                   std::to_string(client.height()) + " client" +
+                   (ratio == 1.0 ? "" : " at ratio " + QString::number(ratio).toStdString()));
 }
 
 void ZoomToFinest() {
@@ -214,11 +235,12 @@ void WindowFlightTick(benchmark::State& bench) {
 
 } // namespace
 
-BENCHMARK(SpectrumRebuildFinest)->Unit(benchmark::kMillisecond);
-BENCHMARK(TermScroll)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SpectrumScroll)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ElectronTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FlightTickDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SpectrumRebuildFinest)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TermScroll, drawn, false)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TermScroll, copied, true)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SpectrumScroll)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ElectronTick)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FlightTickDrawn)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WindowSpectrumRebuildFinest)->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowTermScroll)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WindowTermScrollRepainted)->Unit(benchmark::kMicrosecond);
@@ -229,7 +251,8 @@ BENCHMARK(WindowFlightTick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     // The windows need a screen: the off-screen one of 1920 x 1080 pixels at 96 dpi that the
-    // window tests use.
+    // window tests use. With QT_QPA_PLATFORM=offscreen:configfile=.../screens_hidpi.json the
+    // window opens on a 1920 x 1080 logical screen at ratio 2 instead.
     const std::string source = __FILE__;
     const std::string screen =
         source.substr(0, source.rfind('/')) + "/../tamrin/tests/data/fullhd-screen.json";

@@ -1,6 +1,7 @@
 // Benchmarks of Kestavo's hot paths: the automatic family and one run step of the trajectory
-// view, one simulation batch, the redraw of both plots, and one animation tick; and the same
-// ticks through the windows, with the repaint that shows each picture.
+// view, one simulation batch, the redraw of both plots, and one animation tick, at ratio 1 and
+// at the projector's ratio 2; and the same ticks through the windows, with the repaint that
+// shows each picture.
 #include "kestavo/core/CountingSimulation.h"
 #include "kestavo/paint/AnimationPicture.h"
 #include "kestavo/paint/LogGraph.h"
@@ -36,6 +37,13 @@ constexpr Size MaximizedSizes[] = {{1910, 900, "1920x1080"}, {3830, 1980, "3840x
 constexpr Size StartPolar{1630, 890, "1920x1080 start"};
 constexpr Size StartGraph{250, 890, "1920x1080 start"};
 constexpr int ScreenStripHeight = 60;
+// A 3840 x 2160 projector at 200 %: the logical layout of 1920 x 1080, every picture drawn in
+// device pixels at this ratio (the last argument of the picture benchmarks).
+constexpr int ProjectorRatio = 2;
+
+std::string RatioLabel(double ratio) {
+    return ratio == 1 ? std::string() : ", ratio " + std::to_string(static_cast<int>(ratio));
+}
 
 // Text and windows need an application, the benchmark no screen: made on first use and kept to
 // the end.
@@ -71,18 +79,21 @@ void AutomaticFamily(benchmark::State& bench) {
     NeedGuiApplication();
     const Size size = MaximizedSizes[bench.range(0)];
     const double zoomRange = static_cast<double>(bench.range(1));
-    platform::Canvas view(size.width, size.height);
-    platform::Canvas picture(size.width, size.height);
+    const double ratio = static_cast<double>(bench.range(2));
+    platform::Canvas view(size.width, size.height, ratio);
+    platform::Canvas picture(size.width, size.height, ratio);
     TrajectoryView state;
     state.ZoomRange = zoomRange;
     DrawCoordinateSystem(view, state, 200, 200, 1);
-    const PictureCopy copy{&picture, QRect(0, 0, size.width, size.height), QRect(2, 100, 25, 9)};
+    const PictureCopy copy{&picture, QRect(0, 0, view.Width(), view.Height()),
+                           QRect(2, 100, 25, 9)};
     int impacts = 0;
     for (auto _ : bench)
         DrawAutomaticFamily(
             view, state, 4.0, 79, TrajectoryPen{}, [&impacts](int) { ++impacts; }, copy);
     benchmark::DoNotOptimize(impacts);
-    bench.SetLabel(std::string(size.name) + ", ZoomRange " + std::to_string(bench.range(1)));
+    bench.SetLabel(std::string(size.name) + ", ZoomRange " + std::to_string(bench.range(1)) +
+                   RatioLabel(ratio));
 }
 
 // One timer tick of a single run at the start zoom: 7 steps, the line, the particle image and
@@ -90,13 +101,14 @@ void AutomaticFamily(benchmark::State& bench) {
 void RunStepOfSingleRun(benchmark::State& bench) {
     NeedGuiApplication();
     const Size size = MaximizedSizes[bench.range(0)];
-    platform::Canvas view(size.width, size.height);
+    const double ratio = static_cast<double>(bench.range(1));
+    platform::Canvas view(size.width, size.height, ratio);
     TrajectoryView state;
     DrawCoordinateSystem(view, state, 200, 200, 1);
     BeginSingleRun(state, 200, 4.0, 79);
     for (auto _ : bench)
         if (RunStep(view, state, TrajectoryPen{})) BeginSingleRun(state, 200, 4.0, 79);
-    bench.SetLabel(size.name);
+    bench.SetLabel(size.name + RatioLabel(ratio));
 }
 
 // One batch as the 1000 ms tick runs it, with charge 79 and a generator seeded from the clock.
@@ -117,6 +129,7 @@ void SimulationBatch(benchmark::State& bench) {
 void BothPlots(benchmark::State& bench) {
     NeedGuiApplication();
     const bool start = bench.range(0) == 0;
+    const double ratio = static_cast<double>(bench.range(1));
     const Size polarSize = start ? StartPolar : MaximizedSizes[1];
     const Size graphSize = start ? StartGraph : MaximizedSizes[1];
     CountingSimulation sim;
@@ -124,24 +137,29 @@ void BothPlots(benchmark::State& bench) {
     UniformRandom random(1);
     for (int tick = 0; tick < 80; ++tick)
         RunBatch(sim, random);
-    platform::Canvas polar(polarSize.width, polarSize.height);
-    platform::Canvas graph(graphSize.width, graphSize.height);
+    platform::Canvas polar(polarSize.width, polarSize.height, ratio);
+    platform::Canvas graph(graphSize.width, graphSize.height, ratio);
     PrepareGraphCanvas(graph);
     for (auto _ : bench) {
         PaintLogGraph(graph, sim.HitTable, sim.MaxHitAngle);
         PaintPolarDiagram(polar, sim.HitTable, sim.MaxHitAngle);
     }
-    bench.SetLabel(start ? "1920x1080 start layout" : "both maximized on 3840x2160");
+    bench.SetLabel((start ? "1920x1080 start layout" : "both maximized on 3840x2160") +
+                   RatioLabel(ratio));
 }
 
-// The animation tick that erases a path on the maximized set-up of 3840 x 2160 (pen width 3,
-// the widest), and the average tick at "relativly high", where every other tick draws or erases.
+// The animation tick that erases a path on the maximized set-up of 3840 x 2160 device pixels
+// (pen width 3, the widest), and the average tick at "relativly high", where every other tick
+// draws or erases. At ratio 2 the set-up has half the logical size and the same device pixels.
 struct AnimationScene {
-    platform::Canvas setup{MaximizedSizes[1].width, MaximizedSizes[1].height};
-    platform::Canvas screen{MaximizedSizes[1].width, ScreenStripHeight};
+    platform::Canvas setup;
+    platform::Canvas screen;
     AnimationState state;
     UniformRandom random{7};
-    AnimationScene() {
+    explicit AnimationScene(double ratio)
+        : setup(static_cast<int>(MaximizedSizes[1].width / ratio),
+                static_cast<int>(MaximizedSizes[1].height / ratio), ratio),
+          screen(static_cast<int>(MaximizedSizes[1].width / ratio), ScreenStripHeight, ratio) {
         NeedGuiApplication();
         PaintSetup(setup, state);
         PaintScreen(screen, state);
@@ -152,7 +170,7 @@ struct AnimationScene {
 };
 
 void AnimationEraseTick(benchmark::State& bench) {
-    AnimationScene scene;
+    AnimationScene scene(static_cast<double>(bench.range(0)));
     for (auto _ : bench) {
         bench.PauseTiming();
         while (scene.state.AnimFrame == 0)
@@ -160,12 +178,18 @@ void AnimationEraseTick(benchmark::State& bench) {
         bench.ResumeTiming();
         scene.Tick();
     }
+    bench.SetLabel("set-up " + std::to_string(scene.setup.Width()) + "x" +
+                   std::to_string(scene.setup.Height()) +
+                   RatioLabel(scene.setup.DevicePixelRatio()));
 }
 
 void AnimationTickAtHighActivity(benchmark::State& bench) {
-    AnimationScene scene;
+    AnimationScene scene(static_cast<double>(bench.range(0)));
     for (auto _ : bench)
         scene.Tick();
+    bench.SetLabel("set-up " + std::to_string(scene.setup.Width()) + "x" +
+                   std::to_string(scene.setup.Height()) +
+                   RatioLabel(scene.setup.DevicePixelRatio()));
 }
 
 // One tick of a single run through the maximized trajectory window: the step of
@@ -265,15 +289,33 @@ void WindowAnimationTick(benchmark::State& bench) {
 
 } // namespace
 
+// Size, zoom and ratio: every size at 1, the 1920 x 1080 layout at the projector's ratio.
 BENCHMARK(AutomaticFamily)
-    ->ArgsProduct({{0, 1}, {1600, 6400}})
+    ->ArgsProduct({{0, 1}, {1600, 6400}, {1}})
+    ->ArgsProduct({{0}, {1600, 6400}, {ProjectorRatio}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(RunStepOfSingleRun)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(RunStepOfSingleRun)
+    ->ArgsProduct({{0, 1}, {1}})
+    ->Args({0, ProjectorRatio})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 BENCHMARK(SimulationBatch)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BothPlots)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(AnimationEraseTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(AnimationTickAtHighActivity)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BothPlots)
+    ->ArgsProduct({{0, 1}, {1}})
+    ->Args({0, ProjectorRatio})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(AnimationEraseTick)
+    ->Arg(1)
+    ->Arg(ProjectorRatio)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(AnimationTickAtHighActivity)
+    ->Arg(1)
+    ->Arg(ProjectorRatio)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 BENCHMARK(WindowRunTick)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(WindowFamily)
     ->ArgsProduct({{0, 1}, {1600, 6400}})

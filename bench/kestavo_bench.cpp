@@ -5,6 +5,7 @@
 #include "kestavo/core/CountingSimulation.h"
 #include "kestavo/paint/AnimationPicture.h"
 #include "kestavo/paint/LogGraph.h"
+#include "kestavo/paint/PaintTools.h"
 #include "kestavo/paint/PolarDiagram.h"
 #include "kestavo/paint/TrajectoryPicture.h"
 #include "kestavo/ui/Berech.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QScreen>
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +59,22 @@ void NeedGuiApplication() {
         return true;
     }();
     benchmark::DoNotOptimize(made);
+}
+
+// The primary screen's ratio: 2 when the benchmark runs with
+// QT_QPA_PLATFORM=offscreen:configfile=.../kestavo/tests/data/screens_hidpi.json (a 1920 x 1080
+// logical screen at 2), else 1.
+double ScreenRatio() {
+    NeedGuiApplication();
+    return QGuiApplication::primaryScreen()->devicePixelRatio();
+}
+
+// A maximized size given in device pixels, in the logical pixels of that screen: the windows
+// have the same device pixels at every ratio.
+Size OnScreen(Size device) {
+    const double ratio = ScreenRatio();
+    return {static_cast<int>(device.width / ratio), static_cast<int>(device.height / ratio),
+            device.name};
 }
 
 // The frame's client area with room for a maximized child window of `client` size.
@@ -195,8 +213,7 @@ void AnimationTickAtHighActivity(benchmark::State& bench) {
 // One tick of a single run through the maximized trajectory window: the step of
 // RunStepOfSingleRun and the repaint of what it changed, as the main window's tick does.
 void WindowRunTick(benchmark::State& bench) {
-    NeedGuiApplication();
-    const Size size = MaximizedSizes[bench.range(0)];
+    const Size size = OnScreen(MaximizedSizes[bench.range(0)]);
     Frame frame(size);
     TrajectoryView state;
     TBerechnungwindow window(&frame.area, state, size.width * 2, size.height * 2);
@@ -211,13 +228,12 @@ void WindowRunTick(benchmark::State& bench) {
         if (ended) BeginSingleRun(state, 200, 4.0, 79);
     }
     bench.SetLabel(std::string(size.name) + ", view " + std::to_string(window.View().Width()) +
-                   "x" + std::to_string(window.View().Height()));
+                   "x" + std::to_string(window.View().Height()) + RatioLabel(ScreenRatio()));
 }
 
 // The family through the window: drawn, then shown.
 void WindowFamily(benchmark::State& bench) {
-    NeedGuiApplication();
-    const Size size = MaximizedSizes[bench.range(0)];
+    const Size size = OnScreen(MaximizedSizes[bench.range(0)]);
     Frame frame(size);
     TrajectoryView state;
     state.ZoomRange = static_cast<double>(bench.range(1));
@@ -229,7 +245,8 @@ void WindowFamily(benchmark::State& bench) {
         DrawAutomaticFamily(window.View(), state, 4.0, 79, TrajectoryPen{});
         window.ShowView();
     }
-    bench.SetLabel(std::string(size.name) + ", ZoomRange " + std::to_string(bench.range(1)));
+    bench.SetLabel(std::string(size.name) + ", ZoomRange " + std::to_string(bench.range(1)) +
+                   RatioLabel(ScreenRatio()));
 }
 
 // One batch and the redraw of both plot windows as the 1000 ms tick runs them, at the start
@@ -237,7 +254,9 @@ void WindowFamily(benchmark::State& bench) {
 void WindowBatchAndPlots(benchmark::State& bench) {
     NeedGuiApplication();
     const bool start = bench.range(0) == 0;
-    const Size client = start ? Size{1920, 934, "1920x1080 start layout"} : MaximizedSizes[1];
+    // The start layout is logical; maximized, the windows have 3840 x 2160 device pixels.
+    const Size client =
+        start ? Size{1920, 934, "1920x1080 start layout"} : OnScreen(MaximizedSizes[1]);
     Frame frame(client);
     CountingSimulation sim;
     sim.ParticlesPerTick = 25600;
@@ -258,14 +277,14 @@ void WindowBatchAndPlots(benchmark::State& bench) {
         polar.Formresize();
         PaintNow();
     }
-    bench.SetLabel(start ? "1920x1080 start layout" : "both maximized on 3840x2160");
+    bench.SetLabel((start ? "1920x1080 start layout" : "both maximized on 3840x2160") +
+                   RatioLabel(ScreenRatio()));
 }
 
 // The animation tick through the two windows of 3840 x 2160 (the set-up maximized, pen width
 // 3, "relativly high"), with what it changed repainted, as the main window's tick does.
 void WindowAnimationTick(benchmark::State& bench) {
-    NeedGuiApplication();
-    const Size client = MaximizedSizes[1];
+    const Size client = OnScreen(MaximizedSizes[1]);
     Frame frame(client);
     AnimationState state;
     TtrickFilmwindow setup(&frame.area, state, client.width + 10, client.height + 135);
@@ -278,13 +297,17 @@ void WindowAnimationTick(benchmark::State& bench) {
         const AnimationState before = state;
         AnimationStep(state, setup.Picture(), screen.Picture(), random, 3, false);
         const bool pathChanged = (before.AnimFrame == 0) != (state.AnimFrame == 0);
-        if (pathChanged) setup.PictureControl()->update(PathArea(state));
+        const double ratio = setup.Picture().DevicePixelRatio();
+        if (pathChanged)
+            setup.PictureControl()->update(
+                kestavo_paint::LogicalArea(PathArea(state, ratio), ratio));
         if (pathChanged || before.FlashShown != state.FlashShown)
-            screen.PictureControl()->update(QRegion(FlashArea(before)) + FlashArea(state));
+            screen.PictureControl()->update(kestavo_paint::LogicalArea(
+                QRegion(FlashArea(before, ratio)) + FlashArea(state, ratio), ratio));
         PaintNow();
     }
     bench.SetLabel("set-up " + std::to_string(setup.Picture().Width()) + "x" +
-                   std::to_string(setup.Picture().Height()));
+                   std::to_string(setup.Picture().Height()) + RatioLabel(ScreenRatio()));
 }
 
 } // namespace

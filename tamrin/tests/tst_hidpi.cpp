@@ -306,6 +306,37 @@ private slots:
         QCOMPARE(glyph.devicePixelRatio(), 2.0);
     }
 
+    // A photon's flight at ratio 2 shows over the term scheme and the spectrum while it flies
+    // and leaves no pixel behind when it ends: the views show their pictures again exactly.
+    void flightLeavesNoTraceAtTheRatio() {
+        auto w = StartedWindow();
+        QVERIFY(w);
+        const auto shown = [&](const char* name) {
+            const QWidget* box = Control<QWidget>(*w, name);
+            return w->Client()
+                ->grab(QRect(box->mapTo(w->Client(), QPoint()), box->size()))
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto matches = [&](const char* name, const Canvas& picture) {
+            return shown(name) == picture.Image().convertToFormat(QImage::Format_RGB32);
+        };
+        Do(*w, Steps("up launch"));
+        QVERIFY(w->Flight().InFlight);
+        bool seen = false;
+        for (int tick = 0; tick < 20 && w->Flight().InFlight; ++tick) {
+            w->Timer1Timer();
+            seen = seen || !matches("Image2", w->Image2Picture()) ||
+                   !matches("Image3", w->Image3Picture());
+        }
+        QVERIFY(!w->Flight().InFlight);
+        QVERIFY(seen);
+        QCOMPARE(shown("Image2").size(),
+                 QSize(w->Image2Picture().Width(), w->Image2Picture().Height()));
+        QVERIFY(matches("Image2", w->Image2Picture()));
+        QVERIFY(matches("Image3", w->Image3Picture()));
+    }
+
     // Moved to a screen of 1.5 the window draws its pictures again there, the term view at the
     // column it showed; back on one of 1 they are what they are at 1.
     void aMoveToAnotherScreenDrawsAtItsRatio() {

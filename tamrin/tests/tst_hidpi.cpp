@@ -9,7 +9,9 @@
 #include "tamrin/core/SpectrumRules.h"
 #include "tamrin/paint/OrbitPicture.h"
 #include "tamrin/paint/TermSpectrum.h"
+#include "tamrin/ui/About.h"
 
+#include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -304,6 +306,20 @@ private slots:
         const QPixmap glyph = photon->icon().pixmap(photon->iconSize(), 2.0);
         QCOMPARE(glyph.size(), photon->iconSize() * 2);
         QCOMPARE(glyph.devicePixelRatio(), 2.0);
+        // The information box's picture too, drawn at the ratio, not enlarged.
+        const auto* icon = w->AboutBox()->findChild<QLabel*>(QStringLiteral("ProgramIcon"));
+        QVERIFY(icon);
+        const QPixmap picture = icon->pixmap();
+        QCOMPARE(picture.devicePixelRatio(), 2.0);
+        QCOMPARE(picture.size(), QSize(64, 64));
+        const QImage fine = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+        QImage enlarged = TamrinIcon()
+                              .pixmap(QSize(32, 32), 1.0)
+                              .toImage()
+                              .convertToFormat(QImage::Format_ARGB32)
+                              .scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        enlarged.setDevicePixelRatio(2.0);
+        QVERIFY(fine != enlarged);
     }
 
     // A photon's flight at ratio 2 shows over the term scheme and the spectrum while it flies

@@ -1,24 +1,23 @@
 // About: Tamrin's information box and the program's picture.
 #include "tamrin/ui/About.h"
 
+#include "platform/DrawnIcon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
 
-QPixmap TamrinPicture(int sizePx, qreal devicePixelRatio) {
-    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    const int pixels = std::max(1, static_cast<int>(std::lround(sizePx * ratio)));
-    QPixmap picture(pixels, pixels);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
+void PaintTamrinPicture(QPainter& painter, const QRectF& box) {
+    const qreal sizePx = std::min(box.width(), box.height());
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    // Drawn on a 64-unit square.
+    // Drawn on a 64-unit square at the box's top left.
+    painter.translate(box.topLeft());
     painter.scale(sizePx / 64.0, sizePx / 64.0);
     const QPointF nucleus(28, 34);
-    const qreal stroke = std::max(2.2, 64.0 / std::max(sizePx, 1));
+    const qreal stroke = std::max(2.2, 64.0 / std::max<qreal>(sizePx, 1));
 
     const struct {
         qreal radius;
@@ -58,7 +57,11 @@ QPixmap TamrinPicture(int sizePx, qreal devicePixelRatio) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(red);
     painter.drawPath(head);
-    return picture;
+    painter.restore();
+}
+
+QIcon TamrinIcon() {
+    return platform::DrawnIcon(PaintTamrinPicture);
 }
 
 TAboutBox::TAboutBox(QWidget* parent)
@@ -72,6 +75,6 @@ TAboutBox::TAboutBox(QWidget* parent)
               .credits = {QStringLiteral("Orbits, photons and spectra: the Tamrin team"),
                           QStringLiteral("Physics revision: Vasmeri help, Ctrl+F1"),
                           QStringLiteral("Free for teaching and learning")},
-              .icon = TamrinPicture(32),
+              .icon = TamrinIcon(),
           },
           parent) {}

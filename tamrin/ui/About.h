@@ -3,12 +3,17 @@
 
 #include "platform/AboutBox.h"
 
-#include <QPixmap>
+#include <QIcon>
+#include <QRectF>
+
+class QPainter;
 
 // Three shells around a red nucleus, an electron on the middle one and the red photon it
-// sends off, on a transparent square of `sizePx` logical pixels drawn for `devicePixelRatio`.
-// The window icon and the picture of the information box.
-QPixmap TamrinPicture(int sizePx, qreal devicePixelRatio = 1.0);
+// sends off, filling the square `box` of a painter (left as it was).
+void PaintTamrinPicture(QPainter& painter, const QRectF& box);
+// The picture as an icon drawn afresh at every size and ratio: the window icon and the picture
+// of the information box.
+QIcon TamrinIcon();
 
 // TAboutBox: "Informationen", modal, created at start and opened by "&Info...".
 class TAboutBox : public platform::AboutBox {

@@ -38,7 +38,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <functional>
 
 namespace {
 

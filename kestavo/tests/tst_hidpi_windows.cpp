@@ -190,6 +190,60 @@ private slots:
         QCOMPARE(paint_test::DifferingPixels(region, expected.Image().copy(compared)), 0);
     }
 
+    // A print at 3 of the trajectory view after the family: the coordinate system at the print's
+    // pixels, its axis three device pixels wide, and the trajectories as the screen shows them.
+    void aPrintOfTheTrajectoryViewIsDrawnAtItsRatio() {
+        form_->BerechnungClick();
+        form_->BitBtn4Click();
+        TBerechnungwindow* window = form_->Berechnungwindow();
+        const platform::Canvas& view = window->View();
+        const QRect area = platform::ClientAreaBelowMenu(form_.get());
+        const QImage printed =
+            platform::RenderAtRatio(form_.get(), area, 3.0).convertToFormat(QImage::Format_RGB32);
+        const QPoint origin =
+            (window->Image1()->mapTo(form_.get(), QPoint(0, 0)) - area.topLeft()) * 3;
+        QImage region =
+            printed.copy(QRect(origin, QSize(3 * view.LogicalWidth(), 3 * view.LogicalHeight())));
+        // The count axis at logical column 30, seen at the row of the view's middle.
+        const int row = region.height() / 2 + 7;
+        int axis = 0;
+        for (int x = 3 * 30 - 3; x < 3 * 30 + 6; ++x)
+            axis += region.pixel(x, row) == kestavo_colors::Grey;
+        QCOMPARE(axis, 3);
+        QCOMPARE(region.pixel(3 * 30 - 1, row), kestavo_colors::White);
+        int black = 0, shownBlack = 0;
+        for (int y = 0; y < region.height(); ++y)
+            for (int x = 0; x < region.width(); ++x)
+                black += region.pixel(x, y) == kestavo_colors::Black;
+        for (int y = 0; y < view.Height(); ++y)
+            for (int x = 0; x < view.Width(); ++x)
+                shownBlack += view.Pixel(x, y) == kestavo_colors::Black;
+        // Left of the family's starts, above and below the source (which lies over the view)
+        // and the head-on trajectory along the middle row, the axis with its ticks and labels
+        // is exactly the coordinate system drawn at 3, not the screen's picture enlarged.
+        platform::Canvas fresh(view.LogicalWidth(), view.LogicalHeight(), 3.0);
+        TrajectoryView freshState;
+        freshState.ZoomRange = form_->View().ZoomRange;
+        DrawCoordinateSystem(fresh, freshState, 200, form_->View().CircleRadiusFm, 1);
+        const QImage enlarged = view.Image().scaled(region.size());
+        const QRect probe = window->RadioProbe()->geometry();
+        const int middle = LogicalOriginYPx(form_->View());
+        QVERIFY(probe.bottom() < middle - 3);
+        int fromFresh = 0, fromEnlarged = 0;
+        for (const QRect strip : {QRect(0, 0, 120, probe.top()),
+                                  QRect(0, probe.bottom() + 1, 120, middle - 3 - probe.bottom()),
+                                  QRect(0, middle + 4, 120, view.LogicalHeight())}) {
+            const QRect device(strip.topLeft() * 3, strip.size() * 3);
+            fromFresh += paint_test::DifferingPixels(region, fresh.Image(), device);
+            fromEnlarged += paint_test::DifferingPixels(region, enlarged, device);
+        }
+        QCOMPARE(fromFresh, 0);
+        QVERIFY(fromEnlarged > 100);
+        // The lines of the screen's ratio enlarged by 3 / 2: about (3 / 2)^2 as many pixels.
+        QVERIFY2(black > 2 * shownBlack && black < 3 * shownBlack,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(black).arg(shownBlack)));
+    }
+
 private:
     std::unique_ptr<TKestavoForm> form_;
 };

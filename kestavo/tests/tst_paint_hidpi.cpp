@@ -4,6 +4,7 @@
 #include "PaintTestSupport.h"
 #include "kestavo/core/PlotScales.h"
 #include "kestavo/paint/AnimationPicture.h"
+#include "kestavo/paint/DrawnOver.h"
 #include "kestavo/paint/KestavoColors.h"
 #include "kestavo/paint/LogGraph.h"
 #include "kestavo/paint/PaintTools.h"
@@ -155,6 +156,7 @@ private slots:
     void pathsVanishWithoutATrace();
     void runLeavesOnlyItsLine_data();
     void runLeavesOnlyItsLine();
+    void printCarriesWhatWasDrawnOnThePicture();
     void logicalAreasCoverTheDeviceAreas();
 };
 
@@ -431,6 +433,52 @@ void PaintHiDpiTest::runLeavesOnlyItsLine() {
     RemoveSprite(view, state);
     const QRect belowTexts(0, view.Px(20), view.Width(), view.Height() - view.Px(20));
     QCOMPARE(DifferingPixels(view.Image(), lines.Image(), belowTexts), 0);
+}
+
+// A print of the set-up at 3, made from one shown at 2 with a path and grey marks on it: the
+// drawing at 3 wherever nothing was drawn on the picture, and what was drawn, enlarged by
+// 3 / 2 each way, where it was.
+void PaintHiDpiTest::printCarriesWhatWasDrawnOnThePicture() {
+    constexpr double shownRatio = 2, printRatio = 3;
+    platform::Canvas shown(600, 320, shownRatio);
+    AnimationState state;
+    PaintSetup(shown, state);
+    const platform::Canvas plain = shown;
+    state.ActivityLevel = 3;
+    UniformRandom random(5);
+    int marks = 0;
+    for (int tick = 0; tick < 400 && (marks < 3 || state.AnimFrame == 0); ++tick) {
+        platform::Canvas screen(600, 88, shownRatio);
+        const bool erasing = state.AnimFrame != 0 && state.PathHit;
+        AnimationStep(state, shown, screen, random, 2, true);
+        marks += erasing && state.AnimFrame == 0;
+    }
+    QVERIFY(state.AnimFrame != 0);
+    const int drawnOn = DifferingPixels(shown.Image(), plain.Image());
+    QVERIFY(drawnOn > 100);
+
+    platform::Canvas fresh(600, 320, printRatio);
+    AnimationState printState = state;
+    PaintSetup(fresh, printState);
+    platform::Canvas printed = fresh;
+    CopyDrawnOver(printed, shown, plain);
+    // Nearest pixels: each shown pixel covers (3 / 2)^2 printed ones, within a tenth.
+    const double share = double(DifferingPixels(printed.Image(), fresh.Image())) / drawnOn;
+    QVERIFY2(std::abs(share - 2.25) < 0.225, qPrintable(QString::number(share)));
+    // Rows of the picture with nothing drawn on them are the drawing at 3 exactly.
+    for (int y = 0; y < printed.Height(); ++y) {
+        const int shownRow = static_cast<int>(y * shownRatio / printRatio);
+        if (DifferingPixels(shown.Image(), plain.Image(), QRect(0, shownRow, shown.Width(), 1)) ==
+            0)
+            QCOMPARE(
+                DifferingPixels(printed.Image(), fresh.Image(), QRect(0, y, printed.Width(), 1)),
+                0);
+    }
+    // A picture of another logical size is left as it is.
+    platform::Canvas other(300, 320, printRatio);
+    const QImage before = other.Image().copy();
+    CopyDrawnOver(other, shown, plain);
+    QCOMPARE(other.Image(), before);
 }
 
 // A window repaints the logical pixels that hold every device pixel a drawing changed.

@@ -4,6 +4,7 @@
 
 #include "kestavo/core/ScatteringPhysics.h"
 #include "kestavo/core/TrajectoryRules.h"
+#include "kestavo/paint/DrawnOver.h"
 #include "kestavo/paint/PaintTools.h"
 #include "platform/MainWindowKit.h"
 #include "platform/PictureBox.h"
@@ -65,6 +66,19 @@ TBerechnungwindow::TBerechnungwindow(QMdiArea* area, TrajectoryView& view, int m
     // resize.
     connect(image1_, &platform::PictureBox::DevicePixelRatioChanged, this,
             [this] { emit ClientResized(); });
+    // A print draws the coordinate system again at its own pixels, with the trajectories, the
+    // texts and the circle drawn on it since as the screen shows them.
+    image1_->SetRedrawAt([this](platform::Canvas& target) {
+        platform::Canvas plain(canvas_.LogicalWidth(), canvas_.LogicalHeight(),
+                               canvas_.DevicePixelRatio());
+        for (platform::Canvas* picture : {&plain, &target}) {
+            TrajectoryView state;
+            state.ZoomRange = drawnWith_.zoomRange;
+            DrawCoordinateSystem(*picture, state, drawnWith_.impactParamFm,
+                                 drawnWith_.circleRadiusFm, drawnWith_.penWidth);
+        }
+        CopyDrawnOver(target, canvas_, plain);
+    });
 
     radioProbe_ = new TSourceShape(Client());
     radioProbe_->move(SourceLeftPx, 0);
@@ -83,6 +97,7 @@ void TBerechnungwindow::DrawCoordinates(int impactParamFm, int circleRadiusFm, i
     const QSize client = ClientSize();
     canvas_.SetDevicePixelRatio(image1_->ScreenRatio());
     canvas_.SetSize(std::max(0, client.width()), std::max(0, client.height()));
+    drawnWith_ = {view_.ZoomRange, impactParamFm, circleRadiusFm, penWidth};
     const int sourceTop =
         DrawCoordinateSystem(canvas_, view_, impactParamFm, circleRadiusFm, penWidth);
     radioProbe_->move(SourceLeftPx, sourceTop);

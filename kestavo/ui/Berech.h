@@ -82,6 +82,13 @@ protected:
 private:
     TrajectoryView& view_;
     platform::Canvas canvas_;
+    // What the coordinate system was drawn from last, for a print to draw it again.
+    struct DrawnWith {
+        double zoomRange = 1600;
+        int impactParamFm = 0;
+        int circleRadiusFm = 200;
+        int penWidth = 1;
+    } drawnWith_;
     platform::PictureBox* image1_;
     TSourceShape* radioProbe_;
 };

@@ -3,6 +3,7 @@
 
 #include "kestavo/core/Animation.h"
 #include "kestavo/paint/AnimationPicture.h"
+#include "kestavo/paint/DrawnOver.h"
 #include "kestavo/paint/KestavoColors.h"
 
 #include <QMouseEvent>
@@ -16,11 +17,16 @@ Tszintillation::Tszintillation(QMdiArea* area, AnimationState& animation, int ma
       mainClientHeight_(mainClientHeight) {
     setWindowTitle(QStringLiteral("Szintillation Screen"));
     SetTitleButtons(false, false, false);
-    // Drawn at the screen's pixels; a print draws the screen again at its own, without the
-    // flash of the moment.
+    // Drawn at the screen's pixels; a print draws the screen again at its own, with the flashes
+    // on it as the screen shows them.
     EnableScreenRatio([this](platform::Canvas& target) {
+        const platform::Canvas& shown = Picture();
+        platform::Canvas plain(shown.LogicalWidth(), shown.LogicalHeight(),
+                               shown.DevicePixelRatio());
         AnimationState state = animation_;
+        PaintScreen(plain, state);
         PaintScreen(target, state);
+        CopyDrawnOver(target, shown, plain);
     });
     EnableDrawing();
     FormCreate();

@@ -3,6 +3,7 @@
 
 #include "kestavo/core/Animation.h"
 #include "kestavo/paint/AnimationPicture.h"
+#include "kestavo/paint/DrawnOver.h"
 #include "kestavo/paint/KestavoColors.h"
 #include "platform/Hints.h"
 #include "platform/ShapeControl.h"
@@ -46,11 +47,16 @@ TtrickFilmwindow::TtrickFilmwindow(QMdiArea* area, AnimationState& animation, in
     blende1_ =
         MakeShape("Blende1", {Figure::Ellipse, QColor::fromRgb(kestavo_colors::Silver), 8, none},
                   "Blende", Client());
-    // Drawn at the screen's pixels; a print draws the set-up again at its own, without the
-    // path of the moment.
+    // Drawn at the screen's pixels; a print draws the set-up again at its own, with the path
+    // and the marks drawn on it since as the screen shows them.
     EnableScreenRatio([this](platform::Canvas& target) {
+        const platform::Canvas& shown = Picture();
+        platform::Canvas plain(shown.LogicalWidth(), shown.LogicalHeight(),
+                               shown.DevicePixelRatio());
         AnimationState state = animation_;
+        PaintSetup(plain, state);
         PaintSetup(target, state);
+        CopyDrawnOver(target, shown, plain);
     });
     EnableDrawing();
     FormCreate();

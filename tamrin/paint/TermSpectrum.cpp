@@ -274,8 +274,9 @@ void PaintSpectrumView(Canvas& view, int spectrumWidth, int viewWidth, int viewH
     const int spectrumEnd = view.Px(std::max(spectrumWidth, 0)) - first;
     part.SetBrushStyle(BrushStyle::Solid);
     part.SetBrushColor(White);
-    part.FillRect(0, 0, std::min(-first, part.Width()), part.Height());
-    part.FillRect(std::max(spectrumEnd, 0), 0, part.Width(), part.Height());
+    if (first < 0) part.FillRect(0, 0, std::min(-first, part.Width()), part.Height());
+    if (spectrumEnd < part.Width())
+        part.FillRect(std::max(spectrumEnd, 0), 0, part.Width(), part.Height());
     CopyColumns(view, part, 0, 0, part.Width(), part.Height());
     DrawWavelengthArrow(view, viewHeight);
 }

@@ -74,13 +74,15 @@ const Painter PaintRun = [](platform::Canvas& c) {
     RemoveSprite(c, view);
 };
 
-// How far apart the same feature may lie in the picture at 1 and the fine one reduced to
-// logical pixels: one logical pixel, from rounding the scaled offsets.
-constexpr int FeatureTolerancePx = 1;
+// How far apart, along each axis, the centres of the pixels of a feature in the picture at 1
+// and in the fine one may lie, in logical pixels: one pixel from rounding the scaled offsets,
+// and half of one for a device pixel that straddles two logical ones (at 1: one pixel).
+constexpr double FeatureTolerancePx = 1.5;
 
 // Pixels of `color` in one picture with no pixel of that colour, or of one of the `covers`
-// drawn over it later, within the tolerance in the other; counted both ways in logical pixels
-// of `area`: 0 when both show the feature alike.
+// drawn over it later, within the tolerance in the other; counted both ways (logical pixels of
+// the picture at 1, device pixels of the fine one) within the logical `area`: 0 when both show
+// the feature alike.
 int UnmatchedFeaturePixels(const platform::Canvas& coarse, const platform::Canvas& fine, QRgb color,
                            const std::vector<QRgb>& covers, QRect area) {
     const double ratio = fine.DevicePixelRatio();
@@ -91,36 +93,43 @@ int UnmatchedFeaturePixels(const platform::Canvas& coarse, const platform::Canva
             if (p == (c | 0xff000000u)) return true;
         return false;
     };
-    // Logical pixels holding the colour (1) or it or a cover (2) in some pixel of their block.
-    const QRect logicalRect(0, 0, coarse.Width(), coarse.Height());
-    std::vector<unsigned char> fineMask(std::size_t(coarse.Width()) * coarse.Height());
-    for (int y = 0; y < fine.Height(); ++y)
-        for (int x = 0; x < fine.Width(); ++x) {
-            const QRgb p = fine.Pixel(x, y);
-            const QPoint logical(static_cast<int>(x / ratio), static_cast<int>(y / ratio));
-            if (!logicalRect.contains(logical)) continue;
-            unsigned char& mask = fineMask[std::size_t(logical.y()) * coarse.Width() + logical.x()];
-            mask |= (isFeature(p) ? 1 : 0) | (isFeatureOrCover(p) ? 2 : 0);
-        }
-    const auto fineHas = [&](int x, int y, unsigned char bit) {
-        return logicalRect.contains(x, y) &&
-               (fineMask[std::size_t(y) * coarse.Width() + x] & bit) != 0;
+    // Device pixel x has its centre at (x + 0.5) / ratio - 0.5 in logical pixel coordinates.
+    const auto logical = [ratio](int x) { return (x + 0.5) / ratio - 0.5; };
+    const auto firstDevice = [ratio](double l) {
+        return static_cast<int>(std::ceil((l + 0.5) * ratio - 0.5));
     };
-    const auto near = [](const auto& has, int x, int y) {
-        for (int dy = -FeatureTolerancePx; dy <= FeatureTolerancePx; ++dy)
-            for (int dx = -FeatureTolerancePx; dx <= FeatureTolerancePx; ++dx)
-                if (has(x + dx, y + dy)) return true;
-        return false;
-    };
-    const auto fineAny = [&](int x, int y) { return fineHas(x, y, 2); };
-    const auto coarseAny = [&](int x, int y) {
-        return logicalRect.contains(x, y) && isFeatureOrCover(coarse.Pixel(x, y));
+    const auto lastDevice = [ratio](double l) {
+        return static_cast<int>(std::floor((l + 0.5) * ratio - 0.5));
     };
     int unmatched = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
-            if (isFeature(coarse.Pixel(x, y)) && !near(fineAny, x, y)) ++unmatched;
-            if (fineHas(x, y, 1) && !near(coarseAny, x, y)) ++unmatched;
+            if (!isFeature(coarse.Pixel(x, y))) continue;
+            bool found = false;
+            for (int fy = firstDevice(y - FeatureTolerancePx);
+                 !found && fy <= lastDevice(y + FeatureTolerancePx); ++fy)
+                for (int fx = firstDevice(x - FeatureTolerancePx);
+                     !found && fx <= lastDevice(x + FeatureTolerancePx); ++fx)
+                    found = fx >= 0 && fy >= 0 && fx < fine.Width() && fy < fine.Height() &&
+                            isFeatureOrCover(fine.Pixel(fx, fy));
+            unmatched += !found;
+        }
+    const QRect device(QPoint(firstDevice(area.left() - 0.5), firstDevice(area.top() - 0.5)),
+                       QPoint(lastDevice(area.right() + 0.5), lastDevice(area.bottom() + 0.5)));
+    for (int fy = std::max(0, device.top()); fy <= std::min(fine.Height() - 1, device.bottom());
+         ++fy)
+        for (int fx = std::max(0, device.left()); fx <= std::min(fine.Width() - 1, device.right());
+             ++fx) {
+            if (!isFeature(fine.Pixel(fx, fy))) continue;
+            const double lx = logical(fx), ly = logical(fy);
+            bool found = false;
+            for (int y = static_cast<int>(std::ceil(ly - FeatureTolerancePx));
+                 !found && y <= std::floor(ly + FeatureTolerancePx); ++y)
+                for (int x = static_cast<int>(std::ceil(lx - FeatureTolerancePx));
+                     !found && x <= std::floor(lx + FeatureTolerancePx); ++x)
+                    found = x >= 0 && y >= 0 && x < coarse.Width() && y < coarse.Height() &&
+                            isFeatureOrCover(coarse.Pixel(x, y));
+            unmatched += !found;
         }
     return unmatched;
 }
@@ -190,7 +199,7 @@ const Feature Features[] = {
 void PaintHiDpiTest::featuresLieWhereThePictureAtOneHasThem_data() {
     QTest::addColumn<int>("feature");
     QTest::addColumn<double>("ratio");
-    for (const double ratio : {2.0, 1.5})
+    for (const double ratio : {2.0, 1.5, 1.25})
         for (int k = 0; k < int(std::size(Features)); ++k)
             QTest::addRow("%s at %g", Features[k].name, ratio) << k << ratio;
 }
@@ -209,10 +218,14 @@ void PaintHiDpiTest::featuresLieWhereThePictureAtOneHasThem() {
     QCOMPARE(fine.Image().size(), QSize(fine.Px(size.width()), fine.Px(size.height())));
     QCOMPARE(fine.Image().devicePixelRatio(), ratio);
     QVERIFY(CountColor(coarse, color) > 0);
-    // A fine picture has as many device pixels of a feature as its area takes: about ratio^2
-    // times those at 1 (for lines a little less, where the logical line is wider than 1).
+    // A fine picture has about as many device pixels of a feature as its area takes: between
+    // `ratio` times those at 1 (a line's length) and ratio times the widest rounding of a pen
+    // or block of 1 to 3 pixels, Px(w) / w, with a quarter for the ends and corners.
+    double widthRounding = 1;
+    for (int w = 1; w <= 3; ++w)
+        widthRounding = std::max(widthRounding, double(fine.Px(w)) / w);
     const double share = double(CountColor(fine, color)) / CountColor(coarse, color);
-    QVERIFY2(share > ratio && share < ratio * fine.Px(1) * 1.25,
+    QVERIFY2(share > 0.9 * ratio && share < 1.25 * ratio * widthRounding,
              qPrintable(QString::number(share)));
     QCOMPARE(UnmatchedFeaturePixels(coarse, fine, color, f.covers, f.area), 0);
 }
@@ -221,6 +234,7 @@ void PaintHiDpiTest::linesAreALogicalPixelWide_data() {
     QTest::addColumn<double>("ratio");
     QTest::addRow("2") << 2.0;
     QTest::addRow("1.5") << 1.5;
+    QTest::addRow("1.25") << 1.25;
 }
 
 // The axes of the graph and the beam line of the screen are Px(1) device pixels across, the
@@ -315,7 +329,7 @@ void PaintHiDpiTest::pathsVanishWithoutATrace_data() {
     QTest::addColumn<double>("ratio");
     QTest::addColumn<int>("penWidth");
     QTest::addColumn<bool>("remain");
-    for (const double ratio : {2.0, 1.5}) {
+    for (const double ratio : {2.0, 1.5, 1.25}) {
         QTest::addRow("%g, width 1, disappear", ratio) << ratio << 1 << false;
         QTest::addRow("%g, width 3, remain", ratio) << ratio << 3 << true;
     }

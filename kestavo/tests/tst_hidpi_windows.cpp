@@ -244,6 +244,46 @@ private slots:
                  qPrintable(QStringLiteral("%1 vs %2").arg(black).arg(shownBlack)));
     }
 
+    // A print at 3 of the set-up after particles with "remain": above the ring, with its "90°",
+    // exactly the set-up drawn at 3, and the grey marks where the particles arrived on the ring
+    // as the screen shows them.
+    void aPrintOfTheSetUpKeepsItsMarks() {
+        form_->BitBtn6Click();
+        AnimationState& animation = form_->Animation();
+        animation.ActivityLevel = 1;
+        TtrickFilmwindow* setup = form_->TrickFilm();
+        const platform::Canvas& shown = setup->Picture();
+        for (int tick = 0;
+             tick < 2000 &&
+             (paint_test::CountColor(shown, kestavo_colors::Grey) < 20 || animation.AnimFrame != 0);
+             ++tick)
+            form_->Timer1Timer();
+        QCOMPARE(animation.AnimFrame, 0);
+        QVERIFY(paint_test::CountColor(shown, kestavo_colors::Grey) >= 20);
+
+        const QRect area = platform::ClientAreaBelowMenu(form_.get());
+        const QImage printed =
+            platform::RenderAtRatio(form_.get(), area, 3.0).convertToFormat(QImage::Format_RGB32);
+        platform::Canvas fresh(shown.LogicalWidth(), shown.LogicalHeight(), 3.0);
+        AnimationState state;
+        PaintSetup(fresh, state);
+        const QPoint origin =
+            (setup->PictureControl()->mapTo(form_.get(), QPoint(0, 0)) - area.topLeft()) * 3;
+        const QImage region = printed.copy(QRect(origin, fresh.Image().size()));
+        // Right of the shapes of source and aperture, down to the ring's top row.
+        const QRect shape1 = setup->Shape1()->geometry();
+        const QRect above(3 * 60, 0, fresh.Width() - 3 * 60, 3 * shape1.top());
+        QCOMPARE(paint_test::DifferingPixels(region, fresh.Image(), above), 0);
+        const QImage enlarged = shown.Image().scaled(fresh.Image().size());
+        QVERIFY(paint_test::DifferingPixels(region, enlarged, above) > 0);
+
+        int printedMarks = 0;
+        for (int y = 0; y < region.height(); ++y)
+            for (int x = 0; x < region.width(); ++x)
+                printedMarks += region.pixel(x, y) == kestavo_colors::Grey;
+        QVERIFY(printedMarks >= paint_test::CountColor(shown, kestavo_colors::Grey));
+    }
+
 private:
     std::unique_ptr<TKestavoForm> form_;
 };

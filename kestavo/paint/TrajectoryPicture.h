@@ -47,7 +47,8 @@ struct TrajectoryPen {
 
 // Where a finished drawing is copied: the picture under the paint surface, the main window's
 // client rectangle (copied at the same place, clipped to both pictures) and the source shape,
-// whose area is then painted white in the picture. Without a picture nothing is copied.
+// whose area is then painted white in the picture, both in the view's device pixels. Without a
+// picture nothing is copied.
 struct PictureCopy {
     platform::Canvas* Picture = nullptr;
     QRect ClientRect;

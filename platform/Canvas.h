@@ -216,7 +216,10 @@ private:
 
     int DotLength() const { return ratio_ == 1.0 ? 1 : std::max(1, Px(1)); }
     void AdvanceDots(long long steps) {
-        dotPhase_ = static_cast<int>((dotPhase_ + steps) % (2LL * DotLength()));
+        // A mask for the one-pixel dots: a division per segment slows long chains of segments.
+        const long long period = 2LL * DotLength();
+        dotPhase_ =
+            static_cast<int>(period == 2 ? (dotPhase_ + steps) & 1 : (dotPhase_ + steps) % period);
     }
     // The image's pixels as an image of ratio 1 (sharing them), for a QPainter that must work in
     // device pixels.

@@ -57,13 +57,20 @@ public:
         if (c.penMode_ == PenMode::Copy && c.penStyle_ == PenStyle::Solid && c.penWidth_ == 1) {
             const int band = c.devicePenWidth_;
             const int x0 = c.penX_, y0 = c.penY_;
+            const QRgb color = c.penColor_;
+            if (band == 1 && raster_.Holds(x0, y0) && raster_.Holds(x, y)) {
+                c.AdvanceDots(
+                    Canvas::WalkInside(raster_, x0, y0, x, y, [color](QRgb) { return color; }));
+                c.penX_ = x;
+                c.penY_ = y;
+                return;
+            }
             const int beside = band - 1;
-            if (raster_.Holds(x0, y0) && raster_.Holds(x, y) &&
-                (band == 1 || (raster_.Holds(x0 - beside, y0) && raster_.Holds(x0 + beside, y0) &&
-                               raster_.Holds(x0, y0 + beside) && raster_.Holds(x - beside, y) &&
-                               raster_.Holds(x + beside, y) && raster_.Holds(x, y + beside)))) {
+            if (band > 1 && raster_.Holds(x0, y0) && raster_.Holds(x, y) &&
+                raster_.Holds(x0 - beside, y0) && raster_.Holds(x0 + beside, y0) &&
+                raster_.Holds(x0, y0 + beside) && raster_.Holds(x - beside, y) &&
+                raster_.Holds(x + beside, y) && raster_.Holds(x, y + beside)) {
                 const Canvas::Band lines = Canvas::BandOf(x - x0, y - y0, band);
-                const QRgb color = c.penColor_;
                 int steps = 0;
                 for (int k = 0; k < band; ++k) {
                     const int ox = lines.xMajor ? 0 : lines.shiftX + k;

@@ -7,6 +7,7 @@
 #include "lumora/paint/RadialPlot.h"
 #include "lumora/paint/SphericalPlot.h"
 #include "lumora/paint/Surface3D.h"
+#include "platform/tests/RatioTestSupport.h"
 
 #include <QtTest>
 
@@ -19,6 +20,7 @@ namespace {
 
 using namespace picture_test;
 using platform::Canvas;
+using ratio_test::HasNear;
 
 // The five pictures by name, each drawn on a canvas of the given logical size and ratio.
 enum class Picture { Dots, Colored, Surface, Spherical, Radial };
@@ -70,19 +72,6 @@ int LogicalOf(const Canvas& canvas, int device) {
     while (logical > 0 && canvas.Px(logical) > device)
         --logical;
     return logical;
-}
-
-// Whether a pixel of `color` lies within `radius` logical pixels of logical pixel (x, y): in the
-// blocks of device pixels of those logical pixels, for a canvas at a ratio.
-bool HasNear(const Canvas& canvas, int x, int y, int radius, QRgb color) {
-    const int top = std::max(0, canvas.Px(y - radius));
-    const int bottom = std::min(canvas.Height(), canvas.Px(y + radius + 1));
-    const int left = std::max(0, canvas.Px(x - radius));
-    const int right = std::min(canvas.Width(), canvas.Px(x + radius + 1));
-    for (int dy = top; dy < bottom; ++dy)
-        for (int dx = left; dx < right; ++dx)
-            if (canvas.Pixel(dx, dy) == color) return true;
-    return false;
 }
 
 // Every pixel of a colour `feature` takes, inside `area` (logical) and outside `texts`, has its

@@ -6,6 +6,7 @@
 #include "platform/DeviceRatio.h"
 #include "platform/MainWindowKit.h"
 #include "platform/PictureBox.h"
+#include "platform/tests/RatioTestSupport.h"
 #include "tamrin/core/SpectrumRules.h"
 #include "tamrin/paint/OrbitPicture.h"
 #include "tamrin/paint/TermSpectrum.h"
@@ -22,6 +23,7 @@ namespace {
 
 using platform::Canvas;
 using namespace tamrin_test;
+using ratio_test::HasNear;
 
 constexpr QRgb Black = 0xff000000u;
 constexpr QRgb White = 0xffffffffu;
@@ -68,18 +70,6 @@ QList<QRect> LeftOut(Picture picture, const Canvas& canvas) {
         return {QRect(0, 0, w, 15), QRect(0, h - 13, w, 13)};
     }
     return {};
-}
-
-// Whether a pixel of `color` lies within `radius` logical pixels of logical pixel (x, y).
-bool HasNear(const Canvas& canvas, int x, int y, int radius, QRgb color) {
-    const int top = std::max(0, canvas.Px(y - radius));
-    const int bottom = std::min(canvas.Height(), canvas.Px(y + radius + 1));
-    const int left = std::max(0, canvas.Px(x - radius));
-    const int right = std::min(canvas.Width(), canvas.Px(x + radius + 1));
-    for (int dy = top; dy < bottom; ++dy)
-        for (int dx = left; dx < right; ++dx)
-            if (canvas.Pixel(dx, dy) == color) return true;
-    return false;
 }
 
 // Whether the block of device pixels of logical pixel (x, y) holds a drawn pixel.

@@ -59,11 +59,15 @@ SetupShapes PaintSetup(Canvas& setup, AnimationState& s) {
     shapes.Shape1 = QRect(cx - r, cy - r / 2 - 10, 2 * r, r + 20);
     shapes.Blende1 = QRect(30, cy - 20, 18, 37);
 
-    // The screen ring: 21 flat ellipses one row apart, a band 21 pixels high.
+    // The screen ring: 21 flat ellipses one row apart, a band 21 pixels high. At a ratio one
+    // ellipse per device row, so that no row of the band is left out where the logical rows
+    // fall 2 device rows apart and the pen is 1 (at 1.25, say).
     setup.SetPenColor(Silver);
     setup.SetBrushStyle(BrushStyle::Clear);
-    for (int k = -10; k <= 10; ++k)
-        setup.Ellipse(px(cx - r), px(cy - r / 2 + k), px(cx + r), px(cy + r / 2 + k));
+    const int firstTop = px(cy - r / 2 - 10);
+    const int ellipseHeight = px(cy + r / 2 - 10) - firstTop;
+    for (int top = firstTop; top <= px(cy - r / 2 + 10); ++top)
+        setup.Ellipse(px(cx - r), top, px(cx + r), top + ellipseHeight);
 
     // The ring is open where the beam comes in.
     setup.SetPenColor(Black);

@@ -157,6 +157,8 @@ class PaintHiDpiTest : public QObject {
 private slots:
     void featuresLieWhereThePictureAtOneHasThem_data();
     void featuresLieWhereThePictureAtOneHasThem();
+    void setupRingIsOneBandWithoutGaps_data();
+    void setupRingIsOneBandWithoutGaps();
     void linesAreALogicalPixelWide_data();
     void linesAreALogicalPixelWide();
     void textsAreTheSameTextsAtTheRatio();
@@ -228,6 +230,32 @@ void PaintHiDpiTest::featuresLieWhereThePictureAtOneHasThem() {
     QVERIFY2(share > 0.9 * ratio && share < 1.25 * ratio * widthRounding,
              qPrintable(QString::number(share)));
     QCOMPARE(UnmatchedFeaturePixels(coarse, fine, color, f.covers, f.area), 0);
+}
+
+void PaintHiDpiTest::setupRingIsOneBandWithoutGaps_data() {
+    QTest::addColumn<double>("ratio");
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0})
+        QTest::addRow("%g", ratio) << ratio;
+}
+
+// The 21 rows of the ring stay one band where the logical rows fall 1 or 2 device rows apart
+// (at 1.25 the pen is one device pixel): every device row between its edges is silver.
+void PaintHiDpiTest::setupRingIsOneBandWithoutGaps() {
+    QFETCH(double, ratio);
+    const platform::Canvas setup = Drawn(PaintSetupOnly, {900, 500}, ratio);
+    // Upper half of a column 40 pixels right of the centre, clear of the label's tick.
+    const int x = setup.Px(490);
+    int first = -1, last = -1;
+    for (int y = 0; y < setup.Px(250); ++y)
+        if (setup.Pixel(x, y) == Silver) {
+            if (first < 0) first = y;
+            last = y;
+        }
+    QVERIFY(first >= 0);
+    for (int y = first; y <= last; ++y)
+        QVERIFY2(setup.Pixel(x, y) == Silver, qPrintable(QStringLiteral("row %1").arg(y)));
+    // 21 logical rows high: Px(21) device rows, within the rounding of the two edges.
+    QVERIFY(std::abs((last - first + 1) - setup.Px(21)) <= 1);
 }
 
 void PaintHiDpiTest::linesAreALogicalPixelWide_data() {

@@ -190,8 +190,69 @@ private slots:
         QCOMPARE(paint_test::DifferingPixels(region, expected.Image().copy(compared)), 0);
     }
 
+    // A print at 3 of a family, then a run in red with a change of the circle and a wider pen
+    // on the way: every pixel outside the source is the same drawing made at 3 in that order, not
+    // the screen's picture enlarged.
+    void aPrintDrawsTheTrajectoriesAgainAtItsRatio() {
+        form_->BerechnungClick();
+        form_->Timer1()->stop();
+        auto* energyBar = form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar2"));
+        auto* chargeBar = form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar9"));
+        auto* circleBar = form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar3"));
+        auto* impactBar = form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar1"));
+        QVERIFY(energyBar && chargeBar && circleBar && impactBar);
+        const double energyMeV = EnergyMeVOf(energyBar->value());
+        const int chargeZ = chargeBar->value();
+        form_->BitBtn4Click();
+        impactBar->setValue(100);
+        form_->rot1Click();
+        form_->BitBtn3Click();
+        for (int tick = 0; tick < 30; ++tick)
+            form_->Timer1Timer();
+        circleBar->setValue(120);
+        form_->N21Click();
+        for (int tick = 0; tick < 30; ++tick)
+            form_->Timer1Timer();
+        QVERIFY(form_->View().TrajectoryRunning);
+
+        TBerechnungwindow* window = form_->Berechnungwindow();
+        const platform::Canvas& view = window->View();
+        const QRect area = platform::ClientAreaBelowMenu(form_.get());
+        const QImage printed =
+            platform::RenderAtRatio(form_.get(), area, 3.0).convertToFormat(QImage::Format_RGB32);
+        const QPoint origin =
+            (window->Image1()->mapTo(form_.get(), QPoint(0, 0)) - area.topLeft()) * 3;
+        const QImage region =
+            printed.copy(QRect(origin, QSize(3 * view.LogicalWidth(), 3 * view.LogicalHeight())));
+
+        platform::Canvas fresh(view.LogicalWidth(), view.LogicalHeight(), 3.0);
+        TrajectoryView v;
+        v.ZoomRange = form_->View().ZoomRange;
+        DrawCoordinateSystem(fresh, v, 200, 200, 1);
+        DrawAutomaticFamily(fresh, v, energyMeV, chargeZ, TrajectoryPen{kestavo_colors::Black, 1});
+        BeginSingleRun(v, 100, energyMeV, chargeZ);
+        for (int tick = 0; tick < 30; ++tick)
+            RunStep(fresh, v, TrajectoryPen{kestavo_colors::Red, 1});
+        RemoveSprite(fresh, v);
+        ChangeCircle(fresh, v, 120);
+        for (int tick = 0; tick < 30; ++tick)
+            RunStep(fresh, v, TrajectoryPen{kestavo_colors::Red, 2});
+
+        // The source lies over the view: the pixels under it are left out.
+        const QRect probe = window->RadioProbe()->geometry();
+        QImage expected = fresh.Image().convertToFormat(QImage::Format_RGB32);
+        QImage shown = region;
+        const QRect hidden(probe.topLeft() * 3, probe.size() * 3);
+        for (QImage* image : {&expected, &shown})
+            for (int y = hidden.top(); y <= hidden.bottom(); ++y)
+                for (int x = hidden.left(); x <= hidden.right(); ++x)
+                    if (image->rect().contains(x, y)) image->setPixel(x, y, 0xff000000u);
+        QCOMPARE(paint_test::DifferingPixels(shown, expected), 0);
+        QVERIFY(paint_test::DifferingPixels(shown, view.Image().scaled(region.size())) > 100);
+    }
+
     // A print at 3 of the trajectory view after the family: the coordinate system at the print's
-    // pixels, its axis three device pixels wide, and the trajectories as the screen shows them.
+    // pixels, its axis three device pixels wide, and the trajectories drawn again there.
     void aPrintOfTheTrajectoryViewIsDrawnAtItsRatio() {
         form_->BerechnungClick();
         form_->BitBtn4Click();
@@ -239,7 +300,7 @@ private slots:
         }
         QCOMPARE(fromFresh, 0);
         QVERIFY(fromEnlarged > 100);
-        // The lines of the screen's ratio enlarged by 3 / 2: about (3 / 2)^2 as many pixels.
+        // Lines 3 device pixels wide where the screen's are 2: about (3 / 2)^2 as many pixels.
         QVERIFY2(black > 2 * shownBlack && black < 3 * shownBlack,
                  qPrintable(QStringLiteral("%1 vs %2").arg(black).arg(shownBlack)));
     }

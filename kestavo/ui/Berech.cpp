@@ -4,7 +4,6 @@
 
 #include "kestavo/core/ScatteringPhysics.h"
 #include "kestavo/core/TrajectoryRules.h"
-#include "kestavo/paint/DrawnOver.h"
 #include "kestavo/paint/PaintTools.h"
 #include "platform/MainWindowKit.h"
 #include "platform/PictureBox.h"
@@ -66,19 +65,9 @@ TBerechnungwindow::TBerechnungwindow(QMdiArea* area, TrajectoryView& view, int m
     // resize.
     connect(image1_, &platform::PictureBox::DevicePixelRatioChanged, this,
             [this] { emit ClientResized(); });
-    // A print draws the coordinate system again at its own pixels, with the trajectories, the
-    // texts and the circle drawn on it since as the screen shows them.
-    image1_->SetRedrawAt([this](platform::Canvas& target) {
-        platform::Canvas plain(canvas_.LogicalWidth(), canvas_.LogicalHeight(),
-                               canvas_.DevicePixelRatio());
-        for (platform::Canvas* picture : {&plain, &target}) {
-            TrajectoryView state;
-            state.ZoomRange = drawnWith_.zoomRange;
-            DrawCoordinateSystem(*picture, state, drawnWith_.impactParamFm,
-                                 drawnWith_.circleRadiusFm, drawnWith_.penWidth);
-        }
-        CopyDrawnOver(target, canvas_, plain);
-    });
+    // A print draws the coordinate system and what was drawn on it since again at its own
+    // pixels.
+    image1_->SetRedrawAt([this](platform::Canvas& target) { DrawAgain(target); });
 
     radioProbe_ = new TSourceShape(Client());
     radioProbe_->move(SourceLeftPx, 0);
@@ -98,6 +87,7 @@ void TBerechnungwindow::DrawCoordinates(int impactParamFm, int circleRadiusFm, i
     canvas_.SetDevicePixelRatio(image1_->ScreenRatio());
     canvas_.SetSize(std::max(0, client.width()), std::max(0, client.height()));
     drawnWith_ = {view_.ZoomRange, impactParamFm, circleRadiusFm, penWidth};
+    drawn_.clear();
     const int sourceTop =
         DrawCoordinateSystem(canvas_, view_, impactParamFm, circleRadiusFm, penWidth);
     radioProbe_->move(SourceLeftPx, sourceTop);
@@ -110,6 +100,69 @@ void TBerechnungwindow::DrawCoordinates(int impactParamFm, int circleRadiusFm, i
     }
     show();
     ShowView();
+}
+
+void TBerechnungwindow::RecordFamily(double energyMeV, int chargeZ, TrajectoryPen pen) {
+    DrawnStep step;
+    step.kind = DrawnStep::Kind::Family;
+    step.pen = pen;
+    step.energyMeV = energyMeV;
+    step.chargeZ = chargeZ;
+    drawn_.push_back(step);
+}
+
+void TBerechnungwindow::RecordRunTick(const TrajectoryView& before, TrajectoryPen pen) {
+    if (!drawn_.empty() && drawn_.back().kind == DrawnStep::Kind::Run &&
+        drawn_.back().pen.Color == pen.Color && drawn_.back().pen.Width == pen.Width) {
+        ++drawn_.back().ticks;
+        return;
+    }
+    DrawnStep step;
+    step.kind = DrawnStep::Kind::Run;
+    step.pen = pen;
+    step.start = before.Trajectory;
+    step.stepsPerTick = before.StepsPerTick;
+    step.ticks = 1;
+    drawn_.push_back(step);
+}
+
+void TBerechnungwindow::RecordCircle(int circleRadiusFm) {
+    DrawnStep step;
+    step.kind = DrawnStep::Kind::Circle;
+    step.circleRadiusFm = circleRadiusFm;
+    drawn_.push_back(step);
+}
+
+// The view's drawing again on `target`, each step as the main window did it on the screen.
+void TBerechnungwindow::DrawAgain(platform::Canvas& target) const {
+    TrajectoryView v;
+    v.ZoomRange = drawnWith_.zoomRange;
+    DrawCoordinateSystem(target, v, drawnWith_.impactParamFm, drawnWith_.circleRadiusFm,
+                         drawnWith_.penWidth);
+    for (const DrawnStep& step : drawn_) {
+        switch (step.kind) {
+        case DrawnStep::Kind::Family:
+            if (v.TrajectoryRunning) {
+                RemoveSprite(target, v);
+                v.TrajectoryRunning = false;
+            }
+            DrawAutomaticFamily(target, v, step.energyMeV, step.chargeZ, step.pen);
+            break;
+        case DrawnStep::Kind::Circle:
+            RemoveSprite(target, v);
+            ChangeCircle(target, v, step.circleRadiusFm);
+            break;
+        case DrawnStep::Kind::Run:
+            v.Trajectory = step.start;
+            v.StepsPerTick = step.stepsPerTick;
+            v.TrajectoryRunning = true;
+            v.LastXPx = PositionToPixel(v.Trajectory.PosX, v.PixelsPerFm, v.OriginXPx);
+            v.LastYPx = PositionToPixel(v.Trajectory.PosY, v.PixelsPerFm, v.OriginYPx);
+            for (int tick = 0; tick < step.ticks; ++tick)
+                if (RunStep(target, v, step.pen)) break;
+            break;
+        }
+    }
 }
 
 void TBerechnungwindow::PlaceSource(int impactParamFm) {

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QMdiArea;
 
 namespace platform {
@@ -63,6 +65,12 @@ public:
     // the canvas's device pixels).
     void ShowView();
     void ShowView(const QRegion& area);
+    // What is drawn on the coordinate system after it, in its order, so that a print draws it
+    // again at the page's pixels: the family, each tick of a run (before it, with the state the
+    // tick starts from) and each change of the circle. Forgotten with the coordinate system.
+    void RecordFamily(double energyMeV, int chargeZ, TrajectoryPen pen);
+    void RecordRunTick(const TrajectoryView& before, TrajectoryPen pen);
+    void RecordCircle(int circleRadiusFm);
 
 signals:
     // The client area got a size other than the canvas's (a resize, a maximize); an empty
@@ -89,6 +97,18 @@ private:
         int circleRadiusFm = 200;
         int penWidth = 1;
     } drawnWith_;
+    struct DrawnStep {
+        enum class Kind { Family, Run, Circle } kind = Kind::Family;
+        TrajectoryPen pen;
+        double energyMeV = 0;
+        int chargeZ = 0;
+        TrajectoryState start; // a run: the particle where this part of it begins
+        int stepsPerTick = 1;
+        int ticks = 0;
+        int circleRadiusFm = 0;
+    };
+    std::vector<DrawnStep> drawn_;
+    void DrawAgain(platform::Canvas& target) const;
     platform::PictureBox* image1_;
     TSourceShape* radioProbe_;
 };

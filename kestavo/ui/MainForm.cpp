@@ -912,6 +912,7 @@ void TKestavoForm::RunTrajectoryTick() {
         return;
     }
     const TrajectoryView before = view_;
+    berechnung_->RecordRunTick(view_, TrajectoryPen{penColor_, penWidth_});
     const bool ended = RunStep(berechnung_->View(), view_, TrajectoryPen{penColor_, penWidth_});
     // Only what the step changed: a whole 4K view repainted every tick would cost more than
     // the step itself.
@@ -1000,6 +1001,8 @@ void TKestavoForm::BitBtn4Click() {
         SetTrajectoryHints(true);
     }
     platform::HourglassCursor hourglass;
+    berechnung_->RecordFamily(EnergyMeVOf(scrollBar2_->value()), scrollBar9_->value(),
+                              TrajectoryPen{penColor_, penWidth_});
     DrawAutomaticFamily(view, view_, EnergyMeVOf(scrollBar2_->value()), scrollBar9_->value(),
                         TrajectoryPen{penColor_, penWidth_}, [this](int impactParamFm) {
                             scrollBar1_->setValue(impactParamFm);
@@ -1049,6 +1052,7 @@ void TKestavoForm::ScrollBar3Change() {
         // The particle image goes first: a circle erased in white under it would leave its
         // inverse behind when the next tick takes it away.
         RemoveSprite(*view, view_);
+        berechnung_->RecordCircle(radiusFm);
         ChangeCircle(*view, view_, radiusFm);
         berechnung_->ShowView();
     } else {

@@ -56,6 +56,17 @@ void MoveTo(TKestavoForm& form, double ratio) {
     QTRY_COMPARE(platform::DevicePixelRatioOf(&form), ratio);
 }
 
+// The trajectory view's part of a print of the main window at 3.
+QImage PrintedTrajectoryViewAt3(TKestavoForm& form) {
+    TBerechnungwindow* window = form.Berechnungwindow();
+    const platform::Canvas& view = window->View();
+    const QRect area = platform::ClientAreaBelowMenu(&form);
+    const QImage printed =
+        platform::RenderAtRatio(&form, area, 3.0).convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = (window->Image1()->mapTo(&form, QPoint(0, 0)) - area.topLeft()) * 3;
+    return printed.copy(QRect(origin, QSize(3 * view.LogicalWidth(), 3 * view.LogicalHeight())));
+}
+
 HitCounts SomeHits() {
     HitCounts table;
     for (int theta = -179; theta <= 179; ++theta)
@@ -217,13 +228,7 @@ private slots:
 
         TBerechnungwindow* window = form_->Berechnungwindow();
         const platform::Canvas& view = window->View();
-        const QRect area = platform::ClientAreaBelowMenu(form_.get());
-        const QImage printed =
-            platform::RenderAtRatio(form_.get(), area, 3.0).convertToFormat(QImage::Format_RGB32);
-        const QPoint origin =
-            (window->Image1()->mapTo(form_.get(), QPoint(0, 0)) - area.topLeft()) * 3;
-        const QImage region =
-            printed.copy(QRect(origin, QSize(3 * view.LogicalWidth(), 3 * view.LogicalHeight())));
+        const QImage region = PrintedTrajectoryViewAt3(*form_);
 
         platform::Canvas fresh(view.LogicalWidth(), view.LogicalHeight(), 3.0);
         TrajectoryView v;
@@ -258,13 +263,7 @@ private slots:
         form_->BitBtn4Click();
         TBerechnungwindow* window = form_->Berechnungwindow();
         const platform::Canvas& view = window->View();
-        const QRect area = platform::ClientAreaBelowMenu(form_.get());
-        const QImage printed =
-            platform::RenderAtRatio(form_.get(), area, 3.0).convertToFormat(QImage::Format_RGB32);
-        const QPoint origin =
-            (window->Image1()->mapTo(form_.get(), QPoint(0, 0)) - area.topLeft()) * 3;
-        QImage region =
-            printed.copy(QRect(origin, QSize(3 * view.LogicalWidth(), 3 * view.LogicalHeight())));
+        const QImage region = PrintedTrajectoryViewAt3(*form_);
         // The count axis at logical column 30, seen at the row of the view's middle.
         const int row = region.height() / 2 + 7;
         int axis = 0;

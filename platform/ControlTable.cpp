@@ -74,33 +74,32 @@ bool IsField(ControlKind kind) {
 
 } // namespace
 
-Controls BuildControls(QWidget* root, std::initializer_list<ControlSpec> table,
-                       Controls controls) {
+Controls BuildControls(QWidget* root, std::initializer_list<ControlRow> table, Controls controls) {
     QHash<QWidget*, QLabel*> lastLabel;
-    for (const ControlSpec& spec : table) {
-        QWidget* parent = spec.parent ? controls.Widget(Utf8(spec.parent)) : root;
+    for (const ControlRow& row : table) {
+        QWidget* parent = row.parent ? controls.Widget(Utf8(row.parent)) : root;
         if (!parent) parent = root;
-        const QString text = Utf8(spec.text);
-        QWidget* widget = Create(spec.kind, text, parent);
-        const QString name = Utf8(spec.name);
+        const QString text = Utf8(row.text);
+        QWidget* widget = Create(row.kind, text, parent);
+        const QString name = Utf8(row.name);
         widget->setObjectName(name);
-        if (spec.font.name || spec.font.pixels > 0) {
-            const QString fontName = spec.font.name ? Utf8(spec.font.name) : QStringLiteral("Arial");
-            widget->setFont(spec.font.pixels > 0
-                                ? MakePixelFont(fontName, spec.font.pixels, spec.font.bold)
-                                : MakeFont(fontName, spec.font.points, spec.font.bold));
+        if (row.font.name || row.font.pixels > 0) {
+            const QString fontName = row.font.name ? Utf8(row.font.name) : QStringLiteral("Arial");
+            widget->setFont(row.font.pixels > 0
+                                ? MakePixelFont(fontName, row.font.pixels, row.font.bold)
+                                : MakeFont(fontName, row.font.points, row.font.bold));
         }
-        widget->move(spec.left, spec.top);
-        if (spec.width > 0 && spec.height > 0)
-            widget->resize(spec.width, spec.height);
+        widget->move(row.left, row.top);
+        if (row.width > 0 && row.height > 0)
+            widget->resize(row.width, row.height);
         else
             widget->adjustSize();
-        if (spec.hint) SetHint(widget, Utf8(spec.hint), spec.toolTip);
-        if (spec.accessibleName) widget->setAccessibleName(Utf8(spec.accessibleName));
+        if (row.hint) SetHint(widget, Utf8(row.hint), row.toolTip);
+        if (row.accessibleName) widget->setAccessibleName(Utf8(row.accessibleName));
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (text.trimmed().endsWith(QLatin1Char(':'))) lastLabel[parent] = label;
-        } else if (IsField(spec.kind)) {
-            if (QLabel* label = lastLabel.take(parent); label && !spec.accessibleName)
+        } else if (IsField(row.kind)) {
+            if (QLabel* label = lastLabel.take(parent); label && !row.accessibleName)
                 label->setBuddy(widget);
         }
         widget->show();

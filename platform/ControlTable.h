@@ -11,22 +11,22 @@
 namespace platform {
 
 enum class ControlKind {
-    Panel,       // a plain frame holding other controls
-    GroupBox,    // a captioned frame
-    Bevel,       // a sunken frame line, no children
-    Label,       // static text; width 0 sizes it to its text
-    Field,       // an EditField the user types into
-    LabelField,  // a borderless read-only EditField that serves as a label (no focus)
+    Panel,         // a plain frame holding other controls
+    GroupBox,      // a captioned frame
+    Bevel,         // a sunken frame line, no children
+    Label,         // static text; width 0 sizes it to its text
+    Field,         // an EditField the user types into
+    LabelField,    // a borderless read-only EditField that serves as a label (no focus)
     ReadOnlyField, // a framed read-only EditField that shows a value
-    Button,      // a push button
+    Button,        // a push button
     CheckBox,
     RadioButton,
-    ScrollBar,   // horizontal
-    SpinButton,  // the stand-alone up/down pair
+    ScrollBar,  // horizontal
+    SpinButton, // the stand-alone up/down pair
 };
 
 // A font by its documented name; `pixels` wins over `points` when set.
-struct FontSpec {
+struct FontChoice {
     const char* name = nullptr; // nullptr: the window's own font
     int points = 8;
     bool bold = false;
@@ -34,13 +34,13 @@ struct FontSpec {
 };
 
 // One control. Texts are UTF-8. `parent` names an earlier row, or is null for the root.
-struct ControlSpec {
+struct ControlRow {
     ControlKind kind;
     const char* name;
     const char* parent;
     int left, top, width, height;
     const char* text = nullptr;
-    FontSpec font = {};
+    FontChoice font = {};
     // "short|long"; the long part goes to the hint line, the short part is a tool tip only when
     // `toolTip` is set.
     const char* hint = nullptr;
@@ -53,8 +53,7 @@ struct ControlSpec {
 class Controls {
 public:
     QWidget* Widget(const QString& name) const { return widgets_.value(name); }
-    template <typename T>
-    T* Get(const QString& name) const {
+    template <typename T> T* Get(const QString& name) const {
         return qobject_cast<T*>(widgets_.value(name));
     }
     void Add(const QString& name, QWidget* widget) { widgets_.insert(name, widget); }
@@ -67,7 +66,7 @@ private:
 // follows the rows), each with its objectName, place, text, font, hint and accessible name.
 // A field's label is the nearest Label row before it on the same parent whose text ends in ":"
 // (the field's buddy, which screen readers read as its name) unless it has its own name.
-Controls BuildControls(QWidget* root, std::initializer_list<ControlSpec> table,
+Controls BuildControls(QWidget* root, std::initializer_list<ControlRow> table,
                        Controls controls = {});
 
 } // namespace platform

@@ -26,7 +26,7 @@ constexpr int kFraction1Left = 16;
 constexpr int kFraction2Left = 112;
 constexpr int kFractionWidth = 64;
 constexpr int kFormulaTop = 100;
-constexpr platform::FontSpec kFormulaFont = {"Arial", 10};
+constexpr platform::FontChoice kFormulaFont = {"Arial", 10};
 
 // The names of one fraction's controls: numerator, bar, denominator and the bank below.
 struct FractionNames {
@@ -59,7 +59,7 @@ Tergebnisdialog::Tergebnisdialog(ComparisonState& comparison, const MemoryBank& 
     : platform::CentredDialog(QStringLiteral("ergebnisdialog"), QString::fromStdString(ComparisonCaption),
                     420, 436, parent),
       comparison_(comparison), bank1_(bank1), bank2_(bank2) {
-    constexpr platform::FontSpec kBold = {"Arial", 10, true};
+    constexpr platform::FontChoice kBold = {"Arial", 10, true};
     constexpr int f1 = kFraction1Left, f2 = kFraction2Left, fw = kFractionWidth, ft = kFormulaTop;
     const std::string angleLine =
         (kAngleLineStart + kAngleGap + QStringLiteral("of")).toStdString();

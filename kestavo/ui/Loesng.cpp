@@ -11,7 +11,7 @@ using platform::ControlKind;
 
 TLoesung::TLoesung(QWidget* parent)
     : platform::CentredDialog(QStringLiteral("Loesung"), QStringLiteral("Lösung"), 345, 226, parent) {
-    constexpr platform::FontSpec kLarge = {"Arial", 24, true};
+    constexpr platform::FontChoice kLarge = {"Arial", 24, true};
     const platform::Controls controls = platform::BuildControls(
         this,
         {

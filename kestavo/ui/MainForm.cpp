@@ -60,16 +60,16 @@ namespace {
 
 using namespace kestavo_colors;
 using platform::ControlKind;
-using platform::FontSpec;
+using platform::FontChoice;
 
 // The standard button face of the panels and of the frame's background.
 const QColor ButtonFace(192, 192, 192);
 constexpr int FastTickMs = 50;
 constexpr int SimulationTickMs = 1000;
 
-const FontSpec GroupFont{"Arial", 8, true};
-const FontSpec PanelFont{"Arial", 8, true};
-const FontSpec StatusFont{"Arial", 10, true};
+const FontChoice GroupFont{"Arial", 8, true};
+const FontChoice PanelFont{"Arial", 8, true};
+const FontChoice StatusFont{"Arial", 10, true};
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);

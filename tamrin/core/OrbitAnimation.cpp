@@ -3,7 +3,7 @@
 #include "tamrin/core/OrbitAnimation.h"
 
 #include "platform/Numbers.h"
-#include "tamrin/core/SpectrumRules.h"
+#include "tamrin/core/LevelsAndLines.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // Tests of the orbit view's scale and figures, the electron's tick and the photon's flight.
+#include "tamrin/core/LevelsAndLines.h"
 #include "tamrin/core/OrbitAnimation.h"
-#include "tamrin/core/SpectrumRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Tests of the state panel's entry rules, the Photon button and the launch of a transition.
+#include "tamrin/core/LevelsAndLines.h"
 #include "tamrin/core/MainTexts.h"
-#include "tamrin/core/SpectrumRules.h"
 #include "tamrin/core/StateEntry.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Tests of Tamrin's photon flight and orbit animation in the window, tick by tick.
 #include "TamrinWindow.h"
-#include "tamrin/core/SpectrumRules.h"
+#include "tamrin/core/LevelsAndLines.h"
 
 #include <QScrollBar>
 

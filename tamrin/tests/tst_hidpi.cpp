@@ -7,9 +7,9 @@
 #include "platform/MainWindowKit.h"
 #include "platform/PictureBox.h"
 #include "platform/tests/RatioTestSupport.h"
-#include "tamrin/core/SpectrumRules.h"
+#include "tamrin/core/LevelsAndLines.h"
 #include "tamrin/paint/OrbitPicture.h"
-#include "tamrin/paint/TermSpectrum.h"
+#include "tamrin/paint/TermAndLinePictures.h"
 #include "tamrin/ui/About.h"
 
 #include <QLabel>

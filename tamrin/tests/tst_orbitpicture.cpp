@@ -1,7 +1,7 @@
 // Tests of the orbit picture: frame, ticks, shells in their colours and styles, the photon's
 // not-XOR figures.
+#include "tamrin/core/LevelsAndLines.h"
 #include "tamrin/core/OrbitAnimation.h"
-#include "tamrin/core/SpectrumRules.h"
 #include "tamrin/paint/OrbitPicture.h"
 
 #include <QtTest>

@@ -16,7 +16,7 @@
 #include "tamrin/core/MainTexts.h"
 #include "tamrin/paint/Glyphs.h"
 #include "tamrin/paint/OrbitPicture.h"
-#include "tamrin/paint/TermSpectrum.h"
+#include "tamrin/paint/TermAndLinePictures.h"
 #include "tamrin/ui/About.h"
 #include "tamrin/ui/Uhr.h"
 
@@ -202,8 +202,8 @@ void TTamrin::BuildMenus() {
 
 void TTamrin::BuildControls() {
     using platform::ControlKind;
-    const platform::FontSpec arial13{"Arial", 0, true, 13};
-    const platform::FontSpec symbol13{"Symbol", 0, true, 13};
+    const platform::FontChoice arial13{"Arial", 0, true, 13};
+    const platform::FontChoice symbol13{"Symbol", 0, true, 13};
     const QString lambdaEquals = platform::SymbolToUnicode(QStringLiteral("l="));
     const QByteArray lambdaText = lambdaEquals.toUtf8();
     // Places of the top panel as designed; the lower area is placed at start.

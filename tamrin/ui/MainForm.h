@@ -2,9 +2,9 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "tamrin/core/LevelsAndLines.h"
 #include "tamrin/core/LowerLayout.h"
 #include "tamrin/core/OrbitAnimation.h"
-#include "tamrin/core/SpectrumRules.h"
 #include "tamrin/core/StateEntry.h"
 
 #include <QMainWindow>

@@ -35,7 +35,7 @@ TStopuhr::TStopuhr(QWidget* parent)
     setFixedSize(185, 140);
     setFont(platform::MakePixelFont(QStringLiteral("MS Sans Serif"), 11, true));
 
-    const platform::FontSpec display{"Arial", 0, true, 19};
+    const platform::FontChoice display{"Arial", 0, true, 19};
     const platform::Controls controls = platform::BuildControls(
         this, {
                   {ControlKind::Bevel, "Bevel1", nullptr, 24, 8, 133, 45},

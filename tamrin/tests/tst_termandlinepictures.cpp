@@ -1,8 +1,8 @@
 // Tests of the term-scheme and spectrum bitmaps and of the views the scroll bars cut out.
+#include "tamrin/core/LevelsAndLines.h"
 #include "tamrin/core/OrbitPhysics.h"
-#include "tamrin/core/SpectrumRules.h"
 #include "tamrin/core/StateEntry.h"
-#include "tamrin/paint/TermSpectrum.h"
+#include "tamrin/paint/TermAndLinePictures.h"
 
 #include <QtTest>
 
@@ -23,7 +23,7 @@ bool HasColorIn(const platform::Canvas& c, QRgb color, int x1, int y1, int x2, i
 
 } // namespace
 
-class TermSpectrumTest : public QObject {
+class TermAndLinePicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -36,7 +36,7 @@ private slots:
     void transitionShowsItsLineInTheMiddle();
 };
 
-void TermSpectrumTest::termSchemeOfTheLymanSeries() {
+void TermAndLinePicturesTest::termSchemeOfTheLymanSeries() {
     platform::Canvas term;
     PaintTermScheme(term, W2, H2, 1);
     QCOMPARE(term.Width(), W2 + 450);
@@ -66,7 +66,7 @@ void TermSpectrumTest::termSchemeOfTheLymanSeries() {
     QVERIFY(HasColorIn(term, Black, 8, 3, 30, 14)); // "[eV]"
 }
 
-void TermSpectrumTest::termSchemeFromSeriesThree() {
+void TermAndLinePicturesTest::termSchemeFromSeriesThree() {
     // The lowest level 3 lies on the bottom line; series 1 and 2 are not drawn at all.
     platform::Canvas term;
     PaintTermScheme(term, W2, H2, 3);
@@ -78,7 +78,7 @@ void TermSpectrumTest::termSchemeFromSeriesThree() {
     QVERIFY(HasColorIn(term, Black, 2, H2 - 16, 30, H2 - 4));
 }
 
-void TermSpectrumTest::termViewKeepsTheAxisStrip() {
+void TermAndLinePicturesTest::termViewKeepsTheAxisStrip() {
     platform::Canvas term, view(W2, W2);
     PaintTermScheme(term, W2, H2, 2);
     view.Image().fill(0xff123456u);
@@ -93,7 +93,7 @@ void TermSpectrumTest::termViewKeepsTheAxisStrip() {
     QCOMPARE(view.Pixel(10, H2), 0xff123456u);
 }
 
-void TermSpectrumTest::spectrumLinesLabelsAndScale() {
+void TermAndLinePicturesTest::spectrumLinesLabelsAndScale() {
     platform::Canvas spectrum;
     PaintSpectrum(spectrum, 8000, W3, H3, 1.0);
     QCOMPARE(spectrum.Width(), 8000);
@@ -123,7 +123,7 @@ void TermSpectrumTest::spectrumLinesLabelsAndScale() {
     QVERIFY(HasColorIn(spectrum, LevelColor(5), tick - 20, baseline + 2, tick + 20, H3));
 }
 
-void TermSpectrumTest::coarseScaleLabelsEverySecondTick() {
+void TermAndLinePicturesTest::coarseScaleLabelsEverySecondTick() {
     // Scale 8: 1160 wide; 5000 A (odd i) keeps its tick but loses its label, 10000 A keeps both.
     platform::Canvas spectrum;
     PaintSpectrum(spectrum, 1160, W3, H3, 8.0);
@@ -136,7 +136,7 @@ void TermSpectrumTest::coarseScaleLabelsEverySecondTick() {
     QVERIFY(HasColorIn(spectrum, LevelColor(5), x10000 - 20, labelRows, x10000 + 20, H3));
 }
 
-void TermSpectrumTest::narrowSpectrumLeavesTheRestWhite() {
+void TermAndLinePicturesTest::narrowSpectrumLeavesTheRestWhite() {
     // Scale 16: the 660-pixel spectrum in a 950-pixel view; the view shows it from its left
     // edge, white beyond, and reads nothing outside it.
     platform::Canvas spectrum, view(W3, W3);
@@ -159,7 +159,7 @@ void TermSpectrumTest::narrowSpectrumLeavesTheRestWhite() {
     QCOMPARE(view.Pixel(100, 20), White);
 }
 
-void TermSpectrumTest::transitionShowsItsLineInTheMiddle() {
+void TermAndLinePicturesTest::transitionShowsItsLineInTheMiddle() {
     // Circular 1 -> 2 at scale 1: after the launch's scroll the Lyman alpha line stands in
     // the middle column of the spectrum view.
     StateEntry entry;
@@ -178,5 +178,5 @@ void TermSpectrumTest::transitionShowsItsLineInTheMiddle() {
     QCOMPARE(view.Pixel(W3 / 2, 25), LevelColor(1));
 }
 
-QTEST_MAIN(TermSpectrumTest)
-#include "tst_termspectrum.moc"
+QTEST_MAIN(TermAndLinePicturesTest)
+#include "tst_termandlinepictures.moc"

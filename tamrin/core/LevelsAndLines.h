@@ -1,4 +1,4 @@
-// SpectrumRules: level colours, series names and the geometry of the term scheme and spectrum.
+// LevelsAndLines: level colours, series names and the geometry of the term scheme and spectrum.
 #pragma once
 
 #include "tamrin/core/Geometry.h"

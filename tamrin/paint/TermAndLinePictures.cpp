@@ -1,10 +1,10 @@
-// TermSpectrum: the term-scheme and line-spectrum bitmaps and the views cut out of them.
-#include "tamrin/paint/TermSpectrum.h"
+// TermAndLinePictures: the term-scheme and line-spectrum bitmaps and the views cut out of them.
+#include "tamrin/paint/TermAndLinePictures.h"
 
 #include "platform/Numbers.h"
 #include "platform/WorkerPool.h"
+#include "tamrin/core/LevelsAndLines.h"
 #include "tamrin/core/OrbitPhysics.h"
-#include "tamrin/core/SpectrumRules.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Tests of Tamrin's term-scheme and spectrum views, zoom and wavelength hint at 1920 x 1080.
 #include "TamrinWindow.h"
-#include "tamrin/paint/TermSpectrum.h"
+#include "tamrin/paint/TermAndLinePictures.h"
 
 #include <QCursor>
 #include <QRegularExpression>
@@ -211,4 +211,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_spectrumview.moc"
+#include "tst_termandlineviews.moc"

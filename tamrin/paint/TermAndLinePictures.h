@@ -1,4 +1,4 @@
-// TermSpectrum: the term-scheme and line-spectrum bitmaps and the views cut out of them.
+// TermAndLinePictures: the term-scheme and line-spectrum bitmaps and the views cut out of them.
 #pragma once
 
 #include "platform/Canvas.h"

@@ -1,6 +1,6 @@
 // Tests of the term-scheme and spectrum geometry: levels, columns, zoom, scrolling and hover.
+#include "tamrin/core/LevelsAndLines.h"
 #include "tamrin/core/OrbitPhysics.h"
-#include "tamrin/core/SpectrumRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-// SpectrumRules: level colours, series names and the geometry of the term scheme and spectrum.
-#include "tamrin/core/SpectrumRules.h"
+// LevelsAndLines: level colours, series names and the geometry of the term scheme and spectrum.
+#include "tamrin/core/LevelsAndLines.h"
 
 #include "platform/Numbers.h"
 #include "tamrin/core/OrbitPhysics.h"

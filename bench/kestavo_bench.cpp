@@ -298,12 +298,9 @@ void WindowAnimationTick(benchmark::State& bench) {
         AnimationStep(state, setup.Picture(), screen.Picture(), random, 3, false);
         const bool pathChanged = (before.AnimFrame == 0) != (state.AnimFrame == 0);
         const double ratio = setup.Picture().DevicePixelRatio();
-        if (pathChanged)
-            setup.PictureControl()->update(
-                kestavo_paint::LogicalArea(PathArea(state, ratio), ratio));
+        if (pathChanged) setup.ShowPicture(PathArea(state, ratio));
         if (pathChanged || before.FlashShown != state.FlashShown)
-            screen.PictureControl()->update(kestavo_paint::LogicalArea(
-                QRegion(FlashArea(before, ratio)) + FlashArea(state, ratio), ratio));
+            screen.ShowPicture(QRegion(FlashArea(before, ratio)) + FlashArea(state, ratio));
         PaintNow();
     }
     bench.SetLabel("set-up " + std::to_string(setup.Picture().Width()) + "x" +

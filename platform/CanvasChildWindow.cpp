@@ -1,6 +1,7 @@
 // CanvasChildWindow: an MDI child whose client area shows one off-screen picture of its own.
 #include "platform/CanvasChildWindow.h"
 
+#include "platform/DeviceRatio.h"
 #include "platform/PictureBox.h"
 
 #include <QEvent>
@@ -28,7 +29,7 @@ void CanvasChildWindow::ShowPicture() {
 }
 
 void CanvasChildWindow::ShowPicture(const QRegion& changed) {
-    picture_->update(changed);
+    picture_->update(LogicalAreaOf(changed, canvas_.DevicePixelRatio()));
 }
 
 void CanvasChildWindow::FitCanvasToClient() {

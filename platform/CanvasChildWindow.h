@@ -28,7 +28,7 @@ public:
     PictureBox* PictureControl() const { return picture_; }
 
     // The picture control shows the canvas again (after a drawing from outside), all of it or
-    // only the part a drawing changed.
+    // only the part a drawing changed, in the canvas's device pixels.
     void ShowPicture();
     void ShowPicture(const QRegion& changed);
 

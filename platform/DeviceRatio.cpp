@@ -92,4 +92,21 @@ double RenderingRatio() {
     return renderingRatio;
 }
 
+QRect LogicalRectOf(const QRect& devicePixels, double ratio) {
+    if (ratio == 1.0 || devicePixels.isEmpty()) return devicePixels;
+    const auto down = [ratio](int v) { return static_cast<int>(std::floor(v / ratio)); };
+    const auto up = [ratio](int v) { return static_cast<int>(std::ceil(v / ratio)); };
+    const int left = down(devicePixels.left()), top = down(devicePixels.top());
+    return QRect(left, top, up(devicePixels.left() + devicePixels.width()) - left,
+                 up(devicePixels.top() + devicePixels.height()) - top);
+}
+
+QRegion LogicalAreaOf(const QRegion& devicePixels, double ratio) {
+    if (ratio == 1.0) return devicePixels;
+    QRegion area;
+    for (const QRect& rect : devicePixels)
+        area += LogicalRectOf(rect, ratio);
+    return area;
+}
+
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 
 #include <functional>
 
@@ -39,6 +40,12 @@ private:
     double ratio_;
     bool pending_ = false;
 };
+
+// The logical pixels that cover `devicePixels`, a rectangle or area of device pixels of a canvas
+// of `ratio`: what a picture box repaints (in its own, logical coordinates) after a drawing
+// changed those pixels.
+QRect LogicalRectOf(const QRect& devicePixels, double ratio);
+QRegion LogicalAreaOf(const QRegion& devicePixels, double ratio);
 
 // Renders what `widget` shows (only `area` of it, in its own coordinates, when valid) into an
 // image of `ratio` device pixels per logical pixel (its devicePixelRatio): the controls are drawn

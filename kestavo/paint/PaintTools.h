@@ -1,5 +1,5 @@
 // PaintTools: what Kestavo's pictures share: the canvas names, the colours, lines between two
-// points, the clearing fill, rounding to pixels and the change between device and logical pixels.
+// points, the clearing fill, rounding to pixels and blocks of device pixels.
 #pragma once
 
 #include "kestavo/core/ScatteringPhysics.h"
@@ -12,7 +12,6 @@
 #include <QRegion>
 
 #include <algorithm>
-#include <cmath>
 
 namespace kestavo_paint {
 
@@ -73,33 +72,6 @@ inline QRegion LineArea(QPoint from, QPoint to, int devicePenWidth) {
         area += QRect(start, end).normalized().adjusted(-margin, -margin, margin, margin);
         start = end;
     }
-    return area;
-}
-
-// The device pixels of `logical` (a rectangle in the canvas's logical pixels): the blocks of its
-// pixels, Px(left) .. Px(right + 1) - 1.
-inline QRect DeviceRect(const Canvas& canvas, const QRect& logical) {
-    const int left = canvas.Px(logical.left());
-    const int top = canvas.Px(logical.top());
-    return QRect(left, top, canvas.Px(logical.left() + logical.width()) - left,
-                 canvas.Px(logical.top() + logical.height()) - top);
-}
-
-// The logical pixels that cover `device`, a rectangle of device pixels of a canvas of `ratio`:
-// what a picture box repaints (in its own, logical coordinates) after a drawing changed it.
-inline QRect LogicalRect(const QRect& device, double ratio) {
-    if (ratio == 1.0 || device.isEmpty()) return device;
-    const auto down = [ratio](int v) { return static_cast<int>(std::floor(v / ratio)); };
-    const auto up = [ratio](int v) { return static_cast<int>(std::ceil(v / ratio)); };
-    const int left = down(device.left()), top = down(device.top());
-    return QRect(left, top, up(device.left() + device.width()) - left,
-                 up(device.top() + device.height()) - top);
-}
-inline QRegion LogicalArea(const QRegion& device, double ratio) {
-    if (ratio == 1.0) return device;
-    QRegion area;
-    for (const QRect& rect : device)
-        area += LogicalRect(rect, ratio);
     return area;
 }
 

@@ -168,7 +168,6 @@ private slots:
     void runLeavesOnlyItsLine_data();
     void runLeavesOnlyItsLine();
     void printCarriesWhatWasDrawnOnThePicture();
-    void logicalAreasCoverTheDeviceAreas();
 };
 
 // Features only: the colours of texts are left out, since letters are not scaled copies. A
@@ -524,24 +523,5 @@ void PaintHiDpiTest::printCarriesWhatWasDrawnOnThePicture() {
 }
 
 // A window repaints the logical pixels that hold every device pixel a drawing changed.
-void PaintHiDpiTest::logicalAreasCoverTheDeviceAreas() {
-    using kestavo_paint::LogicalRect;
-    const struct {
-        QRect device;
-        double ratio;
-        QRect logical;
-    } cases[] = {
-        {{10, 10, 4, 4}, 2.0, {5, 5, 2, 2}}, {{11, 11, 2, 2}, 2.0, {5, 5, 2, 2}},
-        {{3, 3, 1, 1}, 1.5, {2, 2, 1, 1}},   {{0, 0, 4, 3}, 1.5, {0, 0, 3, 2}},
-        {{7, 9, 5, 6}, 1.0, {7, 9, 5, 6}},
-    };
-    for (const auto& c : cases) {
-        QCOMPARE(LogicalRect(c.device, c.ratio), c.logical);
-        // Every device pixel lies in the block of a logical pixel of the area.
-        const QRect back = Scaled(LogicalRect(c.device, c.ratio), c.ratio);
-        QVERIFY(back.contains(c.device));
-    }
-}
-
 QTEST_MAIN(PaintHiDpiTest)
 #include "tst_paint_hidpi.moc"

@@ -4,7 +4,7 @@
 
 #include "kestavo/core/ScatteringPhysics.h"
 #include "kestavo/core/TrajectoryRules.h"
-#include "kestavo/paint/PaintTools.h"
+#include "platform/DeviceRatio.h"
 #include "platform/MainWindowKit.h"
 #include "platform/PictureBox.h"
 
@@ -175,7 +175,7 @@ void TBerechnungwindow::ShowView() {
 }
 
 void TBerechnungwindow::ShowView(const QRegion& area) {
-    image1_->repaint(kestavo_paint::LogicalArea(area, canvas_.DevicePixelRatio()));
+    image1_->repaint(platform::LogicalAreaOf(area, canvas_.DevicePixelRatio()));
 }
 
 void TBerechnungwindow::Mausrunter(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {

@@ -935,13 +935,10 @@ void TKestavoForm::RunAnimationTick() {
     const bool pathChanged = (before.AnimFrame == 0) != (animation_.AnimFrame == 0);
     const double setupRatio = trickFilm_->Picture().DevicePixelRatio();
     const double screenRatio = szintillation_->Picture().DevicePixelRatio();
-    if (pathChanged)
-        trickFilm_->ShowPicture(
-            kestavo_paint::LogicalArea(PathArea(animation_, setupRatio), setupRatio));
+    if (pathChanged) trickFilm_->ShowPicture(PathArea(animation_, setupRatio));
     if (pathChanged || before.FlashShown != animation_.FlashShown)
-        szintillation_->ShowPicture(kestavo_paint::LogicalArea(
-            QRegion(FlashArea(before, screenRatio)) + FlashArea(animation_, screenRatio),
-            screenRatio));
+        szintillation_->ShowPicture(QRegion(FlashArea(before, screenRatio)) +
+                                    FlashArea(animation_, screenRatio));
 }
 
 void TKestavoForm::RunSimulationBatch() {

@@ -98,6 +98,7 @@ private slots:
     void drawnIconsAreDrawnAtTheRatioAskedFor();
     void aboutBoxIconFollowsItsScreen();
     void overlayLinesCoverTheBlocksOfTheirPixels();
+    void logicalAreasCoverTheDeviceAreas();
 };
 
 void TestHiDpi::pictureBoxShowsItsCanvasPixelForPixel_data() {
@@ -288,6 +289,30 @@ void TestHiDpi::overlayLinesCoverTheBlocksOfTheirPixels() {
     overlay.DrawLine(QPoint(30, 3), QPoint(30, 9), kBlack, 1, FigureOverlay::Mode::NotXor);
     shot = host.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shot.pixel(60, 10), kWhite);
+}
+
+void TestHiDpi::logicalAreasCoverTheDeviceAreas() {
+    const struct {
+        QRect device;
+        double ratio;
+        QRect logical;
+    } cases[] = {
+        {{10, 10, 4, 4}, 2.0, {5, 5, 2, 2}}, {{11, 11, 2, 2}, 2.0, {5, 5, 2, 2}},
+        {{3, 3, 1, 1}, 1.5, {2, 2, 1, 1}},   {{0, 0, 4, 3}, 1.5, {0, 0, 3, 2}},
+        {{7, 9, 5, 6}, 1.0, {7, 9, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        QCOMPARE(LogicalRectOf(c.device, c.ratio), c.logical);
+        // Every device pixel lies in the block of a logical pixel of the area.
+        const QRect logical = LogicalRectOf(c.device, c.ratio);
+        const auto px = [&c](int v) { return ToDevicePixels(v, c.ratio); };
+        const QRect back(QPoint(px(logical.left()), px(logical.top())),
+                         QPoint(px(logical.right() + 1) - 1, px(logical.bottom() + 1) - 1));
+        QVERIFY(back.contains(c.device));
+    }
+    // An area is the union of its rectangles' covers.
+    const QRegion device = QRegion(10, 10, 4, 4) + QRegion(31, 0, 1, 1);
+    QCOMPARE(LogicalAreaOf(device, 2.0), QRegion(5, 5, 2, 2) + QRegion(15, 0, 1, 1));
 }
 
 int main(int argc, char** argv) {

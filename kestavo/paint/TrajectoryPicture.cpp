@@ -188,11 +188,15 @@ int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int
     return sourceTop;
 }
 
+void PlaceParticle(TrajectoryView& v) {
+    const QPoint at = ParticlePixel(v);
+    v.LastXPx = at.x();
+    v.LastYPx = at.y();
+}
+
 void BeginSingleRun(TrajectoryView& v, int impactParamFm, double energyMeV, int chargeZ) {
     v.Trajectory = StartSingleRun(impactParamFm, energyMeV, chargeZ, v.ZoomRange);
-    const QPoint start = ParticlePixel(v);
-    v.LastXPx = start.x();
-    v.LastYPx = start.y();
+    PlaceParticle(v);
     v.StepsPerTick = StepsPerTickFor(v.ZoomRange);
     v.TrajectoryRunning = true;
 }

@@ -70,6 +70,10 @@ const QImage& ParticleImage();
 int DrawCoordinateSystem(platform::Canvas& view, TrajectoryView& v, int impactParamFm,
                          int circleRadiusFm, int penWidth, PictureCopy copy = {});
 
+// LastXPx, LastYPx: the particle's pixel on the view's current scale, where the next line of a
+// run starts (after the run began, or after the coordinate system was drawn anew).
+void PlaceParticle(TrajectoryView& v);
+
 // BitBtn3Click: starts a single run (speed factor 2.411136e13, 5e-22 s) from the pixel of its
 // start, with StepsPerTickFor(ZoomRange) steps per tick. Energy in MeV. The window switches the
 // hints off and shows "State: Calculating Trajectory" in red.

@@ -206,11 +206,10 @@ private slots:
     // the screen's picture enlarged.
     void aPrintDrawsTheTrajectoriesAgainAtItsRatio() {
         form_->BerechnungClick();
-        form_->Timer1()->stop();
-        auto* energyBar = form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar2"));
-        auto* chargeBar = form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar9"));
-        auto* circleBar = form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar3"));
-        auto* impactBar = form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar1"));
+        auto* energyBar = kestavo_test::Find<QScrollBar>(*form_, "ScrollBar2");
+        auto* chargeBar = kestavo_test::Find<QScrollBar>(*form_, "ScrollBar9");
+        auto* circleBar = kestavo_test::Find<QScrollBar>(*form_, "ScrollBar3");
+        auto* impactBar = kestavo_test::Find<QScrollBar>(*form_, "ScrollBar1");
         QVERIFY(energyBar && chargeBar && circleBar && impactBar);
         const double energyMeV = EnergyMeVOf(energyBar->value());
         const int chargeZ = chargeBar->value();

@@ -95,8 +95,7 @@ void TBerechnungwindow::DrawCoordinates(int impactParamFm, int circleRadiusFm, i
     radioProbe_->raise();
     if (view_.TrajectoryRunning) {
         // The next line of the run starts where the particle is on the new scale.
-        view_.LastXPx = PositionToPixel(view_.Trajectory.PosX, view_.PixelsPerFm, view_.OriginXPx);
-        view_.LastYPx = PositionToPixel(view_.Trajectory.PosY, view_.PixelsPerFm, view_.OriginYPx);
+        PlaceParticle(view_);
     }
     show();
     ShowView();
@@ -156,8 +155,7 @@ void TBerechnungwindow::DrawAgain(platform::Canvas& target) const {
             v.Trajectory = step.start;
             v.StepsPerTick = step.stepsPerTick;
             v.TrajectoryRunning = true;
-            v.LastXPx = PositionToPixel(v.Trajectory.PosX, v.PixelsPerFm, v.OriginXPx);
-            v.LastYPx = PositionToPixel(v.Trajectory.PosY, v.PixelsPerFm, v.OriginYPx);
+            PlaceParticle(v);
             for (int tick = 0; tick < step.ticks; ++tick)
                 if (RunStep(target, v, step.pen)) break;
             break;

@@ -912,8 +912,9 @@ void TKestavoForm::RunTrajectoryTick() {
         return;
     }
     const TrajectoryView before = view_;
-    berechnung_->RecordRunTick(view_, TrajectoryPen{penColor_, penWidth_});
-    const bool ended = RunStep(berechnung_->View(), view_, TrajectoryPen{penColor_, penWidth_});
+    const TrajectoryPen pen{penColor_, penWidth_};
+    berechnung_->RecordRunTick(view_, pen);
+    const bool ended = RunStep(berechnung_->View(), view_, pen);
     // Only what the step changed: a whole 4K view repainted every tick would cost more than
     // the step itself.
     berechnung_->ShowView(RunStepArea(berechnung_->View(), before, view_, penWidth_));
@@ -998,10 +999,11 @@ void TKestavoForm::BitBtn4Click() {
         SetTrajectoryHints(true);
     }
     platform::HourglassCursor hourglass;
-    berechnung_->RecordFamily(EnergyMeVOf(scrollBar2_->value()), scrollBar9_->value(),
-                              TrajectoryPen{penColor_, penWidth_});
-    DrawAutomaticFamily(view, view_, EnergyMeVOf(scrollBar2_->value()), scrollBar9_->value(),
-                        TrajectoryPen{penColor_, penWidth_}, [this](int impactParamFm) {
+    const double energyMeV = EnergyMeVOf(scrollBar2_->value());
+    const TrajectoryPen pen{penColor_, penWidth_};
+    berechnung_->RecordFamily(energyMeV, scrollBar9_->value(), pen);
+    DrawAutomaticFamily(view, view_, energyMeV, scrollBar9_->value(), pen,
+                        [this](int impactParamFm) {
                             scrollBar1_->setValue(impactParamFm);
                             edit1_->repaint();
                             berechnung_->PlaceSource(scrollBar1_->value());

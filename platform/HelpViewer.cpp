@@ -59,9 +59,7 @@ bool ShowHelpContents(QWidget* parent, const QString& fileName) {
     QPointer<HelpWindow>& window = OpenWindows()[path];
     if (!window) window = new HelpWindow(path, parent);
     window->ShowContents();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    window->ShowAtFront();
     return true;
 }
 

@@ -1,10 +1,13 @@
 // HelpWindow: the non-modal viewer window of one help file.
 #include "platform/HelpWindow.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QRegularExpression>
 #include <QScreen>
@@ -13,7 +16,6 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QUrl>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace platform {
@@ -101,6 +103,19 @@ void HelpWindow::OpenLink(const QUrl& url) {
         return;
     }
     QDesktopServices::openUrl(target);
+}
+
+void HelpWindow::ShowAtFront() {
+    // Opened again from the program: the keyboard goes back there, not to the help itself.
+    if (QApplication::activeWindow() != this) returnTo_ = KeyboardPlace();
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) returnTo_.Restore();
 }
 
 } // namespace platform

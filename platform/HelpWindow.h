@@ -1,6 +1,8 @@
 // HelpWindow: the non-modal viewer window of one help file.
 #pragma once
 
+#include "platform/Services.h"
+
 #include <QWidget>
 
 class QTextBrowser;
@@ -23,6 +25,12 @@ public:
     void ShowContents();
     void Back();
     void Forward();
+    // Shows the window at the front with the keyboard, and remembers where the keyboard was, to
+    // give it back there when the window is closed (Escape).
+    void ShowAtFront();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void OpenLink(const QUrl& url);
@@ -31,6 +39,7 @@ private:
     QTextBrowser* browser_;
     QToolButton* back_;
     QToolButton* forward_;
+    KeyboardPlace returnTo_;
 };
 
 } // namespace platform

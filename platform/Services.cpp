@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -45,15 +45,20 @@ MessageHook SetMessageHook(MessageHook hook) {
     return previous;
 }
 
+KeyboardPlace::KeyboardPlace()
+    : active_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {}
+
+void KeyboardPlace::Restore() const {
+    if (!active_ || !active_->isVisible()) return;
+    active_->activateWindow();
+    if (focus_ && focus_->window() == active_) focus_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 int ExecDialog(QDialog* dialog) {
     if (!dialog) return QDialog::Rejected;
-    const QPointer<QWidget> active = QApplication::activeWindow();
-    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const KeyboardPlace place;
     const int result = dialog->exec();
-    if (active && active->isVisible()) {
-        active->activateWindow();
-        if (focus && focus->window() == active) focus->setFocus(Qt::ActiveWindowFocusReason);
-    }
+    place.Restore();
     return result;
 }
 

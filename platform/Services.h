@@ -1,12 +1,13 @@
 // Services: beep, message boxes, the error box of a failed handler and the hourglass cursor.
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
 class QDialog;
-class QWidget;
 
 namespace platform {
 
@@ -17,8 +18,21 @@ int BeepCount();
 enum class MessageKind { Information, Question, Error };
 enum class MessageAnswer { Ok, Yes, No };
 
-// Runs a modal dialog and hands the keyboard back afterwards: without a window manager nobody
-// else does, so the window that was active gets it again, with the focus where it was.
+// Where the keyboard is now: the active window and its focus widget. Restore() gives it back to
+// them (if the window is still shown) after a window of ours that took it went away; without a
+// window manager nobody else does.
+class KeyboardPlace {
+public:
+    KeyboardPlace();
+    void Restore() const;
+
+private:
+    QPointer<QWidget> active_;
+    QPointer<QWidget> focus_;
+};
+
+// Runs a modal dialog and hands the keyboard back afterwards: the window that was active gets it
+// again, with the focus where it was.
 int ExecDialog(QDialog* dialog);
 
 // Information box with OK.

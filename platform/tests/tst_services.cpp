@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -71,6 +72,7 @@ private slots:
     void hourglassOverrides();
     void missingHelpFileIsReported();
     void helpContentsOpenOnceAndAtTheirAnchor();
+    void closedHelpGivesTheKeyboardBack();
     void aboutBoxLayout();
 };
 
@@ -213,6 +215,31 @@ void TestServices::helpContentsOpenOnceAndAtTheirAnchor() {
         QVERIFY(QTest::qWaitForWindowActive(help));
         QTest::keyClick(help->Browser(), Qt::Key_Escape);
     }
+    QTRY_COMPARE(HelpWindowCount(), 0);
+}
+
+// Without a window manager the keyboard goes nowhere when a window closes: the help hands it
+// back to the field it was opened from last (F1 pressed again from another field).
+void TestServices::closedHelpGivesTheKeyboardBack() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    qputenv("ATOM_HELP_DIR", folder.path().toLocal8Bit());
+    WriteFile(folder.filePath(QStringLiteral("Lumora.HLP")), "<html><body>Help</body></html>");
+    QWidget program;
+    auto* first = new QLineEdit(&program);
+    auto* field = new QLineEdit(&program);
+    field->move(0, 40);
+    program.show();
+    for (QLineEdit* from : {first, field}) {
+        program.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &program);
+        from->setFocus();
+        QVERIFY(ShowHelpContents(&program, QStringLiteral("Lumora.HLP")));
+        QTRY_VERIFY(qobject_cast<HelpWindow*>(QApplication::activeWindow()));
+    }
+    QTest::keyClick(QApplication::activeWindow(), Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::activeWindow(), &program);
+    QCOMPARE(QApplication::focusWidget(), field);
     QTRY_COMPARE(HelpWindowCount(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ScrollBarKeys.h"
 #include "platform/ControlTable.h"
 #include "platform/Fonts.h"
+#include "platform/Services.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -173,5 +174,5 @@ void Tergebnisdialog::ScrollBar1Change() {
 
 void Tergebnisdialog::BitBtn1Click() {
     loesung_->ShowSolution(Solve(comparison_, bank1_, bank2_, Guess()));
-    loesung_->exec();
+    platform::ExecDialog(loesung_);
 }

@@ -816,7 +816,7 @@ void TKestavoForm::closeEvent(QCloseEvent* event) {
 }
 
 void TKestavoForm::About1Click() {
-    if (aboutBox_) aboutBox_->exec();
+    if (aboutBox_) platform::ExecDialog(aboutBox_);
 }
 
 void TKestavoForm::Hilfe1Click() {
@@ -1185,7 +1185,7 @@ void TKestavoForm::StoreIntoBank(int bankNumber) {
     const BankTexts& texts = TextsOfBank(bankNumber);
     if (StoreAsks(bankNumber, item->text().toStdString())) {
         btnBottomDlg_->SetBank(Q(texts.QuestionBank), Q(texts.QuestionWarning));
-        if (btnBottomDlg_->exec() != QDialog::Accepted) return;
+        if (platform::ExecDialog(btnBottomDlg_) != QDialog::Accepted) return;
     }
     MemoryBank& bank = bankNumber == 1 ? bank1_ : bank2_;
     const StoreOutcome outcome = StoreBank(bankNumber, bank, sim_, scrollBar6_->value());
@@ -1209,7 +1209,7 @@ void TKestavoForm::Spektrenteilen1Click() {
         return;
     }
     ergebnisdialog_->ShowOutcome(outcome);
-    ergebnisdialog_->exec();
+    platform::ExecDialog(ergebnisdialog_);
 }
 
 void TKestavoForm::Speichern1Click() {

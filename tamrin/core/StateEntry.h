@@ -123,6 +123,7 @@ private:
     void LimitNewState();
     bool TypedStateValid() const;
     void DisablePhotonUnlessValid();
+    void EnablePhotonIfAllowed();
 
     OrbitState state_;
     PanelView view_;

@@ -11,6 +11,7 @@
 #include "platform/MainWindowKit.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
+#include "platform/Services.h"
 #include "platform/ShapeControl.h"
 #include "platform/SpinButton.h"
 #include "tamrin/core/MainTexts.h"
@@ -662,7 +663,7 @@ void TTamrin::ExitItemClick() {
 }
 
 void TTamrin::About1Click() {
-    aboutBox_->exec();
+    platform::ExecDialog(aboutBox_);
 }
 
 void TTamrin::Hilfe1Click() {
@@ -674,9 +675,7 @@ void TTamrin::Repetitorium1Click() {
 }
 
 void TTamrin::Stopuhr1Click() {
-    uhr_->show();
-    uhr_->raise();
-    uhr_->activateWindow();
+    platform::ShowAtFront(uhr_);
 }
 
 void TTamrin::ShowSelectionRuleItem(bool shown) {

@@ -1,8 +1,13 @@
 // FileDialogs: the open and save dialogs with a filter and a default extension.
 #include "platform/FileDialogs.h"
 
+#include "platform/Services.h"
+
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace platform {
@@ -14,30 +19,51 @@ FileDialogHook& CurrentHook() {
     return hook;
 }
 
+QString& LastFolder() {
+    static QString folder;
+    return folder;
+}
+
+// Qt's file dialog keeps its history and last folder in the user's QtProject.conf, writes it
+// whenever a dialog is destroyed and opens there next time (a share that is gone hangs it).
+// Nothing of these programs persists between runs, so Qt's settings of this process live where
+// no file can be: below /dev/null, which is no folder for any user, root included. Nothing is
+// read from there and nothing written.
+void KeepQtSettingsNowhere() {
+    static const bool done = [] {
+        const QString nowhere = QStringLiteral("/dev/null");
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+                QSettings::setPath(format, scope, nowhere);
+        return true;
+    }();
+    (void)done;
+}
+
 QString Run(FileDialogKind kind, QWidget* parent, const QString& filter,
             const QString& defaultExtension) {
     QString path;
     if (const FileDialogHook hook = CurrentHook()) {
         path = hook(kind, filter);
     } else {
-        QFileDialog dialog(parent);
-        dialog.setObjectName(kind == FileDialogKind::Open ? QStringLiteral("OpenDialog1")
-                                                          : QStringLiteral("SaveDialog1"));
-        dialog.setAcceptMode(kind == FileDialogKind::Open ? QFileDialog::AcceptOpen
-                                                          : QFileDialog::AcceptSave);
-        dialog.setFileMode(kind == FileDialogKind::Open ? QFileDialog::ExistingFile
-                                                        : QFileDialog::AnyFile);
+        KeepQtSettingsNowhere();
+        const bool open = kind == FileDialogKind::Open;
+        QFileDialog dialog(parent, QString(), FileDialogStartFolder());
+        dialog.setObjectName(open ? QStringLiteral("OpenDialog1") : QStringLiteral("SaveDialog1"));
+        // Qt's own dialog: the settings above are the only ones it uses.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         dialog.setNameFilter(QtFilter(filter));
-        // The dialog itself must not add a suffix: the rule below decides.
-        dialog.setDefaultSuffix(QString());
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        // The dialog adds the extension itself, so that it asks before replacing the file
+        // of the completed name, and an open finds "run1.dat" for "run1".
+        dialog.setDefaultSuffix(defaultExtension);
+        if (ExecDialog(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
         path = dialog.selectedFiles().constFirst();
     }
     if (path.isEmpty()) return {};
-    if (!defaultExtension.isEmpty() && QFileInfo(path).suffix().isEmpty() &&
-        !QFileInfo(path).exists())
-        path += QLatin1Char('.') + defaultExtension;
-    return path;
+    return WithDefaultExtension(path, defaultExtension);
 }
 
 } // namespace
@@ -49,6 +75,25 @@ QString QtFilter(const QString& classicFilter) {
         filters << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(
                                                                QLatin1Char(';'), QLatin1Char(' ')));
     return filters.join(QStringLiteral(";;"));
+}
+
+QString WithDefaultExtension(const QString& path, const QString& extension) {
+    const QFileInfo info(path);
+    if (extension.isEmpty() || info.fileName().contains(QLatin1Char('.')) || info.isDir())
+        return path;
+    return path + QLatin1Char('.') + extension;
+}
+
+void RememberFileFolder(const QString& filePath) {
+    if (!filePath.isEmpty()) LastFolder() = QFileInfo(filePath).absolutePath();
+}
+
+QString FileDialogStartFolder() {
+    if (!LastFolder().isEmpty() && QFileInfo(LastFolder()).isDir()) return LastFolder();
+    const QString documents =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
 }
 
 QString OpenFileName(QWidget* parent, const QString& filter, const QString& defaultExtension) {

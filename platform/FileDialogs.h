@@ -10,16 +10,26 @@ class QWidget;
 namespace platform {
 
 // `filter` in the classic form "Description|*.ext" (several pairs separated by "|" too).
-// The open dialog adds `defaultExtension` (without the dot) to a name typed without one; the
-// save dialog adds nothing when `defaultExtension` is empty. The chosen path, or an empty string
-// when the dialog was cancelled.
+// Both dialogs add `defaultExtension` (without the dot) to a name typed without one; saving onto
+// an existing file asks first. The chosen path, or an empty string when the dialog was
+// cancelled. The dialogs remember nothing between runs and write no file of their own: they
+// start in FileDialogStartFolder().
 QString OpenFileName(QWidget* parent, const QString& filter,
                      const QString& defaultExtension = QString());
 QString SaveFileName(QWidget* parent, const QString& filter,
                      const QString& defaultExtension = QString());
 
+// The program loaded or saved `filePath`: the next dialog of this run starts in its folder.
+void RememberFileFolder(const QString& filePath);
+// The folder of the last file loaded or saved in this run, else the user's documents folder,
+// else the home folder.
+QString FileDialogStartFolder();
+
 // "Description|*.ext|Other|*.x" -> "Description (*.ext);;Other (*.x)".
 QString QtFilter(const QString& classicFilter);
+
+// `path` with ".ext" added when its file name has no extension (no dot) and it is no folder.
+QString WithDefaultExtension(const QString& path, const QString& extension);
 
 // Tests answer the dialogs instead of a user: while a hook is set, no dialog is shown and the
 // hook's path (empty for Cancel) is used. Returns the previous hook.

@@ -13,7 +13,7 @@
 #include "kestavo/ui/Polard.h"
 #include "kestavo/ui/Szintill.h"
 #include "kestavo/ui/Trickf1.h"
-#include "platform/PictureBox.h"
+#include "PictureBox.h"
 
 #include <QApplication>
 #include <QMdiArea>

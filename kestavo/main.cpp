@@ -1,5 +1,5 @@
 // The scattering program: creates the application and its windows in their order.
-#include "kestavo/ui/KestavoPictures.h"
+#include "kestavo/paint/Glyphs.h"
 #include "kestavo/ui/MainForm.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "kestavo/core/Animation.h"
 
 #include "kestavo/core/ScatteringPhysics.h"
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <cmath>
 #include <numbers>

@@ -3,7 +3,7 @@
 #include "kestavo/core/CountingSimulation.h"
 
 #include "kestavo/core/ScatteringPhysics.h"
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <algorithm>
 #include <cmath>

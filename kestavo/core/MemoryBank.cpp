@@ -2,7 +2,7 @@
 // of the hidden-charge estimate, as the texts and visibility the dialogs show.
 #include "kestavo/core/MemoryBank.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <algorithm>
 #include <cmath>

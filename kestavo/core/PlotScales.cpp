@@ -1,7 +1,7 @@
 // PlotScales: the scale rules of the polar diagram and the logarithmic graph.
 #include "kestavo/core/PlotScales.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // deflection, the counting simulation's angle and the demonstration characteristic.
 #include "kestavo/core/ScatteringPhysics.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include "kestavo/core/Animation.h"
 #include "kestavo/core/UniformRandom.h"
-#include "platform/Canvas.h"
+#include "Canvas.h"
 
 #include <QRect>
 #include <QRegion>

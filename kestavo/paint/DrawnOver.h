@@ -2,7 +2,7 @@
 // drawn afresh at another ratio (for a print).
 #pragma once
 
-#include "platform/Canvas.h"
+#include "Canvas.h"
 
 // `shown` is a picture as the window shows it, `plain` the same picture as its drawing makes it
 // afresh at the same ratio and size (before paths, marks, flashes and trajectories were drawn

@@ -4,7 +4,7 @@
 
 #include "kestavo/core/PlotScales.h"
 #include "kestavo/paint/PaintTools.h"
-#include "platform/Fonts.h"
+#include "Fonts.h"
 
 #include <QPainter>
 #include <QPainterPath>

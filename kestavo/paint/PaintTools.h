@@ -4,8 +4,8 @@
 
 #include "kestavo/core/ScatteringPhysics.h"
 #include "kestavo/paint/KestavoColors.h"
-#include "platform/Canvas.h"
-#include "platform/Numbers.h"
+#include "Canvas.h"
+#include "Numbers.h"
 
 #include <QPoint>
 #include <QRect>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "kestavo/core/CountingSimulation.h"
-#include "platform/Canvas.h"
+#include "Canvas.h"
 
 // Formresize of the polar diagram on the whole canvas (the window sizes it first), at the
 // canvas's device pixels: W and H are its device size, the fixed lengths of the layout and the

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "kestavo/core/ScatteringPhysics.h"
-#include "platform/Canvas.h"
+#include "Canvas.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,7 +1,7 @@
 // About: Kestavo's information box.
 #include "kestavo/ui/About.h"
 
-#include "kestavo/ui/KestavoPictures.h"
+#include "kestavo/paint/Glyphs.h"
 
 TAboutBox::TAboutBox(QWidget* parent)
     : platform::AboutBox(

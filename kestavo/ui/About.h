@@ -1,7 +1,7 @@
 // About: Kestavo's information box.
 #pragma once
 
-#include "platform/AboutBox.h"
+#include "AboutBox.h"
 
 // TAboutBox, "Informations": the program, "Version 1.0", what it shows and the credits, with the
 // program's picture; modal, hidden until opened.

@@ -4,9 +4,9 @@
 
 #include "kestavo/core/ScatteringPhysics.h"
 #include "kestavo/core/TrajectoryRules.h"
-#include "platform/DeviceRatio.h"
-#include "platform/MainWindowKit.h"
-#include "platform/PictureBox.h"
+#include "DeviceRatio.h"
+#include "MainWindowKit.h"
+#include "PictureBox.h"
 
 #include <QEvent>
 #include <QMouseEvent>

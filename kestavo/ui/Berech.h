@@ -3,8 +3,8 @@
 #pragma once
 
 #include "kestavo/paint/TrajectoryPicture.h"
-#include "platform/Canvas.h"
-#include "platform/ChildWindow.h"
+#include "Canvas.h"
+#include "ChildWindow.h"
 
 #include <QWidget>
 

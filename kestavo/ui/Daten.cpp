@@ -2,7 +2,7 @@
 #include "kestavo/ui/Daten.h"
 
 #include "kestavo/core/MemoryBank.h"
-#include "platform/ControlTable.h"
+#include "ControlTable.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // Daten: the question before the run is stored into a memory bank that holds data already.
 #pragma once
 
-#include "platform/CentredDialog.h"
+#include "CentredDialog.h"
 
 class QLabel;
 class QPushButton;

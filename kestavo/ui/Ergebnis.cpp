@@ -3,9 +3,9 @@
 
 #include "kestavo/core/MemoryBank.h"
 #include "kestavo/ui/Loesng.h"
-#include "platform/ScrollBarKeys.h"
-#include "platform/ControlTable.h"
-#include "platform/Fonts.h"
+#include "ScrollBarKeys.h"
+#include "ControlTable.h"
+#include "Fonts.h"
 
 #include <QFontMetrics>
 #include <QLabel>

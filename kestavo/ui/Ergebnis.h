@@ -1,7 +1,7 @@
 // Ergebnis: the result of comparing the two memory banks, and the estimate of a hidden charge.
 #pragma once
 
-#include "platform/CentredDialog.h"
+#include "CentredDialog.h"
 
 #include <QList>
 

@@ -5,7 +5,7 @@
 #include "kestavo/core/CountingSimulation.h"
 #include "kestavo/paint/KestavoColors.h"
 #include "kestavo/paint/LogGraph.h"
-#include "platform/Fonts.h"
+#include "Fonts.h"
 
 #include <QLabel>
 #include <QPixmap>

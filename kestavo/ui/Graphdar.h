@@ -2,7 +2,7 @@
 // reference measurements of Geiger and Marsden.
 #pragma once
 
-#include "platform/CanvasChildWindow.h"
+#include "CanvasChildWindow.h"
 
 #include <QRgb>
 #include <QString>

@@ -2,7 +2,7 @@
 #include "kestavo/ui/Loesng.h"
 
 #include "kestavo/core/MemoryBank.h"
-#include "platform/ControlTable.h"
+#include "ControlTable.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // Loesng: the solution of the hidden-charge estimate.
 #pragma once
 
-#include "platform/CentredDialog.h"
+#include "CentredDialog.h"
 
 struct SolutionOutcome;
 class QLabel;

@@ -1,7 +1,7 @@
 // Polard: the polar diagram of the hits per degree around the nucleus.
 #pragma once
 
-#include "platform/CanvasChildWindow.h"
+#include "CanvasChildWindow.h"
 
 struct CountingSimulation;
 

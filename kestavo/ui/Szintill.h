@@ -1,7 +1,7 @@
 // Szintill: the scintillation screen seen face-on, where the particles flash.
 #pragma once
 
-#include "platform/CanvasChildWindow.h"
+#include "CanvasChildWindow.h"
 
 struct AnimationState;
 

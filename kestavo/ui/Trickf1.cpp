@@ -5,8 +5,8 @@
 #include "kestavo/paint/AnimationPicture.h"
 #include "kestavo/paint/DrawnOver.h"
 #include "kestavo/paint/KestavoColors.h"
-#include "platform/Hints.h"
-#include "platform/ShapeControl.h"
+#include "Hints.h"
+#include "ShapeControl.h"
 
 #include <algorithm>
 

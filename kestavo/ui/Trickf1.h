@@ -1,7 +1,7 @@
 // Trickf1: the set-up of the experiment, the animated picture of source, foil and screen.
 #pragma once
 
-#include "platform/CanvasChildWindow.h"
+#include "CanvasChildWindow.h"
 
 struct AnimationState;
 namespace platform {

@@ -1,7 +1,7 @@
 // AtomRules: the derived values and texts of the atom state, and the rules of its controls.
 #include "lumora/core/AtomRules.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <algorithm>
 #include <cmath>

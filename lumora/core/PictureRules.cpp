@@ -3,7 +3,7 @@
 #include "lumora/core/PictureRules.h"
 
 #include "lumora/core/Formeln.h"
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <algorithm>
 #include <cmath>

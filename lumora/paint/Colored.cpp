@@ -5,7 +5,7 @@
 #include "lumora/paint/DotIntensity.h"
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
-#include "platform/PixelWriter.h"
+#include "PixelWriter.h"
 
 #include <cstdint>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "lumora/core/PictureRules.h"
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
-#include "platform/PixelWriter.h"
+#include "PixelWriter.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 
 #include "lumora/core/AtomState.h"
 #include "lumora/core/Random.h"
-#include "platform/Canvas.h"
+#include "Canvas.h"
 
 // Fills the whole canvas black (pen and brush black), the clearing of the dot and colour windows.
 void ClearBlack(platform::Canvas& canvas);

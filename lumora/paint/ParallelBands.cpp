@@ -1,8 +1,8 @@
 // ParallelBands: splits a loop over independent items into bands on the program's worker pool.
 #include "lumora/paint/ParallelBands.h"
 
-#include "platform/PixelWriter.h"
-#include "platform/WorkerPool.h"
+#include "PixelWriter.h"
+#include "WorkerPool.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,7 +1,7 @@
 // ParallelBands: splits a loop over independent items into bands on the program's worker pool.
 #pragma once
 
-#include "platform/Canvas.h"
+#include "Canvas.h"
 
 #include <QRgb>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "lumora/core/AtomState.h"
-#include "platform/Canvas.h"
+#include "Canvas.h"
 
 #include <QString>
 

@@ -5,8 +5,8 @@
 #include "lumora/core/PictureRules.h"
 #include "lumora/paint/PictureColors.h"
 #include "lumora/paint/RadialPlot.h"
-#include "platform/Numbers.h"
-#include "platform/PixelWriter.h"
+#include "Numbers.h"
+#include "PixelWriter.h"
 
 #include <QString>
 

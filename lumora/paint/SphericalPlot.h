@@ -2,7 +2,7 @@
 #pragma once
 
 #include "lumora/core/AtomState.h"
-#include "platform/Canvas.h"
+#include "Canvas.h"
 
 // Axes, the theta ray and arc, and the polar curve on the whole canvas (white background), at
 // the canvas's ratio.

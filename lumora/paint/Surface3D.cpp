@@ -5,7 +5,7 @@
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
 #include "lumora/paint/RadialPlot.h"
-#include "platform/PixelWriter.h"
+#include "PixelWriter.h"
 
 #include <QString>
 

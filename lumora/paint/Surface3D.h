@@ -2,7 +2,7 @@
 #pragma once
 
 #include "lumora/core/AtomState.h"
-#include "platform/Canvas.h"
+#include "Canvas.h"
 
 // Axes and labels, then the surface rows from the front to the back, on the whole canvas at its
 // ratio (one point per device column). Writes state.PixelsPerUnit (the logical scale). Leaves the

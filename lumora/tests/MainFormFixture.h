@@ -2,7 +2,7 @@
 #pragma once
 
 #include "lumora/ui/MainForm.h"
-#include "platform/Services.h"
+#include "Services.h"
 
 #include <QApplication>
 #include <QTimer>

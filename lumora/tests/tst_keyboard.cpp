@@ -5,9 +5,9 @@
 #include "lumora/ui/Farbend.h"
 #include "lumora/ui/Pktdi.h"
 #include "lumora/ui/Radial.h"
-#include "platform/PictureBox.h"
-#include "platform/Printing.h"
-#include "platform/Services.h"
+#include "PictureBox.h"
+#include "Printing.h"
+#include "Services.h"
 
 #include <QAction>
 #include <QLabel>

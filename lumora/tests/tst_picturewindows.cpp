@@ -5,8 +5,8 @@
 #include "lumora/ui/Kugel.h"
 #include "lumora/ui/Pktdi.h"
 #include "lumora/ui/Radial.h"
-#include "platform/Hints.h"
-#include "platform/PictureBox.h"
+#include "Hints.h"
+#include "PictureBox.h"
 
 #include <QMdiArea>
 #include <QtTest>

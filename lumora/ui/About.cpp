@@ -1,7 +1,7 @@
 // About: Lumora's information box and the atom picture of the program.
 #include "lumora/ui/About.h"
 
-#include "platform/DrawnIcon.h"
+#include "DrawnIcon.h"
 
 #include <QPainter>
 

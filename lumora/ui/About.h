@@ -1,7 +1,7 @@
 // About: Lumora's information box and the atom picture of the program.
 #pragma once
 
-#include "platform/AboutBox.h"
+#include "AboutBox.h"
 
 #include <QIcon>
 #include <QRectF>

@@ -5,7 +5,7 @@
 #include "lumora/paint/RadialPlot.h"
 #include "lumora/paint/Surface3D.h"
 #include "lumora/ui/ScreenArea.h"
-#include "platform/PictureBox.h"
+#include "PictureBox.h"
 
 TForm2::TForm2(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form2"), 2) {

@@ -5,9 +5,9 @@
 #include "lumora/paint/Colored.h"
 #include "lumora/paint/DotIntensity.h"
 #include "lumora/ui/ScreenArea.h"
-#include "platform/Fonts.h"
-#include "platform/Hints.h"
-#include "platform/PictureBox.h"
+#include "Fonts.h"
+#include "Hints.h"
+#include "PictureBox.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "lumora/paint/RadialPlot.h"
 #include "lumora/paint/SphericalPlot.h"
 #include "lumora/ui/ScreenArea.h"
-#include "platform/PictureBox.h"
+#include "PictureBox.h"
 
 TForm6::TForm6(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form6"), 6) {

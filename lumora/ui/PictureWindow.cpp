@@ -2,7 +2,7 @@
 #include "lumora/ui/PictureWindow.h"
 
 #include "lumora/core/AtomState.h"
-#include "platform/PictureBox.h"
+#include "PictureBox.h"
 
 #include <QEvent>
 #include <QMouseEvent>

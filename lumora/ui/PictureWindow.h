@@ -1,8 +1,8 @@
 // PictureWindow: the common frame of Lumora's five picture windows.
 #pragma once
 
-#include "platform/Canvas.h"
-#include "platform/ChildWindow.h"
+#include "Canvas.h"
+#include "ChildWindow.h"
 
 #include <functional>
 

@@ -5,7 +5,7 @@
 #include "lumora/core/Random.h"
 #include "lumora/paint/DotIntensity.h"
 #include "lumora/ui/ScreenArea.h"
-#include "platform/PictureBox.h"
+#include "PictureBox.h"
 
 TForm1::TForm1(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form1"), 1) {

@@ -4,8 +4,8 @@
 #include "lumora/core/AtomState.h"
 #include "lumora/formulas/FormulaPictures.h"
 #include "lumora/ui/ScreenArea.h"
-#include "platform/DeviceRatio.h"
-#include "platform/Fonts.h"
+#include "DeviceRatio.h"
+#include "Fonts.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Psifkt: the formula window, which shows the closed formula of the current psi(n,l,m).
 #pragma once
 
-#include "platform/ChildWindow.h"
+#include "ChildWindow.h"
 
 struct AtomState;
 class FormulaImage;

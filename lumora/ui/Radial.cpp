@@ -5,8 +5,8 @@
 #include "lumora/core/AtomState.h"
 #include "lumora/paint/RadialPlot.h"
 #include "lumora/ui/ScreenArea.h"
-#include "platform/Hints.h"
-#include "platform/PictureBox.h"
+#include "Hints.h"
+#include "PictureBox.h"
 
 #include <QMouseEvent>
 

@@ -3,9 +3,9 @@
 
 #include "lumora/core/AtomRules.h"
 #include "lumora/core/AtomState.h"
-#include "platform/EditField.h"
-#include "platform/Numbers.h"
-#include "platform/SpinButton.h"
+#include "EditField.h"
+#include "Numbers.h"
+#include "SpinButton.h"
 
 #include <QButtonGroup>
 #include <QPushButton>

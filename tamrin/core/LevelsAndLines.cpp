@@ -1,7 +1,7 @@
 // LevelsAndLines: level colours, series names and the geometry of the term scheme and spectrum.
 #include "tamrin/core/LevelsAndLines.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
 #include "tamrin/core/OrbitPhysics.h"
 
 #include <algorithm>

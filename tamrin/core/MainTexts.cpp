@@ -1,7 +1,7 @@
 // MainTexts: the texts of Tamrin's main window that follow from the state.
 #include "tamrin/core/MainTexts.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 std::string WindowCaption(OrbitModel model) {
     return model == OrbitModel::Circular ? "Atomic Model of Tamrin"

@@ -2,7 +2,7 @@
 // and the photon's flight, as numbers the window draws.
 #include "tamrin/core/OrbitAnimation.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
 #include "tamrin/core/LevelsAndLines.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // the Photon button and its labels) and of the launch of a transition, without widgets.
 #include "tamrin/core/StateEntry.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
 #include "tamrin/core/MainTexts.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Stopwatch: the clock arithmetic of the stopwatch window, in tenths of a second.
 #include "tamrin/core/Stopwatch.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <climits>
 

@@ -1,7 +1,7 @@
 // OrbitPicture: the orbit view's picture (Bahnen) and the photon flight's figures on a canvas.
 #include "tamrin/paint/OrbitPicture.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <algorithm>
 #include <cstdlib>

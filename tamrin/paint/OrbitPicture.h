@@ -1,7 +1,7 @@
 // OrbitPicture: the orbit view's picture (Bahnen) and the photon flight's figures on a canvas.
 #pragma once
 
-#include "platform/Canvas.h"
+#include "Canvas.h"
 #include "tamrin/core/OrbitAnimation.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 // TermAndLinePictures: the term-scheme and line-spectrum bitmaps and the views cut out of them.
 #include "tamrin/paint/TermAndLinePictures.h"
 
-#include "platform/Numbers.h"
-#include "platform/WorkerPool.h"
+#include "Numbers.h"
+#include "WorkerPool.h"
 #include "tamrin/core/LevelsAndLines.h"
 #include "tamrin/core/OrbitPhysics.h"
 

@@ -1,7 +1,7 @@
 // TermAndLinePictures: the term-scheme and line-spectrum bitmaps and the views cut out of them.
 #pragma once
 
-#include "platform/Canvas.h"
+#include "Canvas.h"
 
 // Width of the term scheme's energy axis strip that stays in place while the view scrolls.
 inline constexpr int TermAxisStripWidth = 45;

@@ -1,6 +1,6 @@
 // Tests of Tamrin with the keyboard alone and with a screen reader.
 #include "TamrinWindow.h"
-#include "platform/Accessibility.h"
+#include "Accessibility.h"
 #include "tamrin/ui/About.h"
 #include "tamrin/ui/Uhr.h"
 

@@ -1,7 +1,7 @@
 // Tests of Tamrin's main window: start, photon labels, entry cascades, switches, menus, help.
 #include "TamrinWindow.h"
-#include "platform/HelpWindow.h"
-#include "platform/Services.h"
+#include "HelpWindow.h"
+#include "Services.h"
 #include "tamrin/ui/About.h"
 
 #include <QMenu>

@@ -1,7 +1,7 @@
 // About: Tamrin's information box and the program's picture.
 #include "tamrin/ui/About.h"
 
-#include "platform/DrawnIcon.h"
+#include "DrawnIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>

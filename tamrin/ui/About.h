@@ -1,7 +1,7 @@
 // About: Tamrin's information box and the program's picture.
 #pragma once
 
-#include "platform/AboutBox.h"
+#include "AboutBox.h"
 
 #include <QIcon>
 #include <QRectF>

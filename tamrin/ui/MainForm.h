@@ -1,7 +1,7 @@
 // MainForm: Tamrin's main window with the state panel, orbit view, term scheme and spectrum.
 #pragma once
 
-#include "platform/Canvas.h"
+#include "Canvas.h"
 #include "tamrin/core/LevelsAndLines.h"
 #include "tamrin/core/LowerLayout.h"
 #include "tamrin/core/OrbitAnimation.h"

@@ -1,9 +1,9 @@
 // Uhr: the stopwatch window, which counts tenths of a second beside the main window.
 #include "tamrin/ui/Uhr.h"
 
-#include "platform/ControlTable.h"
-#include "platform/DrawnIcon.h"
-#include "platform/Fonts.h"
+#include "ControlTable.h"
+#include "DrawnIcon.h"
+#include "Fonts.h"
 #include "tamrin/paint/Glyphs.h"
 
 #include <QGuiApplication>

@@ -1,0 +1,121 @@
+// HelpWindow: the non-modal viewer window of one help file.
+#include "HelpWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace platform {
+
+namespace {
+
+bool HasContentsAnchor(const QString& filePath) {
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    static const QRegularExpression anchor(
+        QStringLiteral(R"((?:name|id)\s*=\s*["']?contents["'\s/>])"),
+        QRegularExpression::CaseInsensitiveOption);
+    return anchor.match(QString::fromUtf8(file.readAll())).hasMatch();
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(const QString& filePath, QWidget* parent)
+    : QWidget(parent, Qt::Window), filePath_(filePath), browser_(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    setWindowTitle(QFileInfo(filePath).fileName());
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(4, 2, 4, 2);
+    const auto addButton = [this, bar](const char* name, const QString& text,
+                                       const QKeySequence& key, auto slot) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(text);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setShortcut(key);
+        button->setToolTip(key.toString(QKeySequence::NativeText));
+        connect(button, &QToolButton::clicked, this, slot);
+        bar->addWidget(button);
+        return button;
+    };
+    addButton("HelpContents", QStringLiteral("&Contents"), QKeySequence(Qt::ALT | Qt::Key_Home),
+              &HelpWindow::ShowContents);
+    back_ = addButton("HelpBack", QStringLiteral("&Back"), QKeySequence(Qt::ALT | Qt::Key_Left),
+                      &HelpWindow::Back);
+    forward_ = addButton("HelpForward", QStringLiteral("&Forward"),
+                         QKeySequence(Qt::ALT | Qt::Key_Right), &HelpWindow::Forward);
+    bar->addStretch();
+    layout->addLayout(bar);
+    layout->addWidget(browser_);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QWidget::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QWidget::setEnabled);
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    // The files carry a foreign extension, so the browser must be told they are HTML.
+    browser_->setOpenLinks(false);
+    connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::OpenLink);
+    // Escape closes the viewer, also where no window manager draws a close box.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+    resize(640, 560);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - rect().center());
+    }
+}
+
+void HelpWindow::ShowContents() {
+    QUrl url = QUrl::fromLocalFile(filePath_);
+    if (HasContentsAnchor(filePath_)) url.setFragment(QStringLiteral("contents"));
+    browser_->setSource(url, QTextDocument::HtmlResource);
+}
+
+void HelpWindow::Back() {
+    browser_->backward();
+}
+
+void HelpWindow::Forward() {
+    browser_->forward();
+}
+
+void HelpWindow::OpenLink(const QUrl& url) {
+    const QUrl target = browser_->source().resolved(url);
+    if (target.isLocalFile() || target.scheme().isEmpty()) {
+        browser_->setSource(target, QTextDocument::HtmlResource);
+        return;
+    }
+    QDesktopServices::openUrl(target);
+}
+
+void HelpWindow::ShowAtFront() {
+    // Opened again from the program: the keyboard goes back there, not to the help itself.
+    if (QApplication::activeWindow() != this) returnTo_ = KeyboardPlace();
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) returnTo_.Restore();
+}
+
+} // namespace platform

@@ -24,6 +24,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace kestavo;
+
 namespace {
 
 // Client sizes. A maximized child window of the MDI frame: about 1910 x 900 on a 1920 x 1080

@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 
+using namespace tamrin;
+
 namespace {
 
 // The maximized main window on 1920 x 1080 without its menu bar and frame: a 1920 x 1050

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QIcon>
 
+using namespace kestavo;
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestavo"));

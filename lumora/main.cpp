@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+using namespace lumora;
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));

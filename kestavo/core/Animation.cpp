@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace kestavo {
+
 int ActivityLevelOf(const std::string& text) {
     if (text == ActivityHigh) return 1;
     if (text == ActivityAverage) return 3;
@@ -62,3 +64,5 @@ void ResetAnimation(AnimationState& state) {
     state.AnimationRunning = false;
     state.ActivityLevel = 6;
 }
+
+} // namespace kestavo

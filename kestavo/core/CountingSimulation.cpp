@@ -10,6 +10,8 @@
 #include <limits>
 #include <numbers>
 
+namespace kestavo {
+
 namespace {
 
 // sin(i * 0.017453292) for the bins 0..180, and the acceptance threshold sin 1 deg.
@@ -140,3 +142,5 @@ void EnterSimulationMode(CountingSimulation& sim, UniformRandom& random,
     sim.CoulombFactor = CoulombFactorFor(StartChargeZ);
     if (!sim.TimingDone) Zeittesten(sim, random, clock);
 }
+
+} // namespace kestavo

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kestavo {
+
 const BankTexts& TextsOfBank(int bankNumber) {
     static const BankTexts first{"Data -> Memory &1 (empty)", "Memory 1",
                                  "Data in memory bank 1 gets lost",
@@ -109,3 +111,5 @@ SolutionOutcome Solve(const ComparisonState& state, const MemoryBank& bank1,
     }
     return outcome;
 }
+
+} // namespace kestavo

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kestavo {
+
 namespace {
 
 double PowerOfTen(int exponent) {
@@ -39,3 +41,5 @@ int LogShift(int plotHeight, int decades) {
 double LogY(double value, int plotHeight, int decades, int shift) {
     return plotHeight - plotHeight * std::log10(value) / decades - shift;
 }
+
+} // namespace kestavo

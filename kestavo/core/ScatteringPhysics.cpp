@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace kestavo {
+
 TrajectoryState StartTrajectory(double impactParamFm, double energyMeV, std::int32_t chargeZ,
                                 double zoomRange, double speedFactor, double timeStepS) {
     TrajectoryState state;
@@ -100,3 +102,5 @@ int PositionToPixel(double positionM, double pixelsPerFm, int originPx) {
     return static_cast<int>(
         std::clamp<long long>(pixel, -PixelCoordinateLimit, PixelCoordinateLimit));
 }
+
+} // namespace kestavo

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace kestavo {
+
 bool ZoomInEnabled(double zoomRange) {
     return !(zoomRange <= 190);
 }
@@ -80,3 +82,5 @@ std::string CircleCaption(int radiusFm) {
 double EnergyMeVOf(int energyPosition) {
     return energyPosition / 10.0;
 }
+
+} // namespace kestavo

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace kestavo {
+
 using namespace kestavo_paint;
 
 namespace {
@@ -182,3 +184,5 @@ QRect FlashArea(const AnimationState& s, double ratio) {
     const int size = platform::ToDevicePixels(2, ratio);
     return QRect(s.FlashX, s.FlashY, size, size);
 }
+
+} // namespace kestavo

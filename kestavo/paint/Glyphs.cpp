@@ -10,6 +10,8 @@
 #include <cmath>
 #include <functional>
 
+namespace kestavo {
+
 namespace {
 
 const QColor kTrackRed(192, 57, 43);
@@ -225,3 +227,5 @@ QIcon KestavoIconAtEveryRatio() {
 QIcon KestavoGlyphAtEveryRatio(KestavoGlyph glyph) {
     return DrawnDesign([glyph](QPainter& p, int sizePx) { PaintGlyph(p, glyph, sizePx); });
 }
+
+} // namespace kestavo

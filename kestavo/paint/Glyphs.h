@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+namespace kestavo {
+
 // The pictures of the trajectory and simulation buttons.
 enum class KestavoGlyph { SingleParticle, Family, ZoomIn, ZoomOut, Erase, Start, Stop };
 
@@ -20,3 +22,5 @@ QPixmap KestavoButtonGlyph(KestavoGlyph glyph, int sizePx, qreal dpr = 1.0);
 // at (a button on a projector at 1.5 or 2, a title bar, a print).
 QIcon KestavoIconAtEveryRatio();
 QIcon KestavoGlyphAtEveryRatio(KestavoGlyph glyph);
+
+} // namespace kestavo

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace kestavo {
+
 using namespace kestavo_paint;
 
 namespace {
@@ -219,3 +221,5 @@ QImage FormulaImage(double ratio) {
     if (last.isNull() || last.devicePixelRatio() != ratio) last = DrawFormula(ratio);
     return last;
 }
+
+} // namespace kestavo

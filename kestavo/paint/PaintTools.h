@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace kestavo {
+
 namespace kestavo_paint {
 
 using namespace kestavo_colors;
@@ -84,3 +86,5 @@ inline void FillBlock(Canvas& canvas, int left, int top, int right, int bottom, 
 }
 
 } // namespace kestavo_paint
+
+} // namespace kestavo

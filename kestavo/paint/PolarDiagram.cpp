@@ -9,6 +9,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace kestavo {
+
 using namespace kestavo_paint;
 
 namespace {
@@ -110,3 +112,5 @@ void PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t& maxHitAn
     c.SetPenWidth(1);
     c.SetPenColor(White);
 }
+
+} // namespace kestavo

@@ -5,6 +5,8 @@
 #include "kestavo/core/CountingSimulation.h"
 #include "Canvas.h"
 
+namespace kestavo {
+
 // Formresize of the polar diagram on the whole canvas (the window sizes it first), at the
 // canvas's device pixels: W and H are its device size, the fixed lengths of the layout and the
 // pens and fonts are scaled by its ratio. A
@@ -12,3 +14,5 @@
 // count PolarFullScale(HitTable[MaxHitAngle]) reaches the outer edge of the ring; with that
 // count at 1 or below, no bars are drawn.
 void PaintPolarDiagram(platform::Canvas& polar, const HitCounts& table, std::int32_t& maxHitAngle);
+
+} // namespace kestavo

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace kestavo {
+
 using namespace kestavo_paint;
 
 namespace {
@@ -296,3 +298,5 @@ void ChangeCircle(Canvas& view, TrajectoryView& v, int circleRadiusFm) {
     view.Ellipse(cx - r, oy - r, cx + r, oy + r);
     view.SetPenMode(PenMode::Copy);
 }
+
+} // namespace kestavo

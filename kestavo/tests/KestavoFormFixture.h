@@ -19,6 +19,8 @@
 #include <deque>
 #include <memory>
 
+using namespace kestavo;
+
 namespace kestavo_test {
 
 // A clock that moves one millisecond each time it is read: the calibration then counts 999

@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+using namespace kestavo;
+
 using namespace kestavo_colors;
 using pixel_test::CountColor;
 using pixel_test::DifferingPixels;

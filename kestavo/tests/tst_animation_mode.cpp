@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+using namespace kestavo;
+
 using namespace kestavo_colors;
 using kestavo_test::Find;
 using kestavo_test::MakeForm;

@@ -22,6 +22,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+using namespace kestavo;
+
 using kestavo_test::FileDialogAnswer;
 using kestavo_test::Find;
 using kestavo_test::MakeForm;

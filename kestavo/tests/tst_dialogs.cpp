@@ -19,6 +19,8 @@
 #include <cmath>
 #include <functional>
 
+using namespace kestavo;
+
 namespace {
 
 QString TextOf(QWidget* dialog, const char* name) {

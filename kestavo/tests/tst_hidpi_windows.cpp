@@ -27,6 +27,8 @@
 
 #include <memory>
 
+using namespace kestavo;
+
 namespace {
 
 using kestavo_test::FlushDeletes;

@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace kestavo;
+
 using kestavo_test::Find;
 using kestavo_test::MakeForm;
 

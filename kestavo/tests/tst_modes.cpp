@@ -21,6 +21,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+using namespace kestavo;
+
 using kestavo_test::Find;
 using kestavo_test::FlushDeletes;
 using kestavo_test::MakeForm;

@@ -20,6 +20,8 @@
 #include <tuple>
 #include <vector>
 
+using namespace kestavo;
+
 using namespace kestavo_colors;
 using pixel_test::CountColor;
 using pixel_test::DifferingPixels;

@@ -13,6 +13,8 @@
 #include <limits>
 #include <numbers>
 
+using namespace kestavo;
+
 using namespace kestavo_colors;
 using pixel_test::CountColor;
 

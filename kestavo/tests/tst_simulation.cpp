@@ -22,6 +22,8 @@
 
 #include <cmath>
 
+using namespace kestavo;
+
 using namespace kestavo_colors;
 using kestavo_test::Find;
 using kestavo_test::MakeForm;

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+using namespace kestavo;
+
 using namespace kestavo_colors;
 using pixel_test::CountColor;
 using pixel_test::DifferingPixels;

@@ -24,6 +24,8 @@
 
 #include <functional>
 
+using namespace kestavo;
+
 using pixel_test::DifferingPixels;
 
 namespace {

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <functional>
 
+using namespace kestavo;
+
 namespace {
 
 const KestavoGlyph AllGlyphs[] = {

@@ -3,6 +3,8 @@
 
 #include "kestavo/paint/Glyphs.h"
 
+namespace kestavo {
+
 TAboutBox::TAboutBox(QWidget* parent)
     : platform::AboutBox(
           platform::AboutInfo{
@@ -18,3 +20,5 @@ TAboutBox::TAboutBox(QWidget* parent)
           parent) {
     setObjectName(QStringLiteral("AboutBox"));
 }
+
+} // namespace kestavo

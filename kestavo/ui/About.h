@@ -3,6 +3,8 @@
 
 #include "AboutBox.h"
 
+namespace kestavo {
+
 // TAboutBox, "Informations": the program, "Version 1.0", what it shows and the credits, with the
 // program's picture; modal, hidden until opened.
 class TAboutBox : public platform::AboutBox {
@@ -10,3 +12,5 @@ class TAboutBox : public platform::AboutBox {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 };
+
+} // namespace kestavo

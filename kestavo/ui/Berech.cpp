@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace kestavo {
+
 namespace {
 
 // The source stands at the left edge of the view, over the labels of the vertical axis.
@@ -205,3 +207,5 @@ bool TBerechnungwindow::eventFilter(QObject* watched, QEvent* event) {
     }
     return platform::ChildWindow::eventFilter(watched, event);
 }
+
+} // namespace kestavo

@@ -16,6 +16,8 @@ namespace platform {
 class PictureBox;
 }
 
+namespace kestavo {
+
 // RadioProbe: the red source, a rounded rectangle of 25 x 9 pixels over the view. It only
 // reports the mouse; the window turns that into a drag or a right-click start.
 class TSourceShape : public QWidget {
@@ -112,3 +114,5 @@ private:
     platform::PictureBox* image1_;
     TSourceShape* radioProbe_;
 };
+
+} // namespace kestavo

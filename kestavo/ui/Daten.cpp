@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace kestavo {
+
 using platform::ControlKind;
 
 TBtnBottomDlg::TBtnBottomDlg(QWidget* parent)
@@ -49,3 +51,5 @@ void TBtnBottomDlg::SetBank(const QString& label2, const QString& label4) {
     Label2->setText(label2);
     Label4->setText(label4);
 }
+
+} // namespace kestavo

@@ -6,6 +6,8 @@
 class QLabel;
 class QPushButton;
 
+namespace kestavo {
+
 // "Daten -> Spektrum 1": which bank, what gets lost, OK and "Abort". exec() is Accepted after OK
 // (or Enter), Rejected after "Abort", Escape or the close box.
 class TBtnBottomDlg : public platform::CentredDialog {
@@ -20,3 +22,5 @@ private:
     QLabel* Label4;
     QPushButton* OKBtn;
 };
+
+} // namespace kestavo

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+namespace kestavo {
+
 using platform::ControlKind;
 
 namespace {
@@ -175,3 +177,5 @@ void Tergebnisdialog::BitBtn1Click() {
     loesung_->ShowSolution(Solve(comparison_, bank1_, bank2_, Guess()));
     loesung_->exec();
 }
+
+} // namespace kestavo

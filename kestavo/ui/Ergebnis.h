@@ -5,13 +5,16 @@
 
 #include <QList>
 
-struct ComparisonOutcome;
-struct ComparisonState;
-struct MemoryBank;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+
+namespace kestavo {
+
+struct ComparisonOutcome;
+struct ComparisonState;
+struct MemoryBank;
 class TLoesung;
 
 // "Ergebnis des Speichervergleichs": the explanation, the ratio of the relative hit rates as a
@@ -49,3 +52,5 @@ private:
     QList<QWidget*> estimateBlock_;
     TLoesung* loesung_;
 };
+
+} // namespace kestavo

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace kestavo {
+
 TGraph::TGraph(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int mainClientHeight)
     : platform::CanvasChildWindow(area, QStringLiteral("Graph"), QStringLiteral("Image2")),
       sim_(sim), mainClientWidth_(mainClientWidth), mainClientHeight_(mainClientHeight),
@@ -71,3 +73,5 @@ void TGraph::Zeichne() {
         image1_->setPixmap(QPixmap::fromImage(FormulaImage(ratio)));
     ShowPicture();
 }
+
+} // namespace kestavo

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace kestavo {
+
 using platform::ControlKind;
 
 TLoesung::TLoesung(QWidget* parent)
@@ -58,3 +60,5 @@ void TLoesung::ShowSolution(const SolutionOutcome& solution) {
     Label3->setText(QString::fromStdString(solution.Label3));
     Label4->setText(QString::fromStdString(solution.Label4));
 }
+
+} // namespace kestavo

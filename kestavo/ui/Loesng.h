@@ -3,8 +3,11 @@
 
 #include "CentredDialog.h"
 
-struct SolutionOutcome;
 class QLabel;
+
+namespace kestavo {
+
+struct SolutionOutcome;
 
 // "Lösung": which bank, "was:", the simulated charge and "Correct!" or "Wrong!" in large
 // letters, and the four hint lines Label5..Label8 when the guess matched the measured ratio.
@@ -21,3 +24,5 @@ private:
     QLabel* Label4;
     QLabel* hintLines_[4];
 };
+
+} // namespace kestavo

@@ -56,6 +56,8 @@
 
 #include <string_view>
 
+namespace kestavo {
+
 namespace {
 
 using namespace kestavo_colors;
@@ -1263,3 +1265,5 @@ void TKestavoForm::Laden1Click() {
     sim_.LoadingFile = false;
     ShowInformation(DataFileLoadedMessage);
 }
+
+} // namespace kestavo

@@ -3,6 +3,8 @@
 
 #include "CanvasChildWindow.h"
 
+namespace kestavo {
+
 struct CountingSimulation;
 
 // "Polar Diagram": teal, minimize and maximize buttons only, freed when closed. Image1 fills the
@@ -26,3 +28,5 @@ private:
     int mainClientWidth_;
     int mainClientHeight_;
 };
+
+} // namespace kestavo

@@ -3,6 +3,8 @@
 
 #include "CanvasChildWindow.h"
 
+namespace kestavo {
+
 struct AnimationState;
 
 // "Szintillation Screen": black, single border (the user cannot size it), no border icons,
@@ -36,3 +38,5 @@ private:
     // The left button went down on the border: the drag that follows sizes nothing.
     bool sizingRefused_ = false;
 };
+
+} // namespace kestavo

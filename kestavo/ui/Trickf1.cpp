@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace kestavo {
+
 namespace {
 
 platform::ShapeControl* MakeShape(const char* name, const platform::ShapeControl::Look& look,
@@ -79,3 +81,5 @@ void TtrickFilmwindow::FormResize() {
     blende1_->setGeometry(shapes.Blende1);
     ShowPicture();
 }
+
+} // namespace kestavo

@@ -9,6 +9,8 @@
 #include <limits>
 #include <numbers>
 
+namespace lumora {
+
 namespace {
 
 // Speed of light in m/s, exact by definition of the metre.
@@ -195,3 +197,5 @@ int OrbitChargeFromText(const std::string& text) {
 int NucleusChargeFromText(const std::string& text) {
     return std::clamp(ReadFieldInt(text), 1, HighestNucleusCharge);
 }
+
+} // namespace lumora

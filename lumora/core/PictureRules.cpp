@@ -10,6 +10,8 @@
 #include <numbers>
 #include <vector>
 
+namespace lumora {
+
 namespace {
 
 int ClampIndex(int coordSizeIndex) { return std::clamp(coordSizeIndex, 0, 399); }
@@ -314,3 +316,5 @@ int ExpectationMarkerLeft(double pixelsPerUnit, double expectation) {
 int HorizonLastColumn(int usedWidth, int halfHeight) {
     return std::max(2000, usedWidth - 5 + halfHeight);
 }
+
+} // namespace lumora

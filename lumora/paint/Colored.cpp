@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace lumora {
+
 const std::array<QRgb, 14>& ColorScaleTable() {
     static const std::array<QRgb, 14> table{
         qRgb(0, 0, 0),       qRgb(0, 0, 128),    qRgb(0, 0, 255), qRgb(0, 128, 128),
@@ -80,3 +82,5 @@ void PaintColored(platform::Canvas& canvas, AtomState& state, int pictureHeight)
     }
     PaintAxisFrame(canvas, state, pictureHeight);
 }
+
+} // namespace lumora

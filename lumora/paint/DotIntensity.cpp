@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace lumora {
+
 using namespace picture_colors;
 
 void BlackPenAndBrush(platform::Canvas& canvas) {
@@ -145,3 +147,5 @@ void PaintAxisFrame(platform::Canvas& canvas, const AtomState& state, int pictur
     canvas.TextOut(w - px(30), h - px(32), unit);
     canvas.TextOut(px(20), 0, unit);
 }
+
+} // namespace lumora

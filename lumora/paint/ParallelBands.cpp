@@ -10,6 +10,8 @@
 #include <memory>
 #include <mutex>
 
+namespace lumora {
+
 namespace {
 
 // Bands for `count` items of at least `minItemsPerBand`: up to four per thread of the pool.
@@ -104,3 +106,5 @@ int ItemsPerBand(long long pointsPerItem) {
     return static_cast<int>(
         std::max<long long>(1, (MinPointsPerBand + pointsPerItem - 1) / pointsPerItem));
 }
+
+} // namespace lumora

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace lumora {
+
 // Points of |psi|^2 a band should hold at least, so that handing it to a thread costs little
 // against computing it; a picture with fewer than two bands' worth stays on the calling thread.
 inline constexpr int MinPointsPerBand = 4096;
@@ -34,3 +36,5 @@ void FillInBands(platform::Canvas& canvas, QRgb color);
 // Items per band for items of `pointsPerItem` points each, so that a band holds at least
 // MinPointsPerBand points.
 int ItemsPerBand(long long pointsPerItem);
+
+} // namespace lumora

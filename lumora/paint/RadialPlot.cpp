@@ -10,6 +10,8 @@
 #include <cmath>
 #include <vector>
 
+namespace lumora {
+
 using namespace picture_colors;
 
 namespace {
@@ -135,3 +137,5 @@ ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, Radial
         PaintRadialAxes(canvas, state, h - px(18), false);
     return marker;
 }
+
+} // namespace lumora

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace lumora {
+
 enum class RadialMode { R = 0, RSquared = 1, RTimesRSquared = 2 };
 
 // Where the expectation-value bar stands after a drawing in mode r^2 R^2 (hidden otherwise).
@@ -25,3 +27,5 @@ void ClearWhite(platform::Canvas& canvas);
 // the canvas's ratio; the marker in logical pixels of the window. Writes state.PixelsPerUnit (the
 // logical scale) and state.RadialSampleStep. A canvas of width 0 draws nothing.
 ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, RadialMode mode);
+
+} // namespace lumora

@@ -14,6 +14,8 @@
 #include <numbers>
 #include <vector>
 
+namespace lumora {
+
 using namespace picture_colors;
 
 namespace {
@@ -90,3 +92,5 @@ void PaintSpherical(platform::Canvas& canvas, const AtomState& state) {
             pen.LineTo(x, y);
     }
 }
+
+} // namespace lumora

@@ -12,6 +12,8 @@
 #include <climits>
 #include <vector>
 
+namespace lumora {
+
 using namespace picture_colors;
 
 namespace {
@@ -154,3 +156,5 @@ void Paint3D(platform::Canvas& canvas, AtomState& state) {
     ForEachBandInOrder(static_cast<int>(planeRows.size()), ItemsPerBand(points), computeRows,
                        drawRows);
 }
+
+} // namespace lumora

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+using namespace lumora;
+
 namespace main_form_test {
 
 // A shown main window with all its windows and the timer stopped: ticks are called directly.

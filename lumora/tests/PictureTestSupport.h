@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace lumora;
+
 namespace picture_test {
 
 using namespace picture_colors;

@@ -25,6 +25,8 @@
 
 #include <memory>
 
+using namespace lumora;
+
 namespace {
 
 using main_form_test::Find;

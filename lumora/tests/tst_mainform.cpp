@@ -31,6 +31,8 @@
 #include <memory>
 #include <stdexcept>
 
+using namespace lumora;
+
 namespace {
 
 using main_form_test::Find;

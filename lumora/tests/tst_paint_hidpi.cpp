@@ -16,6 +16,8 @@
 #include <tuple>
 #include <vector>
 
+using namespace lumora;
+
 namespace {
 
 using namespace picture_test;

@@ -12,6 +12,8 @@
 #include <numbers>
 #include <vector>
 
+using namespace lumora;
+
 namespace {
 
 using namespace picture_test;

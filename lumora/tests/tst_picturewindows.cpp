@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using namespace lumora;
+
 namespace {
 
 // The five windows in a frame of their own, with a state whose flags start cleared.

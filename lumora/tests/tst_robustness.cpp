@@ -28,6 +28,8 @@
 #include <memory>
 #include <random>
 
+using namespace lumora;
+
 namespace {
 
 // A redraw that takes longer than this is a hang in front of a class (sanitizer build included).

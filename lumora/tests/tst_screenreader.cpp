@@ -16,6 +16,8 @@
 
 #include <memory>
 
+using namespace lumora;
+
 namespace {
 
 using main_form_test::Find;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace lumora {
+
 void PaintLumoraAtom(QPainter& painter, const QRectF& box) {
     // Every length in units of the box, so the picture keeps its look at any size and ratio.
     const double sizePx = std::min(box.width(), box.height());
@@ -63,3 +65,5 @@ platform::AboutInfo LumoraInfo() {
 TAboutBox::TAboutBox(QWidget* parent) : platform::AboutBox(LumoraInfo(), parent) {
     setObjectName(QStringLiteral("AboutBox"));
 }
+
+} // namespace lumora

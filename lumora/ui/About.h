@@ -8,6 +8,8 @@
 
 class QPainter;
 
+namespace lumora {
+
 // An atom: a nucleus with three orbits, filling the square `box` of a painter.
 void PaintLumoraAtom(QPainter& painter, const QRectF& box);
 // The atom as an icon drawn afresh at every size and ratio: the picture of the redraw button, the
@@ -20,3 +22,5 @@ class TAboutBox : public platform::AboutBox {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 };
+
+} // namespace lumora

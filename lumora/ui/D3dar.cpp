@@ -7,6 +7,8 @@
 #include "lumora/ui/ScreenArea.h"
 #include "PictureBox.h"
 
+namespace lumora {
+
 TForm2::TForm2(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form2"), 2) {
     setWindowTitle(QStringLiteral("3-dim Representation of |Psi|^2"));
@@ -56,3 +58,5 @@ void TForm2::showEvent(QShowEvent* event) {
     PictureWindow::showEvent(event);
     FormResize();
 }
+
+} // namespace lumora

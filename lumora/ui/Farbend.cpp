@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace lumora {
+
 namespace {
 struct ScaleBox {
     int x;
@@ -124,3 +126,5 @@ void TForm3::FormPaint() {
     });
     Image1()->Refresh();
 }
+
+} // namespace lumora

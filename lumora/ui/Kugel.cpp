@@ -8,6 +8,8 @@
 #include "lumora/ui/ScreenArea.h"
 #include "PictureBox.h"
 
+namespace lumora {
+
 TForm6::TForm6(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form6"), 6) {
     setWindowTitle(QStringLiteral("Spherical Function"));
@@ -52,3 +54,5 @@ void TForm6::FormPaint() {
     Shows([drawn = state_](platform::Canvas& target) { PaintSpherical(target, drawn); });
     Image1()->Refresh();
 }
+
+} // namespace lumora

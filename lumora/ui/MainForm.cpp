@@ -47,6 +47,8 @@
 #include <climits>
 #include <cmath>
 
+namespace lumora {
+
 namespace {
 
 constexpr int kTopPanelHeight = 89;
@@ -938,3 +940,5 @@ void TMainForm::Quantenmechanik1Click() {
 void TMainForm::HelpAboutItemClick() {
     if (aboutBox_) platform::ExecDialog(aboutBox_);
 }
+
+} // namespace lumora

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QWindowStateChangeEvent>
 
+namespace lumora {
+
 namespace {
 PictureWindow::DrawHook& Hook() {
     static PictureWindow::DrawHook hook;
@@ -89,3 +91,5 @@ void PictureWindow::changeEvent(QEvent* event) {
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & Qt::WindowMinimized) && !isMinimized()) FormResize();
 }
+
+} // namespace lumora

@@ -7,6 +7,8 @@
 #include "lumora/ui/ScreenArea.h"
 #include "PictureBox.h"
 
+namespace lumora {
+
 TForm1::TForm1(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form1"), 1) {
     setWindowTitle(QStringLiteral("Dot Intensity Representation of |Psi|^2"));
@@ -52,3 +54,5 @@ void TForm1::FormPaint() {
     });
     Image1()->Refresh();
 }
+
+} // namespace lumora

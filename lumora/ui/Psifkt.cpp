@@ -13,6 +13,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 
+namespace lumora {
+
 // The picture control: shows the formula at the ratio of its screen (given by the window), and
 // when the window is rendered at another ratio (a print) draws the formula again at that one.
 class FormulaImage : public QLabel {
@@ -149,3 +151,5 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Client() && event->type() == QEvent::Resize) FormResize();
     return platform::ChildWindow::eventFilter(watched, event);
 }
+
+} // namespace lumora

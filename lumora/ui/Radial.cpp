@@ -10,6 +10,8 @@
 
 #include <QMouseEvent>
 
+namespace lumora {
+
 namespace {
 // The bar has no click of its own, so its clicks must not reach the picture beneath it.
 class ShapeControl : public QWidget {
@@ -103,3 +105,5 @@ void TForm5::DrawMode(int mode) {
     }
     Image1()->Refresh();
 }
+
+} // namespace lumora

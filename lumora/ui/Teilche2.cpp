@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace lumora {
+
 TKernteilchenDlg::TKernteilchenDlg(AtomState& state, QWidget* parent)
     : ParticleDialog({QStringLiteral("User Defined Nucleus Particle"), 303, 240,
                       QStringLiteral("938.28"), 938, 1, QStringLiteral("1"), 58},
@@ -92,3 +94,5 @@ void TKernteilchenDlg::OKBtnClick() {
     state_.NucleusCharge = pendingCharge_;
     accept();
 }
+
+} // namespace lumora

@@ -22,6 +22,8 @@
 
 #include <cmath>
 
+namespace lumora {
+
 namespace {
 
 const char* const kUnitNames[] = {"keV/c^2", "MeV/c^2", "GeV/c^2"};
@@ -246,3 +248,5 @@ void TBtnBottomDlg::OKBtnClick() {
     state_.OrbitCharge = pendingCharge_;
     accept();
 }
+
+} // namespace lumora

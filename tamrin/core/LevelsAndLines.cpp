@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 
+namespace tamrin {
+
 using platform::RoundHalfEven;
 
 namespace {
@@ -161,3 +163,5 @@ std::optional<HoverReading> HoverAt(PointPx mouse, int hoverX, const Box& image3
     reading.hint = HoverHintText(reading.wavelengthA, scale);
     return reading;
 }
+
+} // namespace tamrin

@@ -3,6 +3,8 @@
 
 #include "Numbers.h"
 
+namespace tamrin {
+
 std::string WindowCaption(OrbitModel model) {
     return model == OrbitModel::Circular ? "Atomic Model of Tamrin"
                                          : "Atomic Model of Tamrin-Sommerfeld";
@@ -49,3 +51,5 @@ std::string QuantumNText(int n) {
 std::string QuantumLText(int n, int k) {
     return n == IonisedN ? std::string() : platform::FormatInt(static_cast<long long>(k) - 1);
 }
+
+} // namespace tamrin

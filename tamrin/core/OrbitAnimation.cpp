@@ -9,6 +9,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tamrin {
+
 using platform::RoundHalfEven;
 using platform::TruncToInt;
 
@@ -203,3 +205,5 @@ FlightTickResult FlightTick(PhotonFlight& flight, const FlightFrame& frame, int 
     }
     return result;
 }
+
+} // namespace tamrin

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <climits>
 
+namespace tamrin {
+
 using platform::RoundHalfEven;
 
 namespace {
@@ -382,3 +384,5 @@ void StateEntry::FlightEnded(const PhotonFlight& flight) {
     view_.edit1Text = QuantumLText(state_.CurrentN, state_.CurrentK);
     DisablePhotonUnlessValid();
 }
+
+} // namespace tamrin

@@ -5,6 +5,8 @@
 
 #include <climits>
 
+namespace tamrin {
+
 int TimeOfDayTenths(int hours, int minutes, int seconds, int milliseconds) {
     return static_cast<int>(platform::RoundHalfEven(milliseconds / 100.0)) +
            10 * (3600 * hours + 60 * minutes + seconds);
@@ -43,3 +45,5 @@ void StopwatchState::Tick(int nowTenths) {
 std::string StopwatchText(int tenths) {
     return platform::FormatFixed(tenths / 10.0, 0, 1);
 }
+
+} // namespace tamrin

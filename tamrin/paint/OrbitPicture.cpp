@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace tamrin {
+
 namespace {
 
 constexpr QRgb Black = 0xff000000u;
@@ -99,3 +101,5 @@ void DrawFlightSegments(platform::Canvas& canvas, const std::vector<Segment>& se
     canvas.SetPenWidth(width);
     canvas.SetPenColor(color);
 }
+
+} // namespace tamrin

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace tamrin {
+
 // What the window places over the picture after a drawing.
 struct OrbitPictureShapes {
     OrbitView view;
@@ -29,3 +31,5 @@ OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image
 // canvas' top left; segments and origin are logical, drawn at the canvas's ratio.
 void DrawFlightSegments(platform::Canvas& canvas, const std::vector<Segment>& segments,
                         PointPx origin = {});
+
+} // namespace tamrin

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace tamrin {
+
 namespace {
 
 using platform::BrushStyle;
@@ -280,3 +282,5 @@ void PaintSpectrumView(Canvas& view, int spectrumWidth, int viewWidth, int viewH
     CopyColumns(view, part, 0, 0, part.Width(), part.Height());
     DrawWavelengthArrow(view, viewHeight);
 }
+
+} // namespace tamrin

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+using namespace tamrin;
+
 namespace tamrin_test {
 
 // Started as the program starts it, active, with every timer stopped: ticks are called directly.

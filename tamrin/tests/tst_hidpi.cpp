@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <functional>
 
+using namespace tamrin;
+
 namespace {
 
 using platform::Canvas;

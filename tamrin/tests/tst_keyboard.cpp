@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QSignalSpy>
 
+using namespace tamrin;
+
 namespace {
 
 using namespace tamrin_test;

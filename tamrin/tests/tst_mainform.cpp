@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 
+using namespace tamrin;
+
 namespace {
 
 using namespace tamrin_test;

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace tamrin;
+
 namespace {
 
 constexpr QRgb Black = 0xff000000u;

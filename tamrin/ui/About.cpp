@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tamrin {
+
 void PaintTamrinPicture(QPainter& painter, const QRectF& box) {
     const qreal sizePx = std::min(box.width(), box.height());
     painter.save();
@@ -78,3 +80,5 @@ TAboutBox::TAboutBox(QWidget* parent)
               .icon = TamrinIcon(),
           },
           parent) {}
+
+} // namespace tamrin

@@ -8,6 +8,8 @@
 
 class QPainter;
 
+namespace tamrin {
+
 // Three shells around a red nucleus, an electron on the middle one and the red photon it
 // sends off, filling the square `box` of a painter (left as it was).
 void PaintTamrinPicture(QPainter& painter, const QRectF& box);
@@ -21,3 +23,5 @@ class TAboutBox : public platform::AboutBox {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 };
+
+} // namespace tamrin

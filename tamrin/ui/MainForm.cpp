@@ -39,6 +39,8 @@
 #include <chrono>
 #include <cstdlib>
 
+namespace tamrin {
+
 namespace {
 
 constexpr int kSpeedPanelHeight = 67;
@@ -983,3 +985,5 @@ void TTamrin::Timer2Timer() {
         image3_->rect().contains(image3_->mapFromGlobal(global)))
         QToolTip::showText(global, hint, image3_);
 }
+
+} // namespace tamrin

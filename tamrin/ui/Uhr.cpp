@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace tamrin {
+
 namespace {
 
 // Drawn afresh at every size and ratio it is shown at.
@@ -119,3 +121,5 @@ void TStopuhr::showEvent(QShowEvent* event) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - frameGeometry().center() + pos());
 }
+
+} // namespace tamrin

@@ -1,6 +1,7 @@
 // The scattering program: creates the application and its windows in their order.
 #include "kestavo/paint/Glyphs.h"
 #include "kestavo/ui/MainForm.h"
+#include "ProgramStart.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,6 +11,7 @@ using namespace kestavo;
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestavo"));
+    platform::StartProgram();
     // Every window, the child windows in the frame too, carries the program's picture.
     QApplication::setWindowIcon(QIcon(KestavoIcon(32)));
     TKestavoForm kestavoForm;

@@ -1,6 +1,7 @@
 // The orbit-model program: creates the application and its main window, which builds the rest.
 #include "tamrin/ui/About.h"
 #include "tamrin/ui/MainForm.h"
+#include "ProgramStart.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ using namespace tamrin;
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tamrin"));
+    platform::StartProgram();
     QApplication::setWindowIcon(TamrinIcon());
     TTamrin tamrin;
     tamrin.ShowAtStart();

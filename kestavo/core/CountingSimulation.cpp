@@ -4,6 +4,7 @@
 
 #include "kestavo/core/ScatteringPhysics.h"
 #include "Numbers.h"
+#include "VectorState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,7 @@ std::string CountStatusText(const CountingSimulation& sim) {
 }
 
 BatchOutcome RunBatch(CountingSimulation& sim, UniformRandom& random) {
+    platform::CleanVectorState();
     const AcceptanceTable& acceptance = Acceptance();
     random.SeedFromClock();
     for (std::int32_t n = 0; n < sim.ParticlesPerTick; ++n) {
@@ -113,6 +115,7 @@ MonotonicClock SteadyClock() {
 }
 
 void Zeittesten(CountingSimulation& sim, UniformRandom& random, const MonotonicClock& clock) {
+    platform::CleanVectorState();
     sim.HitTable.Clear();
     sim.MaxHitAngle = 0;
     sim.ChargeKnown = 1;

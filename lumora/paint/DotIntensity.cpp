@@ -5,6 +5,7 @@
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
 #include "PixelWriter.h"
+#include "VectorState.h"
 
 #include <QString>
 
@@ -27,6 +28,7 @@ void ClearBlack(platform::Canvas& canvas) {
 }
 
 void PaintDotIntensity(platform::Canvas& canvas, AtomState& state, PseudoRandom& random) {
+    platform::CleanVectorState();
     BlackPenAndBrush(canvas);
     // One point per device pixel: w, h and the scale s in device pixels, the documented scale of
     // the logical picture times the ratio.

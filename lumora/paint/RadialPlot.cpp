@@ -6,6 +6,7 @@
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
 #include "PixelWriter.h"
+#include "VectorState.h"
 
 #include <cmath>
 #include <vector>
@@ -61,6 +62,7 @@ void ClearWhite(platform::Canvas& canvas) {
 }
 
 ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, RadialMode mode) {
+    platform::CleanVectorState();
     ExpectationMarker marker;
     ClearWhite(canvas);
     // The curve has one value per device column at the documented scale times the ratio; the

@@ -7,6 +7,7 @@
 #include "lumora/paint/RadialPlot.h"
 #include "Numbers.h"
 #include "PixelWriter.h"
+#include "VectorState.h"
 
 #include <QString>
 
@@ -27,6 +28,7 @@ int Round(double value) {
 } // namespace
 
 void PaintSpherical(platform::Canvas& canvas, const AtomState& state) {
+    platform::CleanVectorState();
     ClearWhite(canvas);
     // Device pixels, with the documented offsets through Px.
     const auto px = [&canvas](int logical) { return canvas.Px(logical); };

@@ -3,6 +3,7 @@
 #include "tamrin/core/OrbitAnimation.h"
 
 #include "Numbers.h"
+#include "VectorState.h"
 #include "tamrin/core/LevelsAndLines.h"
 
 #include <algorithm>
@@ -129,6 +130,7 @@ void SetOrbit(OrbitMotion& motion, int n, int k, double pixelsPerA0) {
 
 ElectronPlacement StepElectron(OrbitMotion& motion, const OrbitView& view, int currentN,
                                int currentK, const Box& image1, int electronWidth) {
+    platform::CleanVectorState();
     double r = motion.RadiusPx;
     for (int i = 0; i < SubStepsPerTick; ++i) {
         r = OrbitRadius(motion.SemiLatusPx, motion.Eccentricity, motion.OrbitAngle);
@@ -169,6 +171,7 @@ void StartFlight(PhotonFlight& flight, PointPx start, PointPx target) {
 }
 
 FlightTickResult FlightTick(PhotonFlight& flight, const FlightFrame& frame, int seriesLevel) {
+    platform::CleanVectorState();
     FlightTickResult result;
     if (!flight.InFlight) return result;
     const bool sameShell = flight.Kind == FlightKind::SameShell;

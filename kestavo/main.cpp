@@ -8,6 +8,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestavo"));
+    // The desktop matches the windows to the menu entry and icon of this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.atommodels.kestavo"));
     // Every window, the child windows in the frame too, carries the program's picture.
     QApplication::setWindowIcon(QIcon(KestavoIcon(32)));
     TKestavoForm kestavoForm;

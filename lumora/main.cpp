@@ -7,6 +7,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
+    // The desktop matches the windows to the menu entry and icon of this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.atommodels.lumora"));
     // Every window, the child windows in the frame too, carries the program's atom.
     QApplication::setWindowIcon(LumoraAtomIcon());
     TMainForm mainForm;

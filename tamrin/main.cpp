@@ -7,6 +7,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tamrin"));
+    // The desktop matches the windows to the menu entry and icon of this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.atommodels.tamrin"));
     QApplication::setWindowIcon(TamrinIcon());
     TTamrin tamrin;
     tamrin.ShowAtStart();

@@ -1,8 +1,8 @@
 // Benchmarks of the canvas hot paths: many short line segments, a large fill, opaque text, and
 // the copy of a maximized 3840x2160 picture to the screen.
-#include "platform/Canvas.h"
-#include "platform/PictureBox.h"
-#include "platform/PixelWriter.h"
+#include "Canvas.h"
+#include "PictureBox.h"
+#include "PixelWriter.h"
 
 #include <QApplication>
 #include <QPainter>

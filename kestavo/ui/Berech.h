@@ -3,18 +3,16 @@
 #pragma once
 
 #include "kestavo/paint/TrajectoryPicture.h"
-#include "platform/Canvas.h"
-#include "platform/ChildWindow.h"
+#include "CanvasChildWindow.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QMdiArea;
 
-namespace platform {
-class PictureBox;
-}
+namespace kestavo {
 
 // RadioProbe: the red source, a rounded rectangle of 25 x 9 pixels over the view. It only
 // reports the mouse; the window turns that into a drag or a right-click start.
@@ -43,16 +41,16 @@ protected:
 // client size is announced (ClientResized) for the coordinate system to be drawn anew, and so is
 // a move to a screen of another ratio: the view is drawn at its screen's pixels.
 // The view state (TrajectoryView) is the main window's.
-class TBerechnungwindow : public platform::ChildWindow {
+class TBerechnungwindow : public platform::CanvasChildWindow {
     Q_OBJECT
 public:
     // Left 0, top 0, width mainClientWidth div 2 - 10, height mainClientHeight div 2 - 5.
     TBerechnungwindow(QMdiArea* area, TrajectoryView& view, int mainClientWidth,
                       int mainClientHeight);
 
-    platform::Canvas& View() { return canvas_; }
-    const platform::Canvas& View() const { return canvas_; }
-    platform::PictureBox* Image1() const { return image1_; }
+    platform::Canvas& View() { return Picture(); }
+    const platform::Canvas& View() const { return Picture(); }
+    platform::PictureBox* Image1() const { return PictureControl(); }
     TSourceShape* RadioProbe() const { return radioProbe_; }
 
     // koordinatensystem on the client area: the particle image is taken away first, the canvas
@@ -65,17 +63,35 @@ public:
     // the canvas's device pixels).
     void ShowView();
     void ShowView(const QRegion& area);
-    // What is drawn on the coordinate system after it, in its order, so that a print draws it
-    // again at the page's pixels: the family, each tick of a run (before it, with the state the
-    // tick starts from) and each change of the circle. Forgotten with the coordinate system.
-    void RecordFamily(double energyMeV, int chargeZ, TrajectoryPen pen);
-    void RecordRunTick(const TrajectoryView& before, TrajectoryPen pen);
-    void RecordCircle(int circleRadiusFm);
+
+    // The operations on the view, each recording what it draws (so that a print draws it again
+    // at the page's pixels, see DrawPictureAt), drawing it and showing it.
+    // One tick of the run in flight: its step, then only what the step changed is shown. True
+    // when the run ended.
+    bool RunTick(TrajectoryPen pen);
+    // Ends a run in flight (its particle image goes first, so no line of a family is drawn over
+    // it); true when there was one.
+    bool EndRun();
+    // The family of 21 trajectories; `beforeTrajectory(b)` runs before each one.
+    void DrawFamily(double energyMeV, int chargeZ, TrajectoryPen pen,
+                    const std::function<void(int impactParamFm)>& beforeTrajectory);
+    // The dashed circle gets a new radius; false, with nothing drawn, while the view has no
+    // picture yet.
+    bool ChangeCircleRadius(int circleRadiusFm);
+
+    // At the tick (after the run step and the animation): the source's mouse reports become
+    // signals, so the main window's controls follow a drag and a right click starts a run on
+    // the tick after the mouse.
+    void ReportSource();
 
 signals:
     // The client area got a size other than the canvas's (a resize, a maximize); an empty
     // client area (sized to nothing) is not announced: the picture waits for a real size.
     void ClientResized();
+    // The source is dragged: it stands for this impact parameter now.
+    void SourceDragged(int impactParamFm);
+    // The right button alone was pressed on the source: a single run is asked for.
+    void RunAsked();
 
 public slots:
     // Mouse down on the source: the left button alone starts a drag, the right button alone
@@ -85,11 +101,19 @@ public slots:
     void Maushoch();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A new client size or screen ratio is announced: the coordinate system is the main
+    // window's to draw.
+    void Redraw() override { emit ClientResized(); }
 
 private:
+    // What is drawn on the coordinate system after it, in its order, so that a print draws it
+    // again at the page's pixels: the family, each tick of a run (before it, with the state the
+    // tick starts from) and each change of the circle. Forgotten with the coordinate system.
+    void RecordFamily(double energyMeV, int chargeZ, TrajectoryPen pen);
+    void RecordRunTick(const TrajectoryView& before, TrajectoryPen pen);
+    void RecordCircle(int circleRadiusFm);
+
     TrajectoryView& view_;
-    platform::Canvas canvas_;
     // What the coordinate system was drawn from last, for a print to draw it again.
     struct DrawnWith {
         double zoomRange = 1600;
@@ -109,6 +133,7 @@ private:
     };
     std::vector<DrawnStep> drawn_;
     void DrawAgain(platform::Canvas& target) const;
-    platform::PictureBox* image1_;
     TSourceShape* radioProbe_;
 };
+
+} // namespace kestavo

@@ -3,16 +3,18 @@
 
 #include "kestavo/core/MemoryBank.h"
 #include "kestavo/ui/Loesng.h"
-#include "platform/ScrollBarKeys.h"
-#include "platform/ControlTable.h"
-#include "platform/Fonts.h"
-#include "platform/Services.h"
+#include "ScrollBarKeys.h"
+#include "ControlTable.h"
+#include "Fonts.h"
+#include "Services.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+
+namespace kestavo {
 
 using platform::ControlKind;
 
@@ -176,3 +178,5 @@ void Tergebnisdialog::BitBtn1Click() {
     loesung_->ShowSolution(Solve(comparison_, bank1_, bank2_, Guess()));
     platform::ExecDialog(loesung_);
 }
+
+} // namespace kestavo

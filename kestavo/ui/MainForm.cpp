@@ -12,25 +12,25 @@
 #include "kestavo/ui/Daten.h"
 #include "kestavo/ui/Ergebnis.h"
 #include "kestavo/ui/Graphdar.h"
-#include "kestavo/ui/KestavoPictures.h"
+#include "kestavo/paint/Glyphs.h"
 #include "kestavo/ui/Loesng.h"
 #include "kestavo/ui/Polard.h"
 #include "kestavo/ui/Szintill.h"
 #include "kestavo/ui/Trickf1.h"
-#include "platform/ControlTable.h"
-#include "platform/DefaultButton.h"
-#include "platform/EditField.h"
-#include "platform/FileDialogs.h"
-#include "platform/Fonts.h"
-#include "platform/HelpViewer.h"
-#include "platform/Hints.h"
-#include "platform/MainWindowKit.h"
-#include "platform/MdiFrame.h"
-#include "platform/PictureBox.h"
-#include "platform/Printing.h"
-#include "platform/SafeFile.h"
-#include "platform/Services.h"
-#include "platform/SpinButton.h"
+#include "ControlTable.h"
+#include "DefaultButton.h"
+#include "EditField.h"
+#include "FileDialogs.h"
+#include "Fonts.h"
+#include "HelpViewer.h"
+#include "Hints.h"
+#include "MainWindowKit.h"
+#include "MdiFrame.h"
+#include "PictureBox.h"
+#include "Printing.h"
+#include "SafeFile.h"
+#include "Services.h"
+#include "SpinButton.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -55,6 +55,8 @@
 #include <QToolButton>
 
 #include <string_view>
+
+namespace kestavo {
 
 namespace {
 
@@ -751,6 +753,11 @@ void TKestavoForm::BerechnungClick() {
         berechnung_ = new TBerechnungwindow(mdiArea_, view_, mainClientWidth_, mainClientHeight_);
         connect(berechnung_, &TBerechnungwindow::ClientResized, this,
                 &TKestavoForm::koordinatensystem);
+        connect(berechnung_, &TBerechnungwindow::SourceDragged, this, [this](int impactParamFm) {
+            scrollBar1_->setValue(impactParamFm);
+            ScrollBar1Change();
+        });
+        connect(berechnung_, &TBerechnungwindow::RunAsked, this, &TKestavoForm::BitBtn3Click);
         berechnung_->showMaximized();
     }
     koordinatensystem();
@@ -894,15 +901,7 @@ void TKestavoForm::auffrischen() {
 void TKestavoForm::Timer1Timer() {
     if (view_.TrajectoryRunning) RunTrajectoryTick();
     if (animation_.AnimationRunning) RunAnimationTick();
-    if (view_.Dragging) {
-        scrollBar1_->setValue(
-            DragImpactParamFm(view_.DragY, LogicalOriginYPx(view_), LogicalPixelsPerFm(view_)));
-        ScrollBar1Change();
-    }
-    if (view_.RightClickStart) {
-        view_.RightClickStart = false;
-        BitBtn3Click();
-    }
+    if (berechnung_) berechnung_->ReportSource();
     if (!sim_.SimulationStopped) RunSimulationBatch();
 }
 
@@ -911,14 +910,7 @@ void TKestavoForm::RunTrajectoryTick() {
         view_.TrajectoryRunning = false;
         return;
     }
-    const TrajectoryView before = view_;
-    const TrajectoryPen pen{penColor_, penWidth_};
-    berechnung_->RecordRunTick(view_, pen);
-    const bool ended = RunStep(berechnung_->View(), view_, pen);
-    // Only what the step changed: a whole 4K view repainted every tick would cost more than
-    // the step itself.
-    berechnung_->ShowView(RunStepArea(berechnung_->View(), before, view_, penWidth_));
-    if (ended) {
+    if (berechnung_->RunTick({penColor_, penWidth_})) {
         SetStatus(Q(ReadyStatus));
         SetTrajectoryHints(true);
     }
@@ -990,28 +982,18 @@ void TKestavoForm::BitBtn3Click() {
 
 void TKestavoForm::BitBtn4Click() {
     if (!berechnung_) return;
-    platform::Canvas& view = berechnung_->View();
-    if (view_.TrajectoryRunning) {
-        // The family takes over the trajectory: the run ends here, its image goes first, so
-        // no line of the family is drawn over it.
-        RemoveSprite(view, view_);
-        view_.TrajectoryRunning = false;
-        SetTrajectoryHints(true);
-    }
+    // The family takes over the trajectory: the run ends here.
+    if (berechnung_->EndRun()) SetTrajectoryHints(true);
     platform::HourglassCursor hourglass;
-    const double energyMeV = EnergyMeVOf(scrollBar2_->value());
-    const TrajectoryPen pen{penColor_, penWidth_};
-    berechnung_->RecordFamily(energyMeV, scrollBar9_->value(), pen);
-    DrawAutomaticFamily(view, view_, energyMeV, scrollBar9_->value(), pen,
-                        [this](int impactParamFm) {
-                            scrollBar1_->setValue(impactParamFm);
-                            edit1_->repaint();
-                            berechnung_->PlaceSource(scrollBar1_->value());
-                            berechnung_->RadioProbe()->repaint();
-                            SetStatus(Q(CalculatingTrajectoriesStatus), Red);
-                        });
+    berechnung_->DrawFamily(EnergyMeVOf(scrollBar2_->value()), scrollBar9_->value(),
+                            {penColor_, penWidth_}, [this](int impactParamFm) {
+                                scrollBar1_->setValue(impactParamFm);
+                                edit1_->repaint();
+                                berechnung_->PlaceSource(scrollBar1_->value());
+                                berechnung_->RadioProbe()->repaint();
+                                SetStatus(Q(CalculatingTrajectoriesStatus), Red);
+                            });
     SetStatus(Q(ReadyStatus));
-    berechnung_->ShowView();
 }
 
 void TKestavoForm::Zoom(double zoomRange) {
@@ -1046,17 +1028,8 @@ void TKestavoForm::ScrollBar2Change() {
 
 void TKestavoForm::ScrollBar3Change() {
     const int radiusFm = scrollBar3_->value();
-    platform::Canvas* view = berechnung_ ? &berechnung_->View() : nullptr;
-    if (mode_ == Mode::Trajectory && view && view->Width() > 0 && view->Height() > 0) {
-        // The particle image goes first: a circle erased in white under it would leave its
-        // inverse behind when the next tick takes it away.
-        RemoveSprite(*view, view_);
-        berechnung_->RecordCircle(radiusFm);
-        ChangeCircle(*view, view_, radiusFm);
-        berechnung_->ShowView();
-    } else {
+    if (mode_ != Mode::Trajectory || !berechnung_ || !berechnung_->ChangeCircleRadius(radiusFm))
         view_.CircleRadiusFm = radiusFm;
-    }
     edit3_->setText(Q(CircleCaption(radiusFm)));
 }
 
@@ -1270,3 +1243,5 @@ void TKestavoForm::Laden1Click() {
     sim_.LoadingFile = false;
     ShowInformation(DataFileLoadedMessage);
 }
+
+} // namespace kestavo

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+using namespace tamrin;
+
 namespace {
 
 // The window at the layout of a 1920 x 1050 client (see the layout test).

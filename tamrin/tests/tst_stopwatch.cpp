@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace tamrin;
+
 namespace {
 
 using namespace tamrin_test;

@@ -1,9 +1,9 @@
 // Uhr: the stopwatch window, which counts tenths of a second beside the main window.
 #include "tamrin/ui/Uhr.h"
 
-#include "platform/ControlTable.h"
-#include "platform/DrawnIcon.h"
-#include "platform/Fonts.h"
+#include "ControlTable.h"
+#include "DrawnIcon.h"
+#include "Fonts.h"
 #include "tamrin/paint/Glyphs.h"
 
 #include <QGuiApplication>
@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+namespace tamrin {
 
 namespace {
 
@@ -131,3 +133,5 @@ void TStopuhr::keyPressEvent(QKeyEvent* event) {
     }
     QDialog::keyPressEvent(event);
 }
+
+} // namespace tamrin

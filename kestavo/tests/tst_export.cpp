@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -226,7 +227,7 @@ private slots:
         const QString path = l.Path("run.csv");
         Answers answers(path);
         QAction* item = l.Item("ExportTrajectoryItem");
-        QVERIFY(item->isVisible());
+        QVERIFY(l.form->findChild<QMenu*>("FileMenu")->actions().contains(item));
         item->trigger();
         QCOMPARE(l.boxes.shown.size(), 1);
         QVERIFY(!QFile::exists(path));

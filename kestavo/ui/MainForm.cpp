@@ -226,7 +226,6 @@ void TKestavoForm::BuildMenus() {
                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     exportTrajectoryItem_ = AddItem(fileMenu, QStringLiteral("ExportTrajectoryItem"),
                                     QStringLiteral("E&xport trajectory (CSV)..."));
-    exportTrajectoryItem_->setVisible(false);
     fileMenu->addSeparator();
     QAction* exitItem = AddItem(fileMenu, QStringLiteral("ExitItem"), QStringLiteral("&Close"),
                                 QString(), QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -237,6 +236,10 @@ void TKestavoForm::BuildMenus() {
     connect(print, &QAction::triggered, this, &TKestavoForm::Drucken1Click);
     connect(exitItem, &QAction::triggered, this, &TKestavoForm::ExitItemClick);
     connect(savePicture, &QAction::triggered, this, &TKestavoForm::SavePictureClick);
+    // The export of a single run is there only in Trajectory mode.
+    fileMenu_ = fileMenu;
+    fileItems_ = fileMenu->actions();
+    platform::ShowMenuEntry(fileMenu_, fileItems_, exportTrajectoryItem_, false);
     connect(exportTrajectoryItem_, &QAction::triggered, this,
             &TKestavoForm::ExportTrajectoryClick);
 
@@ -722,7 +725,8 @@ bool TKestavoForm::EnterMode(Mode mode) {
     mode_ = mode;
     // A switch of mode ends what an erase could bring back; a single run is the view's.
     SetErasedRun(std::nullopt);
-    exportTrajectoryItem_->setVisible(mode == Mode::Trajectory);
+    platform::ShowMenuEntry(fileMenu_, fileItems_, exportTrajectoryItem_,
+                            mode == Mode::Trajectory);
     // The items toggle their own check when chosen; the mode decides them all.
     trickfil1_->setChecked(mode == Mode::Animation);
     berechnungItem_->setChecked(mode == Mode::Trajectory);

@@ -278,6 +278,8 @@ private:
     QAction* spektrum2leer1_ = nullptr;
     QAction* undoItem_ = nullptr;
     QAction* exportTrajectoryItem_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QList<QAction*> fileItems_;
     QAction* penColorItems_[5] = {};
     QAction* penWidthItems_[3] = {};
 

@@ -1,6 +1,7 @@
 // The scattering program: creates the application and its windows in their order.
 #include "kestavo/ui/KestavoPictures.h"
 #include "kestavo/ui/MainForm.h"
+#include "platform/ProgramStart.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestavo"));
+    platform::StartProgram();
     // Every window, the child windows in the frame too, carries the program's picture.
     QApplication::setWindowIcon(QIcon(KestavoIcon(32)));
     TKestavoForm kestavoForm;

@@ -1,12 +1,14 @@
 // The wave-mechanics program: creates the application and its windows in their order.
 #include "lumora/ui/About.h"
 #include "lumora/ui/MainForm.h"
+#include "platform/ProgramStart.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
+    platform::StartProgram();
     // Every window, the child windows in the frame too, carries the program's atom.
     QApplication::setWindowIcon(LumoraAtomIcon());
     TMainForm mainForm;

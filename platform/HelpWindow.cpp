@@ -17,6 +17,10 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -75,11 +79,66 @@ HelpWindow::HelpWindow(const QString& filePath, QWidget* parent)
     // Escape closes the viewer, also where no window manager draws a close box.
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
-    resize(640, 560);
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
+    normalPointSize_ = browser_->font().pointSizeF();
+    const auto addZoomKey = [this](const QKeySequence& key, void (HelpWindow::*slot)()) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    };
+    // Ctrl++ and Ctrl+= (the plus without Shift on most keyboards) and the keypad's keys.
+    addZoomKey(QKeySequence(Qt::CTRL | Qt::Key_Plus), &HelpWindow::ZoomIn);
+    addZoomKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), &HelpWindow::ZoomIn);
+    addZoomKey(QKeySequence(Qt::CTRL | Qt::Key_Minus), &HelpWindow::ZoomOut);
+    addZoomKey(QKeySequence(Qt::CTRL | Qt::Key_0), &HelpWindow::ZoomReset);
+    browser_->viewport()->installEventFilter(this);
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(PlaceInside(QSize(640, 560), screen->availableGeometry()));
+    else
+        resize(640, 560);
+}
+
+QRect HelpWindow::PlaceInside(const QSize& wanted, const QRect& area) {
+    // A window manager adds a title bar and a frame around the client area: leave room for them.
+    constexpr int frameRoom = 40;
+    const QSize size(std::clamp(area.width() - frameRoom, 1, wanted.width()),
+                     std::clamp(area.height() - frameRoom, 1, wanted.height()));
+    QRect placed(QPoint(0, 0), size);
+    placed.moveCenter(area.center());
+    return placed;
+}
+
+void HelpWindow::SetZoomSteps(int steps) {
+    zoomSteps_ = std::clamp(steps, kMinZoomSteps, kMaxZoomSteps);
+    QFont font = browser_->font();
+    font.setPointSizeF(normalPointSize_ * std::pow(1.2, zoomSteps_));
+    browser_->setFont(font);
+}
+
+void HelpWindow::ZoomIn() {
+    SetZoomSteps(zoomSteps_ + 1);
+}
+
+void HelpWindow::ZoomOut() {
+    SetZoomSteps(zoomSteps_ - 1);
+}
+
+void HelpWindow::ZoomReset() {
+    SetZoomSteps(0);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == browser_->viewport() && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            // A touch pad sends small deltas: a step for each notch's worth (120) of them.
+            wheelRest_ += wheel->angleDelta().y();
+            const int notches = wheelRest_ / 120;
+            wheelRest_ -= notches * 120;
+            if (notches != 0) SetZoomSteps(zoomSteps_ + notches);
+            return true;
+        }
     }
+    return QWidget::eventFilter(watched, event);
 }
 
 void HelpWindow::ShowContents() {

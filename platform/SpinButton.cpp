@@ -18,8 +18,10 @@ QToolButton* MakeArrow(Qt::ArrowType arrow, QWidget* parent) {
     button->setAutoRepeat(true);
     button->setAutoRepeatDelay(kRepeatDelayMs);
     button->setAutoRepeatInterval(kRepeatIntervalMs);
-    // Clicking the arrows leaves the focus in the field they belong to; Tab still reaches them.
-    button->setFocusPolicy(Qt::TabFocus);
+    // The arrows are no Tab stops: Up and Down in their field do what they do, so Tab goes
+    // from field to field and digits typed after it land in one. A screen reader still finds
+    // them by name.
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 

@@ -10,7 +10,8 @@ namespace platform {
 // Two arrow buttons stacked vertically (up on top). A click emits UpClick or DownClick; holding
 // an arrow repeats the click (first after 400 ms, then every 100 ms). The up arrow has the
 // objectName "<name>Up", the down arrow "<name>Down", set when the button is named. A click
-// leaves the focus where it is; the arrows are Tab stops of their own, and Space presses them.
+// leaves the focus where it is; the arrows are no Tab stops (Up and Down in the attached field
+// act as they do).
 class SpinButton : public QWidget {
     Q_OBJECT
 public:

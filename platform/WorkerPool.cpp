@@ -1,6 +1,8 @@
 // WorkerPool: threads that live as long as the program and share out the chunks of a loop.
 #include "platform/WorkerPool.h"
 
+#include "platform/VectorState.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -50,6 +52,8 @@ WorkerPool::~WorkerPool() {
 
 void WorkerPool::RunChunk(const std::function<void(int)>& body, int chunk) {
     if (failed_.load(std::memory_order_relaxed)) return;
+    // A helper may have painted since its last chunk (bands of a copy to the screen).
+    CleanVectorState();
     try {
         body(chunk);
     } catch (...) {

@@ -1,12 +1,14 @@
 // The orbit-model program: creates the application and its main window, which builds the rest.
 #include "tamrin/ui/About.h"
 #include "tamrin/ui/MainForm.h"
+#include "platform/ProgramStart.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tamrin"));
+    platform::StartProgram();
     QApplication::setWindowIcon(TamrinIcon());
     TTamrin tamrin;
     tamrin.ShowAtStart();

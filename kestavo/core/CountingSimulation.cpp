@@ -4,6 +4,7 @@
 
 #include "kestavo/core/ScatteringPhysics.h"
 #include "platform/Numbers.h"
+#include "platform/VectorState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +51,7 @@ std::string CountStatusText(const CountingSimulation& sim) {
 }
 
 BatchOutcome RunBatch(CountingSimulation& sim, UniformRandom& random) {
+    platform::CleanVectorState();
     const AcceptanceTable& acceptance = Acceptance();
     random.SeedFromClock();
     for (std::int32_t n = 0; n < sim.ParticlesPerTick; ++n) {
@@ -136,6 +138,7 @@ MonotonicClock SteadyClock() {
 }
 
 void Zeittesten(CountingSimulation& sim, UniformRandom& random, const MonotonicClock& clock) {
+    platform::CleanVectorState();
     sim.HitTable.Clear();
     sim.MaxHitAngle = 0;
     sim.ChargeKnown = 1;

@@ -3,6 +3,7 @@
 #include "kestavo/paint/AnimationPicture.h"
 
 #include "kestavo/paint/PaintTools.h"
+#include "platform/VectorState.h"
 
 #include <algorithm>
 
@@ -121,6 +122,7 @@ void PaintScreen(Canvas& screen, AnimationState& s) {
 
 void AnimationStep(AnimationState& s, Canvas& setup, Canvas& screen, UniformRandom& random,
                    int penWidth, bool remain) {
+    platform::CleanVectorState();
     if (setup.Width() <= 0 || setup.Height() <= 0 || screen.Width() <= 0 || screen.Height() <= 0)
         return;
 

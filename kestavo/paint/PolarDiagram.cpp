@@ -4,6 +4,7 @@
 
 #include "kestavo/core/PlotScales.h"
 #include "kestavo/paint/PaintTools.h"
+#include "platform/VectorState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,7 @@ QPoint PolarPoint(int w, int h, double r, double angleRad) {
 } // namespace
 
 void PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t& maxHitAngle) {
+    platform::CleanVectorState();
     // W and H are the picture's device pixels; the fixed lengths of the layout are logical and
     // scaled by the ratio, so the diagram has its look at every ratio, only finer.
     const auto px = [&c](int logical) { return c.Px(logical); };

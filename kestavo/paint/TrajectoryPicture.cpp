@@ -4,6 +4,7 @@
 
 #include "kestavo/core/TrajectoryRules.h"
 #include "kestavo/paint/PaintTools.h"
+#include "platform/VectorState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -202,6 +203,7 @@ void BeginSingleRun(TrajectoryView& v, int impactParamFm, double energyMeV, int 
 }
 
 bool RunStep(Canvas& view, TrajectoryView& v, TrajectoryPen pen, const PictureCopy& copy) {
+    platform::CleanVectorState();
     view.MoveTo(v.LastXPx, v.LastYPx);
     SetLinePen(view, pen);
     RemoveSprite(view, v);
@@ -254,6 +256,7 @@ void DrawAutomaticFamily(Canvas& view, TrajectoryView& v, double energyMeV, int 
                          TrajectoryPen pen,
                          const std::function<void(int impactParamFm)>& beforeTrajectory,
                          const PictureCopy& copy) {
+    platform::CleanVectorState();
     AngleText(view, v.LastAngleText, White);
     v.LastAngleText.clear();
     for (int i = -10; i <= 10; ++i) {

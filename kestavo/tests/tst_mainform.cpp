@@ -374,8 +374,7 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QStringList>("walk");
         QTest::addRow("Animation") << "Trickfil1Click"
-                                   << QStringList{"Edit4", "SpinButton1Up", "SpinButton1Down",
-                                                  "RadioGroup1Item1", "BitBtn6"};
+                                   << QStringList{"Edit4", "RadioGroup1Item1", "BitBtn6"};
         QTest::addRow("Trajectory")
             << "BerechnungClick"
             << QStringList{"ScrollBar1", "ScrollBar2", "ScrollBar9", "ScrollBar3", "BitBtn3",

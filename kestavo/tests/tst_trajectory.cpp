@@ -6,6 +6,7 @@
 #include "kestavo/paint/KestavoColors.h"
 #include "kestavo/paint/TrajectoryPicture.h"
 #include "platform/Numbers.h"
+#include "platform/VectorState.h"
 
 #include <QtTest>
 
@@ -54,6 +55,7 @@ private slots:
     void borderPointsAreNotDrawn_data();
     void borderPointsAreNotDrawn();
     void familyDrawsTwentyOneAndCopiesClipped();
+    void familyComputesInACleanVectorState();
     void extremeParticlesAtEveryZoom();
     void viewsTooSmallToDrawIn();
 };
@@ -335,6 +337,21 @@ void TrajectoryTest::familyDrawsTwentyOneAndCopiesClipped() {
         for (int x = painted.left(); x <= painted.right(); ++x)
             expected.setPixel(x, y, White);
     QCOMPARE(DifferingPixels(picture.Image(), expected), 0);
+}
+
+// A window that has just painted leaves the upper halves of the vector registers dirty; the
+// trajectories must not be computed in that state, which slows SSE code many times on some
+// processors.
+void TrajectoryTest::familyComputesInACleanVectorState() {
+    if (!platform::UpperHalvesInUse().has_value())
+        QSKIP("the processor does not report the state of the upper halves");
+    View view(800, 600, 1600);
+    std::vector<bool> dirty;
+    platform::LeaveUpperHalvesDirty();
+    DrawAutomaticFamily(view.canvas, view.state, 4.0, 79, TrajectoryPen{},
+                        [&dirty](int) { dirty.push_back(platform::UpperHalvesInUse() != false); });
+    QCOMPARE(dirty.size(), std::size_t{21});
+    QVERIFY(!dirty.front());
 }
 
 // The fastest head-on particle and the slowest ones: every run ends, and every pixel they reach

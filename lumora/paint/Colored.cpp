@@ -6,6 +6,7 @@
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
 #include "platform/PixelWriter.h"
+#include "platform/VectorState.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,6 +21,7 @@ const std::array<QRgb, 14>& ColorScaleTable() {
 }
 
 void PaintColored(platform::Canvas& canvas, AtomState& state, int pictureHeight) {
+    platform::CleanVectorState();
     BlackPenAndBrush(canvas);
     // One point per device pixel, as the dot picture.
     const int w = canvas.Width();

@@ -5,6 +5,7 @@
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
 #include "platform/PixelWriter.h"
+#include "platform/VectorState.h"
 
 #include <QString>
 
@@ -25,6 +26,7 @@ void ClearBlack(platform::Canvas& canvas) {
 }
 
 void PaintDotIntensity(platform::Canvas& canvas, AtomState& state, PseudoRandom& random) {
+    platform::CleanVectorState();
     BlackPenAndBrush(canvas);
     // One point per device pixel: w, h and the scale s in device pixels, the documented scale of
     // the logical picture times the ratio.

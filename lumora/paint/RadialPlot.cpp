@@ -6,6 +6,7 @@
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
 #include "platform/PixelWriter.h"
+#include "platform/VectorState.h"
 
 #include <cmath>
 #include <vector>
@@ -59,6 +60,7 @@ void ClearWhite(platform::Canvas& canvas) {
 }
 
 ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, RadialMode mode) {
+    platform::CleanVectorState();
     ExpectationMarker marker;
     ClearWhite(canvas);
     // The curve has one value per device column at the documented scale times the ratio; the

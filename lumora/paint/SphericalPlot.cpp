@@ -7,6 +7,7 @@
 #include "lumora/paint/RadialPlot.h"
 #include "platform/Numbers.h"
 #include "platform/PixelWriter.h"
+#include "platform/VectorState.h"
 
 #include <QString>
 
@@ -25,6 +26,7 @@ int Round(double value) {
 } // namespace
 
 void PaintSpherical(platform::Canvas& canvas, const AtomState& state) {
+    platform::CleanVectorState();
     ClearWhite(canvas);
     // Device pixels, with the documented offsets through Px.
     const auto px = [&canvas](int logical) { return canvas.Px(logical); };

@@ -6,6 +6,7 @@
 #include "lumora/paint/PictureColors.h"
 #include "lumora/paint/RadialPlot.h"
 #include "platform/PixelWriter.h"
+#include "platform/VectorState.h"
 
 #include <QString>
 
@@ -62,6 +63,7 @@ void PaintSurfaceAxes(platform::Canvas& canvas) {
 } // namespace
 
 void Paint3D(platform::Canvas& canvas, AtomState& state) {
+    platform::CleanVectorState();
     ClearWhite(canvas);
     // Device pixels: one point per device column, the documented scale times the ratio, and the
     // documented distances (row spacing, margins, the width cap) through Px, so that the rows

@@ -5,6 +5,7 @@
 #include "lumora/ui/Farbend.h"
 #include "lumora/ui/Pktdi.h"
 #include "lumora/ui/Radial.h"
+#include "platform/FocusRing.h"
 #include "platform/PictureBox.h"
 #include "platform/Printing.h"
 #include "platform/Services.h"
@@ -108,13 +109,10 @@ private slots:
         QVERIFY(form);
         QTRY_COMPARE(FocusName(), QStringLiteral("Edit1"));
         const QStringList walk = {
-            QStringLiteral("Edit1"),           QStringLiteral("SpinButton1Up"),
-            QStringLiteral("SpinButton1Down"), QStringLiteral("Edit2"),
-            QStringLiteral("SpinButton2Up"),   QStringLiteral("SpinButton2Down"),
-            QStringLiteral("Edit3"),           QStringLiteral("SpinButton3Up"),
-            QStringLiteral("SpinButton3Down"), QStringLiteral("RadioGroup1Item1"),
-            QStringLiteral("Edit4"),           QStringLiteral("ScrollBar1"),
-            QStringLiteral("CheckBox1"),       QStringLiteral("Button1"),
+            QStringLiteral("Edit1"),      QStringLiteral("Edit2"),
+            QStringLiteral("Edit3"),      QStringLiteral("RadioGroup1Item1"),
+            QStringLiteral("Edit4"),      QStringLiteral("ScrollBar1"),
+            QStringLiteral("CheckBox1"),  QStringLiteral("Button1"),
         };
         QStringList forward;
         for (int i = 0; i < walk.size(); ++i) {
@@ -143,6 +141,37 @@ private slots:
                 QApplication::focusWidget() == form->Form3());
         PressInFocus(Qt::Key_Tab);
         QCOMPARE(FocusName(), QStringLiteral("Edit1"));
+    }
+
+    // Enter draws the three pictures from wherever the focus is in the panel, as the redraw
+    // button does; a control that is no button does not swallow it.
+    void enterRedrawsFromEveryStopOfThePanel_data() {
+        QTest::addColumn<QString>("stop");
+        for (const char* stop : {"Edit1", "Edit2", "Edit3", "RadioGroup1Item1", "Edit4",
+                                 "ScrollBar1", "CheckBox1", "Button1"})
+            QTest::addRow("%s", stop) << stop;
+    }
+    void enterRedrawsFromEveryStopOfThePanel() {
+        QFETCH(QString, stop);
+        auto form = MakeStartedForm();
+        QVERIFY(form);
+        platform::FocusRing::Install();
+        auto* edit1 = Find<QLineEdit>(*form, "Edit1");
+        QTRY_VERIFY(edit1->hasFocus());
+        edit1->selectAll();
+        QTest::keyClicks(edit1, QStringLiteral("2"));
+        for (int i = 0; i < 10 && FocusName() != stop; ++i) PressInFocus(Qt::Key_Tab);
+        QCOMPARE(FocusName(), stop);
+        if (stop != QLatin1String("Edit1")) QVERIFY(!Drawn(form->Form1()->Picture().Image()));
+        // Where the style shows no focus of its own, the ring shows it.
+        if (stop == QLatin1String("ScrollBar1") || stop == QLatin1String("CheckBox1") ||
+            stop == QLatin1String("RadioGroup1Item1"))
+            QCOMPARE(platform::FocusRing::RingedWidget(), QApplication::focusWidget());
+        PressInFocus(Qt::Key_Return);
+        const ButtonPictures drawn = PicturesOf(*form);
+        QVERIFY(Drawn(drawn.dots) && Drawn(drawn.surface) && Drawn(drawn.colored));
+        QCOMPARE(form->State().QuantumN, 2);
+        QCOMPARE(FocusName(), stop);
     }
 
     // The first key typed after the start replaces n, as in a field entered by Tab.

@@ -492,24 +492,22 @@ void TestParticleDialogs::chargeShownIsThePendingChargeAfterEscape() {
 }
 
 void TestParticleDialogs::chargeByKeyboardOnly() {
-    // Tab reaches the charge field and both arrows; Up and Down in the field and Space on an
-    // arrow step the charge.
+    // Tab reaches the charge field and goes past its arrows; Up and Down in the field step the
+    // charge as they do.
     AtomState state;
     TBtnBottomDlg dialog(state);
     QVERIFY(ShowActive(&dialog));
     auto* edit = Child<QLineEdit>(&dialog, "Edit2");
     QStringList visited;
-    for (int i = 0; i < 10 && !visited.contains(QStringLiteral("SpinButton1Down")); ++i) {
+    for (int i = 0; i < 10 && !visited.contains(QStringLiteral("Edit2")); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    const qsizetype field = visited.indexOf(QStringLiteral("Edit2"));
-    QVERIFY2(field >= 0, qPrintable(visited.join(QLatin1Char(' '))));
-    QCOMPARE(visited.mid(field, 3),
-             (QStringList{QStringLiteral("Edit2"), QStringLiteral("SpinButton1Up"),
-                          QStringLiteral("SpinButton1Down")}));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY2(visited.contains(QStringLiteral("Edit2")), qPrintable(visited.join(QLatin1Char(' '))));
+    QTest::keyClick(edit, Qt::Key_Down);
     QCOMPARE(edit->text(), QStringLiteral("-2"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(!QApplication::focusWidget()->objectName().startsWith(QLatin1String("SpinButton1")));
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Down);
     QCOMPARE(edit->text(), QStringLiteral("-3"));

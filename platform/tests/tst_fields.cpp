@@ -1,6 +1,7 @@
 // Tests of edit fields, spin arrows and the default button, driven by real key and mouse events.
 #include "platform/DefaultButton.h"
 #include "platform/EditField.h"
+#include "platform/FocusRing.h"
 #include "platform/SpinButton.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -73,6 +75,7 @@ private slots:
     void upAndDownInTheFieldStepTheArrows();
     void spinArrowsAreNamedAndKeepTheFocus();
     void spinArrowsRepeatWhileHeld();
+    void focusRingShowsWhereTheKeysGo();
 };
 
 void TestFields::changeOnEveryKeystrokeAndOnlyOnRealChanges() {
@@ -248,14 +251,11 @@ void TestFields::upAndDownInTheFieldStepTheArrows() {
     form.edit2->setFocus();
     QTest::keyClick(form.edit2, Qt::Key_Up);
     QCOMPARE(upClick.count(), 1);
-    // The arrows say what they change, and Tab reaches them.
+    // The arrows say what they change, and Tab goes past them from field to field.
     QCOMPARE(form.spin1->UpButton()->accessibleName(), QStringLiteral("Increase n"));
     QCOMPARE(form.spin1->DownButton()->accessibleName(), QStringLiteral("Decrease n"));
-    QVERIFY(form.spin1->UpButton()->focusPolicy() & Qt::TabFocus);
-    QVERIFY(!(form.spin1->UpButton()->focusPolicy() & Qt::ClickFocus));
-    form.spin1->UpButton()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form.spin1->UpButton(), Qt::Key_Space);
-    QCOMPARE(upClick.count(), 2);
+    QCOMPARE(form.spin1->UpButton()->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(form.spin1->DownButton()->focusPolicy(), Qt::NoFocus);
 }
 
 void TestFields::spinArrowsAreNamedAndKeepTheFocus() {
@@ -299,6 +299,61 @@ void TestFields::spinArrowsRepeatWhileHeld() {
     const int afterRelease = upClick.count();
     QTest::qWait(250);
     QCOMPARE(upClick.count(), afterRelease);
+}
+
+// Tab through controls the style marks clearly (fields, text buttons) and controls it leaves
+// unmarked: the latter get the ring while they hold the keyboard, and not after a click.
+void TestFields::focusRingShowsWhereTheKeysGo() {
+    platform::FocusRing::Install();
+    QWidget window;
+    QPixmap picture(16, 16);
+    picture.fill(Qt::darkGreen);
+    auto* field = new EditField(QStringLiteral("79"), &window);
+    auto* bar = new QScrollBar(Qt::Horizontal, &window);
+    bar->setFocusPolicy(Qt::TabFocus);
+    auto* check = new QCheckBox(&window);
+    auto* tool = new QToolButton(&window);
+    tool->setIcon(picture);
+    tool->setFocusPolicy(Qt::StrongFocus);
+    auto* text = new QPushButton(QStringLiteral("Start"), &window);
+    auto* pictured = new QPushButton(picture, QStringLiteral("Run"), &window);
+    const struct {
+        QWidget* widget;
+        bool ringed;
+    } stops[] = {{field, false}, {bar, true},   {check, true},
+                 {tool, true},   {text, false}, {pictured, true}};
+    int y = 10;
+    for (const auto& stop : stops) {
+        stop.widget->setGeometry(20, y, 100, 24);
+        y += 40;
+    }
+    window.resize(200, y);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus(Qt::TabFocusReason);
+    const QImage plain = window.grab().toImage();
+
+    for (const auto& stop : stops) {
+        QCOMPARE(QApplication::focusWidget(), stop.widget);
+        QCOMPARE(platform::FocusRing::RingedWidget(), stop.ringed ? stop.widget : nullptr);
+        if (stop.ringed) {
+            // Drawn just outside the control, where nothing was before.
+            const QImage shown = window.grab().toImage();
+            const QRect around = stop.widget->geometry().adjusted(-1, -1, 0, 0);
+            QVERIFY(shown.pixel(around.topLeft()) != plain.pixel(around.topLeft()));
+            QVERIFY(shown.pixel(around.left(), around.center().y()) !=
+                    plain.pixel(around.left(), around.center().y()));
+        }
+        QTest::keyClick(stop.widget, Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), field);
+    QTest::keyClick(field, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(platform::FocusRing::RingedWidget(), pictured);
+    QTest::mouseClick(tool, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), tool);
+    QCOMPARE(platform::FocusRing::RingedWidget(), nullptr);
+    const QPoint outside = tool->geometry().topLeft() - QPoint(1, 1);
+    QCOMPARE(window.grab().toImage().pixel(outside), plain.pixel(outside));
 }
 
 QTEST_MAIN(TestFields)

@@ -113,8 +113,8 @@ void TestFrame::tabWalksTheFrameAndComesBackFromAChild() {
     f.frame->FocusHome();
     QCOMPARE(f.Focus()->objectName(), QStringLiteral("Edit1"));
     // Only the checked radio button of the group is a stop; label-like fields are none.
-    const QStringList expected = {QStringLiteral("Edit1"),      QStringLiteral("SpinButton1Up"),
-                                  QStringLiteral("SpinButton1Down"), QStringLiteral("Item0"),
+    // The arrows beside a field are none either: Up and Down in the field step them.
+    const QStringList expected = {QStringLiteral("Edit1"), QStringLiteral("Item0"),
                                   QStringLiteral("ScrollBar1"), QStringLiteral("Button1")};
     QCOMPARE(Names(f.frame->TabStops()), expected);
     QStringList walked;

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWheelEvent>
 
 #include <stdexcept>
 
@@ -73,6 +74,9 @@ private slots:
     void missingHelpFileIsReported();
     void helpContentsOpenOnceAndAtTheirAnchor();
     void closedHelpGivesTheKeyboardBack();
+    void helpTextZoomsFromTheKeyboardAndTheWheel();
+    void helpOpensInsideTheAvailableArea_data();
+    void helpOpensInsideTheAvailableArea();
     void aboutBoxLayout();
 };
 
@@ -241,6 +245,79 @@ void TestServices::closedHelpGivesTheKeyboardBack() {
     QTRY_COMPARE(QApplication::activeWindow(), &program);
     QCOMPARE(QApplication::focusWidget(), field);
     QTRY_COMPARE(HelpWindowCount(), 0);
+}
+
+void TestServices::helpTextZoomsFromTheKeyboardAndTheWheel() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Lumora.HLP"));
+    WriteFile(path, "<html><body><p>Quantum numbers</p></body></html>");
+    HelpWindow help(path);
+    help.ShowContents();
+    help.show();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    QTextBrowser* browser = help.Browser();
+    const qreal normal = QFontInfo(browser->font()).pointSizeF();
+    const auto size = [browser] { return QFontInfo(browser->font()).pointSizeF(); };
+
+    QTest::keyClick(browser, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(browser, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(help.ZoomSteps(), 2);
+    QVERIFY(size() > normal * 1.3);
+    QTest::keyClick(browser, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(help.ZoomSteps(), 1);
+    QTest::keyClick(browser, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(help.ZoomSteps(), 0);
+    QCOMPARE(size(), normal);
+
+    // Ctrl+wheel zooms a step per notch, half notches add up; the plain wheel scrolls.
+    const auto wheel = [browser](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(10, 10);
+        QWheelEvent event(at, browser->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(browser->viewport(), &event);
+    };
+    wheel(120, Qt::ControlModifier);
+    QCOMPARE(help.ZoomSteps(), 1);
+    wheel(60, Qt::ControlModifier);
+    QCOMPARE(help.ZoomSteps(), 1);
+    wheel(60, Qt::ControlModifier);
+    QCOMPARE(help.ZoomSteps(), 2);
+    wheel(-360, Qt::ControlModifier);
+    QCOMPARE(help.ZoomSteps(), -1);
+    wheel(-120, Qt::NoModifier);
+    QCOMPARE(help.ZoomSteps(), -1);
+    for (int i = 0; i < 40; ++i) help.ZoomOut();
+    QCOMPARE(help.ZoomSteps(), HelpWindow::kMinZoomSteps);
+    QVERIFY(size() > 2);
+}
+
+// The areas are logical pixels: 1920x1080 at 200 % leaves 960x540 minus a panel.
+void TestServices::helpOpensInsideTheAvailableArea_data() {
+    QTest::addColumn<QRect>("area");
+    QTest::addRow("1920x1080") << QRect(0, 0, 1920, 1040);
+    QTest::addRow("1920x1080 at 200 %%") << QRect(0, 0, 960, 540);
+    QTest::addRow("1920x1080 at 150 %%") << QRect(0, 0, 1280, 720);
+    QTest::addRow("second screen with a panel") << QRect(1920, 30, 1024, 738);
+    QTest::addRow("tiny") << QRect(0, 0, 300, 200);
+}
+
+void TestServices::helpOpensInsideTheAvailableArea() {
+    QFETCH(QRect, area);
+    const QRect placed = HelpWindow::PlaceInside(QSize(640, 560), area);
+    QVERIFY2(area.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                   .arg(placed.x())
+                                                   .arg(placed.y())
+                                                   .arg(placed.width())
+                                                   .arg(placed.height())));
+    // Room is left for a window manager's frame, and no more is taken than the text needs.
+    QVERIFY(placed.height() <= area.height() - 40);
+    QVERIFY(placed.width() <= 640 && placed.height() <= 560);
+    if (area.width() >= 680 && area.height() >= 600) QCOMPARE(placed.size(), QSize(640, 560));
+    QVERIFY(qAbs(placed.center().x() - area.center().x()) <= 1);
+
+    HelpWindow help(QStringLiteral("none.HLP"));
+    QVERIFY(help.screen()->availableGeometry().contains(help.geometry()));
 }
 
 void TestServices::aboutBoxLayout() {

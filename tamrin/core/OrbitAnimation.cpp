@@ -3,6 +3,7 @@
 #include "tamrin/core/OrbitAnimation.h"
 
 #include "platform/Numbers.h"
+#include "platform/VectorState.h"
 #include "tamrin/core/LevelsAndLines.h"
 
 #include <algorithm>
@@ -127,6 +128,7 @@ void SetOrbit(OrbitMotion& motion, int n, int k, double pixelsPerA0) {
 
 ElectronPlacement StepElectron(OrbitMotion& motion, const OrbitView& view, int currentN,
                                int currentK, const Box& image1, int electronWidth) {
+    platform::CleanVectorState();
     double r = motion.RadiusPx;
     for (int i = 0; i < SubStepsPerTick; ++i) {
         r = OrbitRadius(motion.SemiLatusPx, motion.Eccentricity, motion.OrbitAngle);
@@ -167,6 +169,7 @@ void StartFlight(PhotonFlight& flight, PointPx start, PointPx target) {
 }
 
 FlightTickResult FlightTick(PhotonFlight& flight, const FlightFrame& frame, int seriesLevel) {
+    platform::CleanVectorState();
     FlightTickResult result;
     if (!flight.InFlight) return result;
     const bool sameShell = flight.Kind == FlightKind::SameShell;

@@ -42,15 +42,14 @@ private slots:
         QTest::addColumn<QStringList>("walk");
         QTest::addRow("circular model at start")
             << QStringList()
-            << QStringList{"Edit4",        "SpinButton1Up", "SpinButton1Down", "CheckBox1",
-                           "Edit2",        "MassStabBar",   "ScrollBar1",      "SpeedButton1",
-                           "SpeedButton2", "ScrollBar2",    "Aktquantenzahl",  "Edit4"};
+            << QStringList{"Edit4",      "CheckBox1",    "Edit2",        "MassStabBar",
+                           "ScrollBar1", "SpeedButton1", "SpeedButton2", "ScrollBar2",
+                           "Aktquantenzahl", "Edit4"};
         QTest::addRow("elliptic model, a transition chosen")
             << Steps("sommerfeld up")
-            << QStringList{"Edit4",        "SpinButton1Up", "SpinButton1Down", "CheckBox1",
-                           "Edit5",        "SpinButton2Up", "SpinButton2Down", "Photon",
-                           "Edit2",        "MassStabBar",   "ScrollBar1",      "SpeedButton1",
-                           "SpeedButton2", "ScrollBar2",    "Aktquantenzahl",  "Edit1",
+            << QStringList{"Edit4",        "CheckBox1",    "Edit5",      "Photon",
+                           "Edit2",        "MassStabBar",  "ScrollBar1", "SpeedButton1",
+                           "SpeedButton2", "ScrollBar2",   "Aktquantenzahl", "Edit1",
                            "Edit4"};
     }
     void tabWalk() {

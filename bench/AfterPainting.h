@@ -2,7 +2,7 @@
 // time a hot path as the program runs it, right after a window has painted.
 #pragma once
 
-#include "platform/VectorState.h"
+#include "VectorState.h"
 
 #include <QImage>
 #include <QPainter>

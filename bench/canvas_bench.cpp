@@ -1,6 +1,6 @@
 // Benchmarks of the canvas hot paths: many short line segments, a large fill, opaque text.
-#include "platform/Canvas.h"
-#include "platform/PixelWriter.h"
+#include "Canvas.h"
+#include "PixelWriter.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

@@ -14,7 +14,7 @@
 #include "kestavo/ui/Polard.h"
 #include "kestavo/ui/Szintill.h"
 #include "kestavo/ui/Trickf1.h"
-#include "platform/PictureBox.h"
+#include "PictureBox.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -24,6 +24,8 @@
 
 #include <cstdlib>
 #include <string>
+
+using namespace kestavo;
 
 namespace {
 

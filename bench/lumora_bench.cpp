@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace lumora;
+
 namespace {
 
 // Client sizes, as the program lays its windows out on an off-screen screen: the start layout of

@@ -1,10 +1,12 @@
 // The scattering program: creates the application and its windows in their order.
-#include "kestavo/ui/KestavoPictures.h"
+#include "kestavo/paint/Glyphs.h"
 #include "kestavo/ui/MainForm.h"
-#include "platform/ProgramStart.h"
+#include "ProgramStart.h"
 
 #include <QApplication>
 #include <QIcon>
+
+using namespace kestavo;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -1,9 +1,11 @@
 // The wave-mechanics program: creates the application and its windows in their order.
 #include "lumora/ui/About.h"
 #include "lumora/ui/MainForm.h"
-#include "platform/ProgramStart.h"
+#include "ProgramStart.h"
 
 #include <QApplication>
+
+using namespace lumora;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

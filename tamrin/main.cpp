@@ -1,9 +1,11 @@
 // The orbit-model program: creates the application and its main window, which builds the rest.
 #include "tamrin/ui/About.h"
 #include "tamrin/ui/MainForm.h"
-#include "platform/ProgramStart.h"
+#include "ProgramStart.h"
 
 #include <QApplication>
+
+using namespace tamrin;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

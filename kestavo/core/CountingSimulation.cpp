@@ -3,13 +3,15 @@
 #include "kestavo/core/CountingSimulation.h"
 
 #include "kestavo/core/ScatteringPhysics.h"
-#include "platform/Numbers.h"
-#include "platform/VectorState.h"
+#include "Numbers.h"
+#include "VectorState.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+namespace kestavo {
 
 namespace {
 
@@ -168,3 +170,5 @@ void EnterSimulationMode(CountingSimulation& sim, UniformRandom& random,
     sim.CoulombFactor = CoulombFactorFor(StartChargeZ);
     if (!sim.TimingDone) Zeittesten(sim, random, clock);
 }
+
+} // namespace kestavo

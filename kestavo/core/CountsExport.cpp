@@ -5,11 +5,13 @@
 #include "kestavo/core/PlotScales.h"
 #include "kestavo/core/ScatteringPhysics.h"
 #include "kestavo/core/TrajectoryRules.h"
-#include "platform/ExportText.h"
-#include "platform/Numbers.h"
+#include "ExportText.h"
+#include "Numbers.h"
 
 #include <cmath>
 #include <vector>
+
+namespace kestavo {
 
 using platform::CsvNumber;
 
@@ -137,3 +139,5 @@ std::string FormatTrajectoryCsv(double impactParamFm, double energyMeV, std::int
     }
     return table.Text();
 }
+
+} // namespace kestavo

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace kestavo {
+
 // The energy of every particle of the counting simulation.
 constexpr double SimulationEnergyMeV = 4.0;
 
@@ -34,3 +36,5 @@ std::string FormatBankCsv(const MemoryBank& bank, int bankNumber, int minPlotAng
 // the time step and the formula angle. At most `maxSteps` steps.
 std::string FormatTrajectoryCsv(double impactParamFm, double energyMeV, std::int32_t chargeZ,
                                 double zoomRange, int maxSteps = 1000000);
+
+} // namespace kestavo

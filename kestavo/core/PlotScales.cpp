@@ -1,11 +1,13 @@
 // PlotScales: the scale rules of the polar diagram and the logarithmic graph.
 #include "kestavo/core/PlotScales.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+namespace kestavo {
 
 namespace {
 
@@ -66,3 +68,5 @@ double CoulombCurveValue(double amplitude, int thetaDeg) {
 double ReferenceScale(double amplitude) {
     return amplitude / SinToTheFourth(HalfOfFifteenDegRad) / GMCounts[0];
 }
+
+} // namespace kestavo

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+namespace kestavo {
+
 // Polar diagram: the full scale F for the largest one-sided count m > 1, the next step of its
 // leading decade: e = Trunc(log10 m - 0.01), F = Trunc(m / 10^e + 1) 10^e
 // (3456 -> 4000, 1000 -> 1100, 99 -> 100, 2 -> 3).
@@ -35,3 +37,5 @@ double CoulombCurveValue(double amplitude, int thetaDeg);
 // The factor that puts the 15-degree reference measurement on the curve taken at exactly
 // 15 degrees: G = A / sin^4(7.5 deg) / GMCounts[0]; a point shows G * GMCounts[k].
 double ReferenceScale(double amplitude);
+
+} // namespace kestavo

@@ -3,9 +3,11 @@
 #include "kestavo/paint/AnimationPicture.h"
 
 #include "kestavo/paint/PaintTools.h"
-#include "platform/VectorState.h"
+#include "VectorState.h"
 
 #include <algorithm>
+
+namespace kestavo {
 
 using namespace kestavo_paint;
 
@@ -184,3 +186,5 @@ QRect FlashArea(const AnimationState& s, double ratio) {
     const int size = platform::ToDevicePixels(2, ratio);
     return QRect(s.FlashX, s.FlashY, size, size);
 }
+
+} // namespace kestavo

@@ -4,11 +4,13 @@
 
 #include "kestavo/core/PlotScales.h"
 #include "kestavo/paint/PaintTools.h"
-#include "platform/VectorState.h"
+#include "VectorState.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+namespace kestavo {
 
 using namespace kestavo_paint;
 
@@ -112,3 +114,5 @@ void PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t& maxHitAn
     c.SetPenWidth(1);
     c.SetPenColor(White);
 }
+
+} // namespace kestavo

@@ -4,11 +4,13 @@
 
 #include "kestavo/core/TrajectoryRules.h"
 #include "kestavo/paint/PaintTools.h"
-#include "platform/VectorState.h"
+#include "VectorState.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+namespace kestavo {
 
 using namespace kestavo_paint;
 
@@ -299,3 +301,5 @@ void ChangeCircle(Canvas& view, TrajectoryView& v, int circleRadiusFm) {
     view.Ellipse(cx - r, oy - r, cx + r, oy + r);
     view.SetPenMode(PenMode::Copy);
 }
+
+} // namespace kestavo

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace kestavo;
+
 namespace {
 
 // A table as a reader sees it: the "# key: value" comments, the header and the rows of fields.

@@ -5,7 +5,7 @@
 #include "kestavo/ui/Berech.h"
 #include "kestavo/ui/Graphdar.h"
 #include "kestavo/ui/Polard.h"
-#include "platform/FileDialogs.h"
+#include "FileDialogs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace kestavo;
 using kestavo_test::Find;
 using kestavo_test::MakeForm;
 

@@ -1,21 +1,23 @@
 // Tests of the trajectory view: axes, ticks and labels at every zoom, the dashed circle, the
 // single run that leaves only its line, the angle texts, the border rule, the family of 21 and
 // pictures too small to draw in.
-#include "PaintTestSupport.h"
+#include "PixelCounts.h"
 #include "kestavo/core/TrajectoryRules.h"
 #include "kestavo/paint/KestavoColors.h"
 #include "kestavo/paint/TrajectoryPicture.h"
-#include "platform/Numbers.h"
-#include "platform/VectorState.h"
+#include "Numbers.h"
+#include "VectorState.h"
 
 #include <QtTest>
 
 #include <cstring>
 #include <vector>
 
+using namespace kestavo;
+
 using namespace kestavo_colors;
-using paint_test::CountColor;
-using paint_test::DifferingPixels;
+using pixel_test::CountColor;
+using pixel_test::DifferingPixels;
 
 namespace {
 

@@ -4,15 +4,17 @@
 
 #include "kestavo/core/ScatteringPhysics.h"
 #include "kestavo/core/TrajectoryRules.h"
-#include "platform/DeviceRatio.h"
-#include "platform/MainWindowKit.h"
-#include "platform/PictureBox.h"
+#include "DeviceRatio.h"
+#include "MainWindowKit.h"
+#include "PictureBox.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
+
+namespace kestavo {
 
 namespace {
 
@@ -205,3 +207,5 @@ bool TBerechnungwindow::eventFilter(QObject* watched, QEvent* event) {
     }
     return platform::ChildWindow::eventFilter(watched, event);
 }
+
+} // namespace kestavo

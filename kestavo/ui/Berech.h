@@ -3,8 +3,8 @@
 #pragma once
 
 #include "kestavo/paint/TrajectoryPicture.h"
-#include "platform/Canvas.h"
-#include "platform/ChildWindow.h"
+#include "Canvas.h"
+#include "ChildWindow.h"
 
 #include <QWidget>
 
@@ -15,6 +15,8 @@ class QMdiArea;
 namespace platform {
 class PictureBox;
 }
+
+namespace kestavo {
 
 // RadioProbe: the red source, a rounded rectangle of 25 x 9 pixels over the view. It only
 // reports the mouse; the window turns that into a drag or a right-click start.
@@ -112,3 +114,5 @@ private:
     platform::PictureBox* image1_;
     TSourceShape* radioProbe_;
 };
+
+} // namespace kestavo

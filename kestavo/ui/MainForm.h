@@ -36,6 +36,8 @@ class MdiFrame;
 class SpinButton;
 } // namespace platform
 
+namespace kestavo {
+
 class TAboutBox;
 class TBerechnungwindow;
 class TBtnBottomDlg;
@@ -336,3 +338,5 @@ private:
     TBtnBottomDlg* btnBottomDlg_ = nullptr;
     Tergebnisdialog* ergebnisdialog_ = nullptr;
 };
+
+} // namespace kestavo

@@ -5,11 +5,13 @@
 #include "lumora/paint/DotIntensity.h"
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
-#include "platform/PixelWriter.h"
-#include "platform/VectorState.h"
+#include "PixelWriter.h"
+#include "VectorState.h"
 
 #include <cstdint>
 #include <vector>
+
+namespace lumora {
 
 const std::array<QRgb, 14>& ColorScaleTable() {
     static const std::array<QRgb, 14> table{
@@ -82,3 +84,5 @@ void PaintColored(platform::Canvas& canvas, AtomState& state, int pictureHeight)
     }
     PaintAxisFrame(canvas, state, pictureHeight);
 }
+
+} // namespace lumora

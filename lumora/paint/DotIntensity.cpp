@@ -4,13 +4,15 @@
 #include "lumora/core/PictureRules.h"
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
-#include "platform/PixelWriter.h"
-#include "platform/VectorState.h"
+#include "PixelWriter.h"
+#include "VectorState.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <vector>
+
+namespace lumora {
 
 using namespace picture_colors;
 
@@ -147,3 +149,5 @@ void PaintAxisFrame(platform::Canvas& canvas, const AtomState& state, int pictur
     canvas.TextOut(w - px(30), h - px(32), unit);
     canvas.TextOut(px(20), 0, unit);
 }
+
+} // namespace lumora

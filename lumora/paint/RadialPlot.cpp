@@ -5,11 +5,13 @@
 #include "lumora/core/PictureRules.h"
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
-#include "platform/PixelWriter.h"
-#include "platform/VectorState.h"
+#include "PixelWriter.h"
+#include "VectorState.h"
 
 #include <cmath>
 #include <vector>
+
+namespace lumora {
 
 using namespace picture_colors;
 
@@ -137,3 +139,5 @@ ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, Radial
         PaintRadialAxes(canvas, state, h - px(18), false);
     return marker;
 }
+
+} // namespace lumora

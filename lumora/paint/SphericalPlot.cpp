@@ -5,15 +5,17 @@
 #include "lumora/core/PictureRules.h"
 #include "lumora/paint/PictureColors.h"
 #include "lumora/paint/RadialPlot.h"
-#include "platform/Numbers.h"
-#include "platform/PixelWriter.h"
-#include "platform/VectorState.h"
+#include "Numbers.h"
+#include "PixelWriter.h"
+#include "VectorState.h"
 
 #include <QString>
 
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+namespace lumora {
 
 using namespace picture_colors;
 
@@ -92,3 +94,5 @@ void PaintSpherical(platform::Canvas& canvas, const AtomState& state) {
             pen.LineTo(x, y);
     }
 }
+
+} // namespace lumora

@@ -5,13 +5,15 @@
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
 #include "lumora/paint/RadialPlot.h"
-#include "platform/PixelWriter.h"
-#include "platform/VectorState.h"
+#include "PixelWriter.h"
+#include "VectorState.h"
 
 #include <QString>
 
 #include <climits>
 #include <vector>
+
+namespace lumora {
 
 using namespace picture_colors;
 
@@ -156,3 +158,5 @@ void Paint3D(platform::Canvas& canvas, AtomState& state) {
     ForEachBandInOrder(static_cast<int>(planeRows.size()), ItemsPerBand(points), computeRows,
                        drawRows);
 }
+
+} // namespace lumora

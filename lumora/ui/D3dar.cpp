@@ -5,7 +5,9 @@
 #include "lumora/paint/RadialPlot.h"
 #include "lumora/paint/Surface3D.h"
 #include "lumora/ui/ScreenArea.h"
-#include "platform/PictureBox.h"
+#include "PictureBox.h"
+
+namespace lumora {
 
 TForm2::TForm2(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form2"), 2) {
@@ -56,3 +58,5 @@ void TForm2::showEvent(QShowEvent* event) {
     PictureWindow::showEvent(event);
     FormResize();
 }
+
+} // namespace lumora

@@ -5,14 +5,16 @@
 #include "lumora/paint/Colored.h"
 #include "lumora/paint/DotIntensity.h"
 #include "lumora/ui/ScreenArea.h"
-#include "platform/Fonts.h"
-#include "platform/Hints.h"
-#include "platform/PictureBox.h"
+#include "Fonts.h"
+#include "Hints.h"
+#include "PictureBox.h"
 
 #include <QFrame>
 #include <QLabel>
 
 #include <algorithm>
+
+namespace lumora {
 
 namespace {
 struct ScaleBox {
@@ -124,3 +126,5 @@ void TForm3::FormPaint() {
     });
     Image1()->Refresh();
 }
+
+} // namespace lumora

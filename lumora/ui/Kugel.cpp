@@ -6,7 +6,9 @@
 #include "lumora/paint/RadialPlot.h"
 #include "lumora/paint/SphericalPlot.h"
 #include "lumora/ui/ScreenArea.h"
-#include "platform/PictureBox.h"
+#include "PictureBox.h"
+
+namespace lumora {
 
 TForm6::TForm6(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form6"), 6) {
@@ -52,3 +54,5 @@ void TForm6::FormPaint() {
     Shows([drawn = state_](platform::Canvas& target) { PaintSpherical(target, drawn); });
     Image1()->Refresh();
 }
+
+} // namespace lumora

@@ -2,11 +2,13 @@
 #include "lumora/ui/PictureWindow.h"
 
 #include "lumora/core/AtomState.h"
-#include "platform/PictureBox.h"
+#include "PictureBox.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QWindowStateChangeEvent>
+
+namespace lumora {
 
 namespace {
 PictureWindow::DrawHook& Hook() {
@@ -89,3 +91,5 @@ void PictureWindow::changeEvent(QEvent* event) {
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & Qt::WindowMinimized) && !isMinimized()) FormResize();
 }
+
+} // namespace lumora

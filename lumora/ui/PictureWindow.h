@@ -1,16 +1,18 @@
 // PictureWindow: the common frame of Lumora's five picture windows.
 #pragma once
 
-#include "platform/Canvas.h"
-#include "platform/ChildWindow.h"
+#include "Canvas.h"
+#include "ChildWindow.h"
 
 #include <functional>
-
-struct AtomState;
 
 namespace platform {
 class PictureBox;
 }
+
+namespace lumora {
+
+struct AtomState;
 
 // Holds the off-screen picture and the picture control Image1 that shows it. A resize of the
 // client area, a click on the picture, the window's own click and a move to a screen of another
@@ -64,3 +66,5 @@ private:
     int windowNumber_;
     PictureRedraw shows_;
 };
+
+} // namespace lumora

@@ -5,7 +5,9 @@
 #include "lumora/core/Random.h"
 #include "lumora/paint/DotIntensity.h"
 #include "lumora/ui/ScreenArea.h"
-#include "platform/PictureBox.h"
+#include "PictureBox.h"
+
+namespace lumora {
 
 TForm1::TForm1(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form1"), 1) {
@@ -52,3 +54,5 @@ void TForm1::FormPaint() {
     });
     Image1()->Refresh();
 }
+
+} // namespace lumora

@@ -5,10 +5,12 @@
 #include "lumora/core/AtomState.h"
 #include "lumora/paint/RadialPlot.h"
 #include "lumora/ui/ScreenArea.h"
-#include "platform/Hints.h"
-#include "platform/PictureBox.h"
+#include "Hints.h"
+#include "PictureBox.h"
 
 #include <QMouseEvent>
+
+namespace lumora {
 
 namespace {
 // The bar has no click of its own, so its clicks must not reach the picture beneath it.
@@ -103,3 +105,5 @@ void TForm5::DrawMode(int mode) {
     }
     Image1()->Refresh();
 }
+
+} // namespace lumora

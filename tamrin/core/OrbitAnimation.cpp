@@ -2,13 +2,15 @@
 // and the photon's flight, as numbers the window draws.
 #include "tamrin/core/OrbitAnimation.h"
 
-#include "platform/Numbers.h"
-#include "platform/VectorState.h"
+#include "Numbers.h"
+#include "VectorState.h"
 #include "tamrin/core/LevelsAndLines.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+namespace tamrin {
 
 using platform::RoundHalfEven;
 using platform::TruncToInt;
@@ -206,3 +208,5 @@ FlightTickResult FlightTick(PhotonFlight& flight, const FlightFrame& frame, int 
     }
     return result;
 }
+
+} // namespace tamrin

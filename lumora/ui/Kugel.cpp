@@ -26,15 +26,15 @@ void TForm6::FormCreate() {
 
 void TForm6::FormResize() {
     FitPicture(ClientSize().width(), ClientSize().height());
-    Image1()->update();
+    ShowPicture();
     UpdateMaximizedView();
     state_.RedrawSpherical = true;
 }
 
 void TForm6::FormLeer() {
-    ClearWhite(canvas_);
+    ClearWhite(Picture());
     Shows(ClearWhite);
-    Image1()->update();
+    ShowPicture();
 }
 
 void TForm6::FormLeer2() {
@@ -50,9 +50,9 @@ void TForm6::FormPaint() {
     if (!MayDraw()) return;
     RunDrawHook();
     // The picture clears itself first (FormLeer), so it is not cleared twice here.
-    PaintSpherical(canvas_, state_);
+    PaintSpherical(Picture(), state_);
     Shows([drawn = state_](platform::Canvas& target) { PaintSpherical(target, drawn); });
-    Image1()->Refresh();
+    ShowPictureNow();
 }
 
 } // namespace lumora

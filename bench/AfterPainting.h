@@ -26,8 +26,8 @@ inline void PaintWithQt() {
 
 // Runs `body` once per iteration; with `afterPainting`, each time after PaintWithQt (not timed)
 // and LeaveUpperHalvesDirty (one instruction, timed, since the timer's own calls may clean).
-template <typename Body> void TimeAfterPainting(benchmark::State& bench, bool afterPainting,
-                                                Body&& body) {
+template <typename Body>
+void TimeAfterPainting(benchmark::State& bench, bool afterPainting, Body&& body) {
     for (auto _ : bench) {
         if (afterPainting) {
             bench.PauseTiming();

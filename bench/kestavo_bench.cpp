@@ -165,9 +165,8 @@ void FamilyAfterPainting(benchmark::State& bench) {
     platform::Canvas view(size.width, size.height);
     TrajectoryView state;
     DrawCoordinateSystem(view, state, 200, 200, 1);
-    bench::TimeAfterPainting(bench, bench.range(0) == 1, [&] {
-        DrawAutomaticFamily(view, state, 4.0, 79, TrajectoryPen{});
-    });
+    bench::TimeAfterPainting(bench, bench.range(0) == 1,
+                             [&] { DrawAutomaticFamily(view, state, 4.0, 79, TrajectoryPen{}); });
 }
 
 // The redraw after a batch: the log graph, then the polar diagram, of a run of 2 million
@@ -349,7 +348,10 @@ BENCHMARK(RunStepOfSingleRun)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 BENCHMARK(SimulationBatch)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SimulationBatchAfterPainting)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SimulationBatchAfterPainting)
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(FamilyAfterPainting)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BothPlots)
     ->ArgsProduct({{0, 1}, {1}})

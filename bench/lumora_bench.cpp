@@ -144,21 +144,33 @@ void PictureAfterPainting(benchmark::State& bench) {
     AtomState state = MakeState(2);
     const int picture = static_cast<int>(bench.range(0));
     const bool painted = bench.range(1) == 1;
-    const bool plane = picture < 3;
-    platform::Canvas canvas(plane ? StartPlaneWidth
-                            : picture == 3 ? StartSphericalWidth
-                                           : StartRadialWidth,
-                            plane ? StartPlaneHeight - (picture == 1 ? PanelHeight : 0)
-                            : picture == 3 ? StartSphericalHeight
-                                           : StartRadialHeight);
+    struct Extent {
+        int width, height;
+    };
+    constexpr Extent sizes[] = {{StartPlaneWidth, StartPlaneHeight},
+                                {StartPlaneWidth, StartPlaneHeight - PanelHeight},
+                                {StartPlaneWidth, StartPlaneHeight},
+                                {StartSphericalWidth, StartSphericalHeight},
+                                {StartRadialWidth, StartRadialHeight}};
+    platform::Canvas canvas(sizes[picture].width, sizes[picture].height);
     PseudoRandom random;
     bench::TimeAfterPainting(bench, painted, [&] {
         switch (picture) {
-        case 0: PaintDotIntensity(canvas, state, random); break;
-        case 1: PaintColored(canvas, state, StartPlaneHeight - PanelHeight); break;
-        case 2: Paint3D(canvas, state); break;
-        case 3: PaintSpherical(canvas, state); break;
-        default: PaintRadial(canvas, state, RadialMode::RTimesRSquared); break;
+        case 0:
+            PaintDotIntensity(canvas, state, random);
+            break;
+        case 1:
+            PaintColored(canvas, state, StartPlaneHeight - PanelHeight);
+            break;
+        case 2:
+            Paint3D(canvas, state);
+            break;
+        case 3:
+            PaintSpherical(canvas, state);
+            break;
+        default:
+            PaintRadial(canvas, state, RadialMode::RTimesRSquared);
+            break;
         }
     });
     constexpr const char* names[] = {"dots", "colour map", "3-D", "polar", "radial"};

@@ -10,6 +10,8 @@ using namespace lumora;
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
+    // The desktop matches the windows to the menu entry and icon of this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.atommodels.lumora"));
     platform::StartProgram();
     // Every window, the child windows in the frame too, carries the program's atom.
     QApplication::setWindowIcon(LumoraAtomIcon());

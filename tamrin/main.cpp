@@ -10,6 +10,8 @@ using namespace tamrin;
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tamrin"));
+    // The desktop matches the windows to the menu entry and icon of this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.atommodels.tamrin"));
     platform::StartProgram();
     QApplication::setWindowIcon(TamrinIcon());
     TTamrin tamrin;

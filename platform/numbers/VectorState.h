@@ -46,8 +46,7 @@ inline void LeaveUpperHalvesDirty() {
 // with xgetbv 1), or nothing where the processor cannot tell.
 inline std::optional<bool> UpperHalvesInUse() {
     unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-    if (!ProcessorHasAvx() || !__get_cpuid_count(0xd, 1, &eax, &ebx, &ecx, &edx) ||
-        (eax & 4u) == 0)
+    if (!ProcessorHasAvx() || !__get_cpuid_count(0xd, 1, &eax, &ebx, &ecx, &edx) || (eax & 4u) == 0)
         return std::nullopt;
     std::uint32_t low = 0, high = 0;
     asm volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(1));

@@ -799,6 +799,11 @@ void TKestavoForm::BerechnungClick() {
         berechnung_ = new TBerechnungwindow(mdiArea_, view_, mainClientWidth_, mainClientHeight_);
         connect(berechnung_, &TBerechnungwindow::ClientResized, this,
                 &TKestavoForm::koordinatensystem);
+        connect(berechnung_, &TBerechnungwindow::SourceDragged, this, [this](int impactParamFm) {
+            scrollBar1_->setValue(impactParamFm);
+            ScrollBar1Change();
+        });
+        connect(berechnung_, &TBerechnungwindow::RunAsked, this, &TKestavoForm::BitBtn3Click);
         berechnung_->showMaximized();
     }
     koordinatensystem();
@@ -944,15 +949,7 @@ void TKestavoForm::auffrischen() {
 void TKestavoForm::Timer1Timer() {
     if (view_.TrajectoryRunning) RunTrajectoryTick();
     if (animation_.AnimationRunning) RunAnimationTick();
-    if (view_.Dragging) {
-        scrollBar1_->setValue(
-            DragImpactParamFm(view_.DragY, LogicalOriginYPx(view_), LogicalPixelsPerFm(view_)));
-        ScrollBar1Change();
-    }
-    if (view_.RightClickStart) {
-        view_.RightClickStart = false;
-        BitBtn3Click();
-    }
+    if (berechnung_) berechnung_->ReportSource();
     if (!sim_.SimulationStopped) RunSimulationBatch();
 }
 
@@ -961,14 +958,7 @@ void TKestavoForm::RunTrajectoryTick() {
         view_.TrajectoryRunning = false;
         return;
     }
-    const TrajectoryView before = view_;
-    const TrajectoryPen pen{penColor_, penWidth_};
-    berechnung_->RecordRunTick(view_, pen);
-    const bool ended = RunStep(berechnung_->View(), view_, pen);
-    // Only what the step changed: a whole 4K view repainted every tick would cost more than
-    // the step itself.
-    berechnung_->ShowView(RunStepArea(berechnung_->View(), before, view_, penWidth_));
-    if (ended) {
+    if (berechnung_->RunTick({penColor_, penWidth_})) {
         SetStatus(Q(ReadyStatus));
         SetTrajectoryHints(true);
     }
@@ -1042,28 +1032,18 @@ void TKestavoForm::BitBtn3Click() {
 
 void TKestavoForm::BitBtn4Click() {
     if (!berechnung_) return;
-    platform::Canvas& view = berechnung_->View();
-    if (view_.TrajectoryRunning) {
-        // The family takes over the trajectory: the run ends here, its image goes first, so
-        // no line of the family is drawn over it.
-        RemoveSprite(view, view_);
-        view_.TrajectoryRunning = false;
-        SetTrajectoryHints(true);
-    }
+    // The family takes over the trajectory: the run ends here.
+    if (berechnung_->EndRun()) SetTrajectoryHints(true);
     platform::HourglassCursor hourglass;
-    const double energyMeV = EnergyMeVOf(scrollBar2_->value());
-    const TrajectoryPen pen{penColor_, penWidth_};
-    berechnung_->RecordFamily(energyMeV, scrollBar9_->value(), pen);
-    DrawAutomaticFamily(view, view_, energyMeV, scrollBar9_->value(), pen,
-                        [this](int impactParamFm) {
-                            scrollBar1_->setValue(impactParamFm);
-                            edit1_->repaint();
-                            berechnung_->PlaceSource(scrollBar1_->value());
-                            berechnung_->RadioProbe()->repaint();
-                            SetStatus(Q(CalculatingTrajectoriesStatus), Red);
-                        });
+    berechnung_->DrawFamily(EnergyMeVOf(scrollBar2_->value()), scrollBar9_->value(),
+                            {penColor_, penWidth_}, [this](int impactParamFm) {
+                                scrollBar1_->setValue(impactParamFm);
+                                edit1_->repaint();
+                                berechnung_->PlaceSource(scrollBar1_->value());
+                                berechnung_->RadioProbe()->repaint();
+                                SetStatus(Q(CalculatingTrajectoriesStatus), Red);
+                            });
     SetStatus(Q(ReadyStatus));
-    berechnung_->ShowView();
 }
 
 void TKestavoForm::Zoom(double zoomRange) {
@@ -1098,17 +1078,8 @@ void TKestavoForm::ScrollBar2Change() {
 
 void TKestavoForm::ScrollBar3Change() {
     const int radiusFm = scrollBar3_->value();
-    platform::Canvas* view = berechnung_ ? &berechnung_->View() : nullptr;
-    if (mode_ == Mode::Trajectory && view && view->Width() > 0 && view->Height() > 0) {
-        // The particle image goes first: a circle erased in white under it would leave its
-        // inverse behind when the next tick takes it away.
-        RemoveSprite(*view, view_);
-        berechnung_->RecordCircle(radiusFm);
-        ChangeCircle(*view, view_, radiusFm);
-        berechnung_->ShowView();
-    } else {
+    if (mode_ != Mode::Trajectory || !berechnung_ || !berechnung_->ChangeCircleRadius(radiusFm))
         view_.CircleRadiusFm = radiusFm;
-    }
     edit3_->setText(Q(CircleCaption(radiusFm)));
 }
 

@@ -19,14 +19,6 @@ using namespace kestavo_paint;
 
 namespace {
 
-// 7.5 degrees in radians, half the angle at which the reference points meet the curve.
-constexpr double HalfOfFifteenDegRad = 0.13089969389957471828;
-
-double SinToTheFourth(double angleRad) {
-    const double s = std::sin(angleRad);
-    return s * s * s * s;
-}
-
 // A 3 x 3 block of black pixels centred on the device pixel (x, y): at a ratio, the blocks of
 // the three logical pixels around the one that holds it.
 void Block3x3(Canvas& c, int x, int y) {
@@ -101,13 +93,8 @@ GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t maxHit
 
     // The theory curve through the pair count at the first angle, two pixels wide; points at or
     // below the axis are left out.
-    const double degToRad = std::numbers::pi / 180;
-    const double amplitude = hasData
-                                 ? pairCount * SinToTheFourth((minPlotAngle + 0.4) * degToRad / 2)
-                                 : EmptyGraphCount * SinToTheFourth(minPlotAngle * degToRad / 2);
-    const auto curveRow = [&](int theta) {
-        return rowOf(amplitude / SinToTheFourth((theta + 0.4) * degToRad / 2));
-    };
+    const double amplitude = CoulombCurveAmplitude(hasData, pairCount, minPlotAngle);
+    const auto curveRow = [&](int theta) { return rowOf(CoulombCurveValue(amplitude, theta)); };
     c.SetPenColor(Red);
     for (int pass = 0; pass < 2; ++pass) {
         c.MoveTo(x(minPlotAngle, -pass), curveRow(minPlotAngle));
@@ -118,7 +105,7 @@ GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t maxHit
     }
 
     // The reference points, scaled onto the curve taken at exactly 15 degrees.
-    const double scale = amplitude / SinToTheFourth(HalfOfFifteenDegRad) / GMCounts[0];
+    const double scale = ReferenceScale(amplitude);
     for (std::size_t k = 0; k < GMCounts.size(); ++k) {
         const int y = rowOf(scale * GMCounts[k]);
         if (y <= ph) Block3x3(c, TruncPx(ppd * ratio * GMAngles[k]) + px(51), y);

@@ -29,12 +29,14 @@ mkdir -m 700 "$XDG_RUNTIME_DIR" && mkdir -p "$HOME"
 
 # Windows shown now, one id a line.
 shown() { xdotool search --onlyvisible --name '.' 2>/dev/null | sort; }
-# Waits (at most 10 s) until `test` holds.
+# Waits (at most `2` tenths of a second, 10 s unless given) until `1` holds.
 within() {
-  for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done
+  for _ in $(seq "${2:-100}"); do eval "$1" && return 0; sleep 0.1; done
   return 1
 }
-press() { sleep 0.3; xdotool key --delay 80 "$@"; }
+# The window that has the keyboard, if any window of ours has it.
+focused() { xdotool getwindowfocus 2>/dev/null | grep -x -F -f <(shown); }
+press() { sleep 0.2; xdotool key --delay 80 "$@"; }
 
 failures=0
 # name | program | keys that open the window | keys that close it (in the window opened)
@@ -43,20 +45,29 @@ while IFS='|' read -r name binary open close; do
   "${!binary}" >"$work/log" 2>&1 &
   program=$!
   outcome=ok
-  if ! within '[ "$(shown | wc -l)" -ge 1 ]'; then
+  # A loaded machine (the sanitizer build, tests in parallel) may take a while to start.
+  if ! within '[ "$(shown | wc -l)" -ge 1 ]' 600; then
     outcome="the program showed no window"
+  elif ! within '[ -n "$(focused)" ]'; then
+    outcome="the program did not take the keyboard at start"
   fi
-  sleep 1
+  sleep 0.5
   before=$(shown)
   if [ "$outcome" = ok ] && [ -n "$open" ]; then
     # shellcheck disable=SC2086
     press $open
     if ! within '[ "$(shown | wc -l)" -gt "$(echo "$before" | wc -l)" ]'; then
       outcome="the keys $open opened nothing"
+    elif ! within 'focused | grep -q -v -x -F "$before"'; then
+      outcome="the window opened by $open did not take the keyboard"
     else
       # shellcheck disable=SC2086
       press $close
-      within '[ "$(shown)" = "$before" ]' || outcome="$close did not close the window"
+      if ! within '[ "$(shown)" = "$before" ]'; then
+        outcome="$close did not close the window"
+      elif ! within '[ -n "$(focused)" ]'; then
+        outcome="the keyboard was not handed back after $close"
+      fi
     fi
   fi
   if [ "$outcome" = ok ]; then
@@ -71,6 +82,7 @@ while IFS='|' read -r name binary open close; do
     echo "PASS  $name"
   else
     echo "FAIL  $name: $outcome"
+    sed 's/^/      /' "$work/log"
     failures=$((failures + 1))
   fi
 done <<'TABLE'

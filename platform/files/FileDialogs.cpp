@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -40,10 +42,21 @@ void KeepQtSettingsNowhere() {
     (void)done;
 }
 
+FileDialogAnswerHook& CurrentAnswerHook() {
+    static FileDialogAnswerHook hook;
+    return hook;
+}
+
 QString Run(FileDialogKind kind, QWidget* parent, const QString& filter,
-            const QString& defaultExtension) {
+            const QString& defaultExtension, const QString& offeredName = QString(),
+            int* chosenFilter = nullptr) {
     QString path;
-    if (const FileDialogHook hook = CurrentHook()) {
+    if (chosenFilter) *chosenFilter = 0;
+    if (const FileDialogAnswerHook hook = CurrentAnswerHook()) {
+        const FileDialogAnswer answer = hook({kind, filter, offeredName});
+        path = answer.Path;
+        if (chosenFilter) *chosenFilter = answer.Filter;
+    } else if (const FileDialogHook hook = CurrentHook()) {
         path = hook(kind, filter);
     } else {
         KeepQtSettingsNowhere();
@@ -58,15 +71,22 @@ QString Run(FileDialogKind kind, QWidget* parent, const QString& filter,
         // The dialog adds the extension itself, so that it asks before replacing the file
         // of the completed name, and an open finds "run1.dat" for "run1".
         dialog.setDefaultSuffix(defaultExtension);
+        if (!offeredName.isEmpty()) dialog.selectFile(OfferedPath(offeredName));
         if (ExecDialog(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         path = dialog.selectedFiles().constFirst();
+        if (chosenFilter)
+            *chosenFilter = std::max<int>(0, dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
     }
     if (path.isEmpty()) return {};
     return WithDefaultExtension(path, defaultExtension);
 }
 
 } // namespace
+
+QString OfferedPath(const QString& offeredName) {
+    return QDir(FileDialogStartFolder()).filePath(offeredName);
+}
 
 QString QtFilter(const QString& classicFilter) {
     const QStringList parts = classicFilter.split(QLatin1Char('|'));
@@ -102,6 +122,17 @@ QString OpenFileName(QWidget* parent, const QString& filter, const QString& defa
 
 QString SaveFileName(QWidget* parent, const QString& filter, const QString& defaultExtension) {
     return Run(FileDialogKind::Save, parent, filter, defaultExtension);
+}
+
+QString SaveFileNameOffered(QWidget* parent, const QString& filter, const QString& defaultExtension,
+                            const QString& offeredName, int* chosenFilter) {
+    return Run(FileDialogKind::Save, parent, filter, defaultExtension, offeredName, chosenFilter);
+}
+
+FileDialogAnswerHook SetFileDialogAnswerHook(FileDialogAnswerHook hook) {
+    FileDialogAnswerHook previous = std::move(CurrentAnswerHook());
+    CurrentAnswerHook() = std::move(hook);
+    return previous;
 }
 
 FileDialogHook SetFileDialogHook(FileDialogHook hook) {

@@ -25,6 +25,15 @@ void RememberFileFolder(const QString& filePath);
 // else the home folder.
 QString FileDialogStartFolder();
 
+// The save dialog for an export: `offeredName` stands in the name field, in the start folder;
+// `chosenFilter` receives the 0-based pair of `filter` the user chose, so the kinds of file can
+// stand for choices such as a size. The path, or empty for Cancel.
+QString SaveFileNameOffered(QWidget* parent, const QString& filter, const QString& defaultExtension,
+                            const QString& offeredName, int* chosenFilter = nullptr);
+
+// Where the save dialog offers `offeredName`: in FileDialogStartFolder().
+QString OfferedPath(const QString& offeredName);
+
 // "Description|*.ext|Other|*.x" -> "Description (*.ext);;Other (*.x)".
 QString QtFilter(const QString& classicFilter);
 
@@ -36,5 +45,18 @@ QString WithDefaultExtension(const QString& path, const QString& extension);
 enum class FileDialogKind { Open, Save };
 using FileDialogHook = std::function<QString(FileDialogKind, const QString& filter)>;
 FileDialogHook SetFileDialogHook(FileDialogHook hook);
+// The same for tests of an export: the hook sees the offered name and answers with a path and
+// the 0-based filter chosen. While set, it answers every dialog in place of the hook above.
+struct FileDialogRequest {
+    FileDialogKind Kind = FileDialogKind::Save;
+    QString Filter;
+    QString OfferedName;
+};
+struct FileDialogAnswer {
+    QString Path;
+    int Filter = 0;
+};
+using FileDialogAnswerHook = std::function<FileDialogAnswer(const FileDialogRequest&)>;
+FileDialogAnswerHook SetFileDialogAnswerHook(FileDialogAnswerHook hook);
 
 } // namespace platform

@@ -1,8 +1,11 @@
-// Benchmarks of the canvas hot paths: many short line segments, a large fill, opaque text.
-#include "platform/Canvas.h"
-#include "platform/PixelWriter.h"
+// Benchmarks of the canvas hot paths: many short line segments, a large fill, opaque text, and
+// the copy of a maximized 3840x2160 picture to the screen.
+#include "Canvas.h"
+#include "PictureBox.h"
+#include "PixelWriter.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -86,12 +89,38 @@ void BM_OpaqueText(benchmark::State& state) {
 }
 BENCHMARK(BM_OpaqueText);
 
+// The dot window's picture maximized on 3840x2160 (3836x2024) shown on the screen: argument 0
+// the one-thread drawImage into an image of the window's size, as the box copied before; 1 the
+// box's repaint into the window's backing image.
+void BM_PictureToScreen4K(benchmark::State& state) {
+    platform::Canvas canvas(3836, 2024);
+    canvas.SetBrushColor(0x102030);
+    canvas.FillRect(0, 0, 3836, 2024);
+    if (state.range(0) == 0) {
+        QImage window(3840, 2030, QImage::Format_ARGB32_Premultiplied);
+        for (auto _ : state) {
+            QPainter painter(&window);
+            painter.drawImage(QPoint(2, 3), canvas.Image());
+        }
+        state.SetLabel("drawImage, one thread");
+        return;
+    }
+    platform::PictureBox box(&canvas);
+    box.resize(3836, 2024);
+    box.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        box.Refresh();
+    state.SetLabel("PictureBox::Refresh");
+}
+BENCHMARK(BM_PictureToScreen4K)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char** argv) {
-    // Text needs a QGuiApplication; the benchmark needs no screen.
+    // Text and the picture box need an application; the benchmark needs no screen.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 // view, one simulation batch, the redraw of both plots, and one animation tick, at ratio 1 and
 // at the projector's ratio 2; and the same ticks through the windows, with the repaint that
 // shows each picture.
+#include "AfterPainting.h"
 #include "kestavo/core/CountingSimulation.h"
 #include "kestavo/paint/AnimationPicture.h"
 #include "kestavo/paint/LogGraph.h"
@@ -13,7 +14,7 @@
 #include "kestavo/ui/Polard.h"
 #include "kestavo/ui/Szintill.h"
 #include "kestavo/ui/Trickf1.h"
-#include "platform/PictureBox.h"
+#include "PictureBox.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -23,6 +24,8 @@
 
 #include <cstdlib>
 #include <string>
+
+using namespace kestavo;
 
 namespace {
 
@@ -140,6 +143,30 @@ void SimulationBatch(benchmark::State& bench) {
         benchmark::DoNotOptimize(RunBatch(sim, random));
     }
     bench.SetItemsProcessed(bench.iterations() * sim.ParticlesPerTick);
+}
+
+// The batch and the family of 21 on the maximized 3840 x 2160 view, clean (argument 0) and
+// right after Qt painted (1), as the program runs them after a window's repaint.
+void SimulationBatchAfterPainting(benchmark::State& bench) {
+    NeedGuiApplication();
+    CountingSimulation sim;
+    sim.ParticlesPerTick = 25600;
+    sim.SimulationStopped = false;
+    UniformRandom random;
+    bench::TimeAfterPainting(bench, bench.range(0) == 1, [&] {
+        if (sim.SimulatedCount > CountLimit - 100000) sim.SimulatedCount = 0;
+        benchmark::DoNotOptimize(RunBatch(sim, random));
+    });
+}
+
+void FamilyAfterPainting(benchmark::State& bench) {
+    NeedGuiApplication();
+    const Size size = MaximizedSizes[1];
+    platform::Canvas view(size.width, size.height);
+    TrajectoryView state;
+    DrawCoordinateSystem(view, state, 200, 200, 1);
+    bench::TimeAfterPainting(bench, bench.range(0) == 1,
+                             [&] { DrawAutomaticFamily(view, state, 4.0, 79, TrajectoryPen{}); });
 }
 
 // The redraw after a batch: the log graph, then the polar diagram, of a run of 2 million
@@ -321,6 +348,11 @@ BENCHMARK(RunStepOfSingleRun)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 BENCHMARK(SimulationBatch)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SimulationBatchAfterPainting)
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(FamilyAfterPainting)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BothPlots)
     ->ArgsProduct({{0, 1}, {1}})
     ->Args({0, ProjectorRatio})

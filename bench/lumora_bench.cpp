@@ -2,6 +2,7 @@
 // per logical pixel, a 3840x2160 projector at 200 %) and maximized on 3840x2160, of whole redraw
 // cycles at the start layouts of 1920x1080 (at ratios 1 and 2) and 3840x2160, and of one
 // evaluation of |psi|^2 per plane point on one thread.
+#include "AfterPainting.h"
 #include "lumora/core/AtomRules.h"
 #include "lumora/core/PictureRules.h"
 #include "lumora/core/Random.h"
@@ -18,6 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+using namespace lumora;
 
 namespace {
 
@@ -133,6 +136,46 @@ void AllFiveAtStart(benchmark::State& bench) {
         PaintRadial(radial, state, RadialMode::RTimesRSquared);
     }
     SetLabel(bench, static_cast<int>(bench.range(0)), ratio);
+}
+
+// Each of the five pictures at its 1920 x 1080 start size, n = 20, l = 13, clean (second
+// argument 0) and right after Qt painted (1), as the redraw button runs them after a repaint.
+void PictureAfterPainting(benchmark::State& bench) {
+    AtomState state = MakeState(2);
+    const int picture = static_cast<int>(bench.range(0));
+    const bool painted = bench.range(1) == 1;
+    struct Extent {
+        int width, height;
+    };
+    constexpr Extent sizes[] = {{StartPlaneWidth, StartPlaneHeight},
+                                {StartPlaneWidth, StartPlaneHeight - PanelHeight},
+                                {StartPlaneWidth, StartPlaneHeight},
+                                {StartSphericalWidth, StartSphericalHeight},
+                                {StartRadialWidth, StartRadialHeight}};
+    platform::Canvas canvas(sizes[picture].width, sizes[picture].height);
+    PseudoRandom random;
+    bench::TimeAfterPainting(bench, painted, [&] {
+        switch (picture) {
+        case 0:
+            PaintDotIntensity(canvas, state, random);
+            break;
+        case 1:
+            PaintColored(canvas, state, StartPlaneHeight - PanelHeight);
+            break;
+        case 2:
+            Paint3D(canvas, state);
+            break;
+        case 3:
+            PaintSpherical(canvas, state);
+            break;
+        default:
+            PaintRadial(canvas, state, RadialMode::RTimesRSquared);
+            break;
+        }
+    });
+    constexpr const char* names[] = {"dots", "colour map", "3-D", "polar", "radial"};
+    bench.SetLabel(std::string(names[picture]) + ", n=20 l=13, " +
+                   (painted ? "after Qt painted" : "clean"));
 }
 
 // Client sizes of the five pictures in the start layout of a screen, and the state the issue
@@ -273,6 +316,10 @@ BENCHMARK(AllFiveAtStart)->Apply(StatesAtRatios);
 BENCHMARK(RedrawCycle)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DotsMaximized4K)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Surface4KStart)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PictureAfterPainting)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(DensityPerPoint)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -1,6 +1,6 @@
 // Benchmarks of Tamrin's spectrum rebuild, scrolls and ticks at the layout of a 1920x1080 screen,
 // the pictures at ratio 1 and at 2 (the same layout on a 3840x2160 screen at 200 %).
-#include "platform/DeviceRatio.h"
+#include "DeviceRatio.h"
 #include "tamrin/core/LevelsAndLines.h"
 #include "tamrin/core/LowerLayout.h"
 #include "tamrin/core/OrbitAnimation.h"
@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+
+using namespace tamrin;
 
 namespace {
 

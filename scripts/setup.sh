@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(qt6-base-dev cmake ninja-build g++ libgtest-dev libbenchmark-dev
-          fonts-liberation2 fonts-dejavu-core xvfb xdotool imagemagick poppler-utils desktop-file-utils)
+          fonts-liberation2 fonts-dejavu-core xvfb xdotool imagemagick poppler-utils desktop-file-utils
+          appstream)
 
 missing=()
 for p in "${packages[@]}"; do

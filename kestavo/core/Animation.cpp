@@ -3,10 +3,12 @@
 #include "kestavo/core/Animation.h"
 
 #include "kestavo/core/ScatteringPhysics.h"
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <cmath>
 #include <numbers>
+
+namespace kestavo {
 
 int ActivityLevelOf(const std::string& text) {
     if (text == ActivityHigh) return 1;
@@ -62,3 +64,5 @@ void ResetAnimation(AnimationState& state) {
     state.AnimationRunning = false;
     state.ActivityLevel = 6;
 }
+
+} // namespace kestavo

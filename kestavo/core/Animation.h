@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace kestavo {
+
 // The animation of the set-up and the scintillation screen (owned by the main window).
 struct AnimationState {
     bool AnimationRunning = false;
@@ -63,3 +65,5 @@ std::string ToggleAnimation(AnimationState& state, const std::string& caption);
 
 // Entering Animation mode: the animation stops and the activity returns to "relativly weak".
 void ResetAnimation(AnimationState& state);
+
+} // namespace kestavo

@@ -3,12 +3,15 @@
 #include "kestavo/core/CountingSimulation.h"
 
 #include "kestavo/core/ScatteringPhysics.h"
-#include "platform/Numbers.h"
+#include "Numbers.h"
+#include "VectorState.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+namespace kestavo {
 
 namespace {
 
@@ -50,6 +53,7 @@ std::string CountStatusText(const CountingSimulation& sim) {
 }
 
 BatchOutcome RunBatch(CountingSimulation& sim, UniformRandom& random) {
+    platform::CleanVectorState();
     const AcceptanceTable& acceptance = Acceptance();
     random.SeedFromClock();
     for (std::int32_t n = 0; n < sim.ParticlesPerTick; ++n) {
@@ -111,6 +115,7 @@ MonotonicClock SteadyClock() {
 }
 
 void Zeittesten(CountingSimulation& sim, UniformRandom& random, const MonotonicClock& clock) {
+    platform::CleanVectorState();
     sim.HitTable.Clear();
     sim.MaxHitAngle = 0;
     sim.ChargeKnown = 1;
@@ -140,3 +145,5 @@ void EnterSimulationMode(CountingSimulation& sim, UniformRandom& random,
     sim.CoulombFactor = CoulombFactorFor(StartChargeZ);
     if (!sim.TimingDone) Zeittesten(sim, random, clock);
 }
+
+} // namespace kestavo

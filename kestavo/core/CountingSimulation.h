@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+namespace kestavo {
+
 // Counts per signed whole degree of scattering angle, -181..181; the sign is the side of the
 // beam. Counts are 32 bits (a loaded file may fill them to the top); sums of two are 64 bits.
 class HitCounts {
@@ -134,3 +136,5 @@ void Zeittesten(CountingSimulation& sim, UniformRandom& random, const MonotonicC
 // calibration the first time. The table stays.
 void EnterSimulationMode(CountingSimulation& sim, UniformRandom& random,
                          const MonotonicClock& clock);
+
+} // namespace kestavo

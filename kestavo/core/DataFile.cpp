@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+namespace kestavo {
+
 namespace {
 
 // A short, printable excerpt of a bad line for the message.
@@ -126,3 +128,5 @@ int ApplySimulationData(CountingSimulation& sim, const SimulationData& data) {
         sim.HitTable.Set(angle, data.TableAt(angle));
     return position;
 }
+
+} // namespace kestavo

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+namespace kestavo {
+
 constexpr int DataFileLines = 362;
 // The table lines hold HitTable[-179..179].
 constexpr int DataFileTableFirst = -179;
@@ -70,3 +72,5 @@ int LoadedChargePosition(std::int32_t line2);
 // ScrollBar6. The window sets the charge controls with LoadingFile set, shows CountStatusText
 // and redraws the log graph and then the polar diagram.
 int ApplySimulationData(CountingSimulation& sim, const SimulationData& data);
+
+} // namespace kestavo

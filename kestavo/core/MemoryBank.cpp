@@ -2,10 +2,12 @@
 // of the hidden-charge estimate, as the texts and visibility the dialogs show.
 #include "kestavo/core/MemoryBank.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace kestavo {
 
 const BankTexts& TextsOfBank(int bankNumber) {
     static const BankTexts first{"Data -> Memory &1 (empty)", "Memory 1",
@@ -109,3 +111,5 @@ SolutionOutcome Solve(const ComparisonState& state, const MemoryBank& bank1,
     }
     return outcome;
 }
+
+} // namespace kestavo

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace kestavo {
+
 // One stored run: [0] the particle count (0: empty), [1..179] both sides of the beam added,
 // [180] the nuclear charge. 64 bits, so a pair of full 32-bit counts fits.
 struct MemoryBank {
@@ -97,3 +99,5 @@ struct SolutionOutcome {
 // Round(Z1 / sqrt(mean)) for bank 2. Without a positive mean there is no estimate and no hint.
 SolutionOutcome Solve(const ComparisonState& state, const MemoryBank& bank1,
                       const MemoryBank& bank2, int guess);
+
+} // namespace kestavo

@@ -1,10 +1,12 @@
 // PlotScales: the scale rules of the polar diagram and the logarithmic graph.
 #include "kestavo/core/PlotScales.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace kestavo {
 
 namespace {
 
@@ -39,3 +41,5 @@ int LogShift(int plotHeight, int decades) {
 double LogY(double value, int plotHeight, int decades, int shift) {
     return plotHeight - plotHeight * std::log10(value) / decades - shift;
 }
+
+} // namespace kestavo

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+namespace kestavo {
+
 // Polar diagram: the full scale F for the largest one-sided count m > 1, the next step of its
 // leading decade: e = Trunc(log10 m - 0.01), F = Trunc(m / 10^e + 1) 10^e
 // (3456 -> 4000, 1000 -> 1100, 99 -> 100, 2 -> 3).
@@ -26,3 +28,5 @@ double LogY(double value, int plotHeight, int decades, int shift);
 constexpr std::array<double, 11> GMAngles = {15, 22.5, 30, 37.5, 45, 60, 75, 105, 120, 135, 150};
 constexpr std::array<double, 11> GMCounts = {132000, 27300, 7800, 3300, 1435, 477,
                                              211,    69.5,  51.9, 43,   33.1};
+
+} // namespace kestavo

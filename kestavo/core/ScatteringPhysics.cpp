@@ -2,11 +2,13 @@
 // deflection, the counting simulation's angle and the demonstration characteristic.
 #include "kestavo/core/ScatteringPhysics.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+namespace kestavo {
 
 TrajectoryState StartTrajectory(double impactParamFm, double energyMeV, std::int32_t chargeZ,
                                 double zoomRange, double speedFactor, double timeStepS) {
@@ -100,3 +102,5 @@ int PositionToPixel(double positionM, double pixelsPerFm, int originPx) {
     return static_cast<int>(
         std::clamp<long long>(pixel, -PixelCoordinateLimit, PixelCoordinateLimit));
 }
+
+} // namespace kestavo

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace kestavo {
+
 // The nucleus sits at the origin; the particle comes in from the left moving in +x. y grows
 // downward on the screen, so a positive impact parameter starts above the axis (negative y).
 
@@ -96,3 +98,5 @@ double DemoAngleDeg(double u);
 // pixels of sprite or pen never overflows an int.
 constexpr int PixelCoordinateLimit = 1 << 30;
 int PositionToPixel(double positionM, double pixelsPerFm, int originPx);
+
+} // namespace kestavo

@@ -3,9 +3,11 @@
 #include "kestavo/core/TrajectoryRules.h"
 
 #include "kestavo/core/ScatteringPhysics.h"
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <algorithm>
+
+namespace kestavo {
 
 bool ZoomInEnabled(double zoomRange) {
     return !(zoomRange <= 190);
@@ -80,3 +82,5 @@ std::string CircleCaption(int radiusFm) {
 double EnergyMeVOf(int energyPosition) {
     return energyPosition / 10.0;
 }
+
+} // namespace kestavo

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace kestavo {
+
 constexpr double StartZoomRange = 1600;
 constexpr double MinZoomRange = 100;
 constexpr double MaxZoomRange = 6400;
@@ -51,3 +53,5 @@ std::string ChargeNumberCaption(int chargeZ);
 std::string CircleCaption(int radiusFm);
 // The energy in MeV of the ScrollBar2 position (tenths of a MeV).
 double EnergyMeVOf(int energyPosition);
+
+} // namespace kestavo

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 
+namespace kestavo {
+
 namespace {
 
 std::uint64_t SplitMix64(std::uint64_t& x) {
@@ -79,3 +81,5 @@ std::int32_t UniformRandom::NextBelow(std::int32_t bound) {
     }
     return static_cast<std::int32_t>(product >> 32);
 }
+
+} // namespace kestavo

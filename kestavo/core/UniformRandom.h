@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace kestavo {
+
 // xoshiro256** (Blackman and Vigna), its state filled from the seed by splitmix64.
 // A generator made with a fixed seed is for tests: it ignores seeding from the clock, so the
 // batches of the counting simulation, which re-seed before every batch, repeat from run to run.
@@ -31,3 +33,5 @@ private:
     std::uint64_t state_[4] = {};
     bool fixed_ = false;
 };
+
+} // namespace kestavo

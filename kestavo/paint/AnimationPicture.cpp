@@ -3,8 +3,11 @@
 #include "kestavo/paint/AnimationPicture.h"
 
 #include "kestavo/paint/PaintTools.h"
+#include "VectorState.h"
 
 #include <algorithm>
+
+namespace kestavo {
 
 using namespace kestavo_paint;
 
@@ -121,6 +124,7 @@ void PaintScreen(Canvas& screen, AnimationState& s) {
 
 void AnimationStep(AnimationState& s, Canvas& setup, Canvas& screen, UniformRandom& random,
                    int penWidth, bool remain) {
+    platform::CleanVectorState();
     if (setup.Width() <= 0 || setup.Height() <= 0 || screen.Width() <= 0 || screen.Height() <= 0)
         return;
 
@@ -182,3 +186,5 @@ QRect FlashArea(const AnimationState& s, double ratio) {
     const int size = platform::ToDevicePixels(2, ratio);
     return QRect(s.FlashX, s.FlashY, size, size);
 }
+
+} // namespace kestavo

@@ -4,10 +4,12 @@
 
 #include "kestavo/core/Animation.h"
 #include "kestavo/core/UniformRandom.h"
-#include "platform/Canvas.h"
+#include "Canvas.h"
 
 #include <QRect>
 #include <QRegion>
+
+namespace kestavo {
 
 // Places of the shapes over the set-up picture, in its logical pixels (where the widgets lie).
 struct SetupShapes {
@@ -43,3 +45,5 @@ void AnimationStep(AnimationState& state, platform::Canvas& setup, platform::Can
 // (turned into its logical pixels) after the tick.
 QRegion PathArea(const AnimationState& state, double ratio = 1.0);
 QRect FlashArea(const AnimationState& state, double ratio = 1.0);
+
+} // namespace kestavo

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace kestavo {
+
 void CopyDrawnOver(platform::Canvas& target, const platform::Canvas& shown,
                    const platform::Canvas& plain) {
     if (shown.Image().size() != plain.Image().size() ||
@@ -32,3 +34,5 @@ void CopyDrawnOver(platform::Canvas& target, const platform::Canvas& shown,
         }
     }
 }
+
+} // namespace kestavo

@@ -2,7 +2,9 @@
 // drawn afresh at another ratio (for a print).
 #pragma once
 
-#include "platform/Canvas.h"
+#include "Canvas.h"
+
+namespace kestavo {
 
 // `shown` is a picture as the window shows it, `plain` the same picture as its drawing makes it
 // afresh at the same ratio and size (before paths, marks, flashes and trajectories were drawn
@@ -12,3 +14,5 @@
 // and what was drawn on it as the screen shows it. Pictures of other logical sizes are left.
 void CopyDrawnOver(platform::Canvas& target, const platform::Canvas& shown,
                    const platform::Canvas& plain);
+
+} // namespace kestavo

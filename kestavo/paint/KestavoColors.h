@@ -3,6 +3,8 @@
 
 #include <QRgb>
 
+namespace kestavo {
+
 namespace kestavo_colors {
 
 constexpr QRgb Black = 0xff000000u;
@@ -20,3 +22,5 @@ constexpr QRgb Teal = 0xff008080u;   // RGB 0,128,128
 constexpr QRgb GrayText = 0xff808080u;
 
 } // namespace kestavo_colors
+
+} // namespace kestavo

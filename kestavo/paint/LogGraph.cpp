@@ -4,7 +4,7 @@
 
 #include "kestavo/core/PlotScales.h"
 #include "kestavo/paint/PaintTools.h"
-#include "platform/Fonts.h"
+#include "Fonts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+namespace kestavo {
 
 using namespace kestavo_paint;
 
@@ -219,3 +221,5 @@ QImage FormulaImage(double ratio) {
     if (last.isNull() || last.devicePixelRatio() != ratio) last = DrawFormula(ratio);
     return last;
 }
+
+} // namespace kestavo

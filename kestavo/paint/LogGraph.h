@@ -3,9 +3,11 @@
 #pragma once
 
 #include "kestavo/core/CountingSimulation.h"
-#include "platform/Canvas.h"
+#include "Canvas.h"
 
 #include <QImage>
+
+namespace kestavo {
 
 // The legend label Label1 over the graph: 163 x 51 pixels at top 22.
 constexpr int GraphLegendWidth = 163;
@@ -41,3 +43,5 @@ constexpr int FormulaWidth = 105;
 constexpr int FormulaHeight = 60;
 const QImage& FormulaImage();
 QImage FormulaImage(double ratio);
+
+} // namespace kestavo

@@ -4,14 +4,16 @@
 
 #include "kestavo/core/ScatteringPhysics.h"
 #include "kestavo/paint/KestavoColors.h"
-#include "platform/Canvas.h"
-#include "platform/Numbers.h"
+#include "Canvas.h"
+#include "Numbers.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
 
 #include <algorithm>
+
+namespace kestavo {
 
 namespace kestavo_paint {
 
@@ -84,3 +86,5 @@ inline void FillBlock(Canvas& canvas, int left, int top, int right, int bottom, 
 }
 
 } // namespace kestavo_paint
+
+} // namespace kestavo

@@ -4,10 +4,13 @@
 
 #include "kestavo/core/PlotScales.h"
 #include "kestavo/paint/PaintTools.h"
+#include "VectorState.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+namespace kestavo {
 
 using namespace kestavo_paint;
 
@@ -21,6 +24,7 @@ QPoint PolarPoint(int w, int h, double r, double angleRad) {
 } // namespace
 
 void PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t& maxHitAngle) {
+    platform::CleanVectorState();
     // W and H are the picture's device pixels; the fixed lengths of the layout are logical and
     // scaled by the ratio, so the diagram has its look at every ratio, only finer.
     const auto px = [&c](int logical) { return c.Px(logical); };
@@ -110,3 +114,5 @@ void PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t& maxHitAn
     c.SetPenWidth(1);
     c.SetPenColor(White);
 }
+
+} // namespace kestavo

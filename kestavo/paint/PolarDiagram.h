@@ -3,7 +3,9 @@
 #pragma once
 
 #include "kestavo/core/CountingSimulation.h"
-#include "platform/Canvas.h"
+#include "Canvas.h"
+
+namespace kestavo {
 
 // Formresize of the polar diagram on the whole canvas (the window sizes it first), at the
 // canvas's device pixels: W and H are its device size, the fixed lengths of the layout and the
@@ -12,3 +14,5 @@
 // count PolarFullScale(HitTable[MaxHitAngle]) reaches the outer edge of the ring; with that
 // count at 1 or below, no bars are drawn.
 void PaintPolarDiagram(platform::Canvas& polar, const HitCounts& table, std::int32_t& maxHitAngle);
+
+} // namespace kestavo

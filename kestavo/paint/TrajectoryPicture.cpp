@@ -4,10 +4,13 @@
 
 #include "kestavo/core/TrajectoryRules.h"
 #include "kestavo/paint/PaintTools.h"
+#include "VectorState.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+namespace kestavo {
 
 using namespace kestavo_paint;
 
@@ -202,6 +205,7 @@ void BeginSingleRun(TrajectoryView& v, int impactParamFm, double energyMeV, int 
 }
 
 bool RunStep(Canvas& view, TrajectoryView& v, TrajectoryPen pen, const PictureCopy& copy) {
+    platform::CleanVectorState();
     view.MoveTo(v.LastXPx, v.LastYPx);
     SetLinePen(view, pen);
     RemoveSprite(view, v);
@@ -254,6 +258,7 @@ void DrawAutomaticFamily(Canvas& view, TrajectoryView& v, double energyMeV, int 
                          TrajectoryPen pen,
                          const std::function<void(int impactParamFm)>& beforeTrajectory,
                          const PictureCopy& copy) {
+    platform::CleanVectorState();
     AngleText(view, v.LastAngleText, White);
     v.LastAngleText.clear();
     for (int i = -10; i <= 10; ++i) {
@@ -296,3 +301,5 @@ void ChangeCircle(Canvas& view, TrajectoryView& v, int circleRadiusFm) {
     view.Ellipse(cx - r, oy - r, cx + r, oy + r);
     view.SetPenMode(PenMode::Copy);
 }
+
+} // namespace kestavo

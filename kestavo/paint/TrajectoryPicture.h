@@ -3,7 +3,7 @@
 #pragma once
 
 #include "kestavo/core/ScatteringPhysics.h"
-#include "platform/Canvas.h"
+#include "Canvas.h"
 
 #include <QImage>
 #include <QRect>
@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <functional>
+
+namespace kestavo {
 
 // The view state (owned by the main window). Its pixels are the view's device pixels.
 struct TrajectoryView {
@@ -113,3 +115,5 @@ constexpr int MaxFamilySteps = 1000000;
 // still the circle's yellow, else overwritten in white) and draws the new one in XOR with a
 // dotted yellow pen, which shows blue on white. Sets CircleRadiusFm.
 void ChangeCircle(platform::Canvas& view, TrajectoryView& v, int circleRadiusFm);
+
+} // namespace kestavo

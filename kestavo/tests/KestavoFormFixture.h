@@ -3,8 +3,8 @@
 #pragma once
 
 #include "kestavo/ui/MainForm.h"
-#include "platform/FileDialogs.h"
-#include "platform/Services.h"
+#include "FileDialogs.h"
+#include "Services.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -18,6 +18,8 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+
+using namespace kestavo;
 
 namespace kestavo_test {
 

@@ -11,6 +11,8 @@
 #include <limits>
 #include <numbers>
 
+using namespace kestavo;
+
 namespace {
 
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();

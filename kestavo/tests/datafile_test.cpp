@@ -6,6 +6,8 @@
 
 #include <limits>
 
+using namespace kestavo;
+
 namespace {
 
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();

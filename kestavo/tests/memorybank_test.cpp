@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace kestavo;
+
 namespace {
 
 // A bank holding `count` particles with the given pair sums at the angles 2, 3, ...

@@ -9,6 +9,8 @@
 #include <limits>
 #include <numbers>
 
+using namespace kestavo;
+
 namespace {
 
 constexpr double Pi = std::numbers::pi;

@@ -1,6 +1,6 @@
 // Tests of the animated set-up and the scintillation screen: the drawings, paths that vanish
 // without a trace, flashes that disappear or remain, and ticks on redrawn or empty pictures.
-#include "PaintTestSupport.h"
+#include "PixelCounts.h"
 #include "kestavo/paint/AnimationPicture.h"
 #include "kestavo/paint/KestavoColors.h"
 
@@ -8,9 +8,11 @@
 
 #include <cstring>
 
+using namespace kestavo;
+
 using namespace kestavo_colors;
-using paint_test::CountColor;
-using paint_test::DifferingPixels;
+using pixel_test::CountColor;
+using pixel_test::DifferingPixels;
 
 namespace {
 

@@ -3,13 +3,13 @@
 // resized, minimized or recreated during a run, and a long run at "relativly high" that leaves
 // nothing behind.
 #include "KestavoFormFixture.h"
-#include "PaintTestSupport.h"
+#include "PixelCounts.h"
 #include "kestavo/paint/AnimationPicture.h"
 #include "kestavo/paint/KestavoColors.h"
 #include "kestavo/ui/Szintill.h"
 #include "kestavo/ui/Trickf1.h"
-#include "platform/PictureBox.h"
-#include "platform/SpinButton.h"
+#include "PictureBox.h"
+#include "SpinButton.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,10 +17,12 @@
 #include <QToolButton>
 #include <QtTest>
 
+using namespace kestavo;
+
 using namespace kestavo_colors;
 using kestavo_test::Find;
 using kestavo_test::MakeForm;
-using paint_test::DifferingPixels;
+using pixel_test::DifferingPixels;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // status, the plots and the charge display, files that are refused whole with a message naming
 // the file and the line, saves that fail without harm, and cancelled dialogs.
 #include "KestavoFormFixture.h"
-#include "PaintTestSupport.h"
+#include "PixelCounts.h"
 #include "kestavo/core/DataFile.h"
 #include "kestavo/ui/Graphdar.h"
 #include "kestavo/ui/Polard.h"
@@ -22,10 +22,12 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+using namespace kestavo;
+
 using kestavo_test::FileDialogAnswer;
 using kestavo_test::Find;
 using kestavo_test::MakeForm;
-using paint_test::DifferingPixels;
+using pixel_test::DifferingPixels;
 
 namespace {
 

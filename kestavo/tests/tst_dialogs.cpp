@@ -4,7 +4,7 @@
 #include "kestavo/ui/Daten.h"
 #include "kestavo/ui/Ergebnis.h"
 #include "kestavo/ui/Loesng.h"
-#include "platform/Accessibility.h"
+#include "Accessibility.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,6 +18,8 @@
 
 #include <cmath>
 #include <functional>
+
+using namespace kestavo;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // are drawn at the screen's pixels, a move to another screen draws them at its ratio, and a
 // print draws them again at its own.
 #include "KestavoFormFixture.h"
-#include "PaintTestSupport.h"
+#include "PixelCounts.h"
 #include "kestavo/core/TrajectoryRules.h"
 #include "kestavo/paint/AnimationPicture.h"
 #include "kestavo/paint/KestavoColors.h"
@@ -14,10 +14,10 @@
 #include "kestavo/ui/Polard.h"
 #include "kestavo/ui/Szintill.h"
 #include "kestavo/ui/Trickf1.h"
-#include "platform/DeviceRatio.h"
-#include "platform/MainWindowKit.h"
-#include "platform/PictureBox.h"
-#include "platform/ShapeControl.h"
+#include "DeviceRatio.h"
+#include "MainWindowKit.h"
+#include "PictureBox.h"
+#include "ShapeControl.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -26,6 +26,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace kestavo;
 
 namespace {
 
@@ -198,7 +200,7 @@ private slots:
         const int legendLeft = 3 * form_->Graph()->Label1()->x();
         const QRect compared(0, 0, std::min(legendLeft, expected.Width()), expected.Height());
         QImage region = printed.copy(QRect(origin, compared.size()));
-        QCOMPARE(paint_test::DifferingPixels(region, expected.Image().copy(compared)), 0);
+        QCOMPARE(pixel_test::DifferingPixels(region, expected.Image().copy(compared)), 0);
     }
 
     // A print at 3 of a family, then a run in red with a change of the circle and a wider pen
@@ -251,8 +253,8 @@ private slots:
             for (int y = hidden.top(); y <= hidden.bottom(); ++y)
                 for (int x = hidden.left(); x <= hidden.right(); ++x)
                     if (image->rect().contains(x, y)) image->setPixel(x, y, 0xff000000u);
-        QCOMPARE(paint_test::DifferingPixels(shown, expected), 0);
-        QVERIFY(paint_test::DifferingPixels(shown, view.Image().scaled(region.size())) > 100);
+        QCOMPARE(pixel_test::DifferingPixels(shown, expected), 0);
+        QVERIFY(pixel_test::DifferingPixels(shown, view.Image().scaled(region.size())) > 100);
     }
 
     // A print at 3 of the trajectory view after the family: the coordinate system at the print's
@@ -293,8 +295,8 @@ private slots:
                                   QRect(0, probe.bottom() + 1, 120, middle - 3 - probe.bottom()),
                                   QRect(0, middle + 4, 120, view.LogicalHeight())}) {
             const QRect device(strip.topLeft() * 3, strip.size() * 3);
-            fromFresh += paint_test::DifferingPixels(region, fresh.Image(), device);
-            fromEnlarged += paint_test::DifferingPixels(region, enlarged, device);
+            fromFresh += pixel_test::DifferingPixels(region, fresh.Image(), device);
+            fromEnlarged += pixel_test::DifferingPixels(region, enlarged, device);
         }
         QCOMPARE(fromFresh, 0);
         QVERIFY(fromEnlarged > 100);
@@ -314,11 +316,11 @@ private slots:
         const platform::Canvas& shown = setup->Picture();
         for (int tick = 0;
              tick < 2000 &&
-             (paint_test::CountColor(shown, kestavo_colors::Grey) < 20 || animation.AnimFrame != 0);
+             (pixel_test::CountColor(shown, kestavo_colors::Grey) < 20 || animation.AnimFrame != 0);
              ++tick)
             form_->Timer1Timer();
         QCOMPARE(animation.AnimFrame, 0);
-        QVERIFY(paint_test::CountColor(shown, kestavo_colors::Grey) >= 20);
+        QVERIFY(pixel_test::CountColor(shown, kestavo_colors::Grey) >= 20);
 
         const QRect area = platform::ClientAreaBelowMenu(form_.get());
         const QImage printed =
@@ -332,15 +334,15 @@ private slots:
         // Right of the shapes of source and aperture, down to the ring's top row.
         const QRect shape1 = setup->Shape1()->geometry();
         const QRect above(3 * 60, 0, fresh.Width() - 3 * 60, 3 * shape1.top());
-        QCOMPARE(paint_test::DifferingPixels(region, fresh.Image(), above), 0);
+        QCOMPARE(pixel_test::DifferingPixels(region, fresh.Image(), above), 0);
         const QImage enlarged = shown.Image().scaled(fresh.Image().size());
-        QVERIFY(paint_test::DifferingPixels(region, enlarged, above) > 0);
+        QVERIFY(pixel_test::DifferingPixels(region, enlarged, above) > 0);
 
         int printedMarks = 0;
         for (int y = 0; y < region.height(); ++y)
             for (int x = 0; x < region.width(); ++x)
                 printedMarks += region.pixel(x, y) == kestavo_colors::Grey;
-        QVERIFY(printedMarks >= paint_test::CountColor(shown, kestavo_colors::Grey));
+        QVERIFY(printedMarks >= pixel_test::CountColor(shown, kestavo_colors::Grey));
     }
 
 private:

@@ -6,11 +6,11 @@
 #include "kestavo/ui/Berech.h"
 #include "kestavo/ui/Szintill.h"
 #include "kestavo/ui/Trickf1.h"
-#include "platform/Accessibility.h"
-#include "platform/HelpWindow.h"
-#include "platform/MainWindowKit.h"
-#include "platform/MdiFrame.h"
-#include "platform/Printing.h"
+#include "Accessibility.h"
+#include "HelpWindow.h"
+#include "MainWindowKit.h"
+#include "MdiFrame.h"
+#include "Printing.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+using namespace kestavo;
 
 using kestavo_test::Find;
 using kestavo_test::MakeForm;

@@ -2,14 +2,14 @@
 // checked mode chosen again, the window placement of "&Initial Positions" and the order of
 // the tick's steps.
 #include "KestavoFormFixture.h"
-#include "PaintTestSupport.h"
+#include "PixelCounts.h"
 #include "kestavo/core/TrajectoryRules.h"
 #include "kestavo/ui/Berech.h"
 #include "kestavo/ui/Graphdar.h"
 #include "kestavo/ui/Polard.h"
 #include "kestavo/ui/Szintill.h"
 #include "kestavo/ui/Trickf1.h"
-#include "platform/MdiFrame.h"
+#include "MdiFrame.h"
 
 #include <QAction>
 #include <QLabel>
@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
+
+using namespace kestavo;
 
 using kestavo_test::Find;
 using kestavo_test::FlushDeletes;
@@ -186,9 +188,9 @@ private slots:
         Switch(*form, Mode::Trajectory);
         const QImage empty = form->Berechnungwindow()->View().Image().copy();
         form->BitBtn4Click();
-        QVERIFY(paint_test::DifferingPixels(form->Berechnungwindow()->View().Image(), empty) > 0);
+        QVERIFY(pixel_test::DifferingPixels(form->Berechnungwindow()->View().Image(), empty) > 0);
         form->BerechnungClick();
-        QCOMPARE(paint_test::DifferingPixels(form->Berechnungwindow()->View().Image(), empty), 0);
+        QCOMPARE(pixel_test::DifferingPixels(form->Berechnungwindow()->View().Image(), empty), 0);
         QVERIFY(form->View().LastAngleText.isEmpty());
         QVERIFY(form->Berechnungwindow()->isMaximized());
     }

@@ -1,7 +1,7 @@
 // Tests of Kestavo's pictures at 2 and 1.5 device pixels per logical pixel: the device image,
 // lines as wide as a logical pixel, texts at the ratio, the features where the picture at 1 has
 // them, and animations that leave no trace.
-#include "PaintTestSupport.h"
+#include "PixelCounts.h"
 #include "kestavo/core/PlotScales.h"
 #include "kestavo/paint/AnimationPicture.h"
 #include "kestavo/paint/DrawnOver.h"
@@ -20,9 +20,11 @@
 #include <tuple>
 #include <vector>
 
+using namespace kestavo;
+
 using namespace kestavo_colors;
-using paint_test::CountColor;
-using paint_test::DifferingPixels;
+using pixel_test::CountColor;
+using pixel_test::DifferingPixels;
 
 namespace {
 

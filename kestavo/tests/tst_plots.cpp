@@ -1,11 +1,11 @@
 // Tests of the polar diagram and the logarithmic graph: the empty table, the full-scale and
 // decade rules on the pixels, the curve and reference points, and tables full to 32 bits.
-#include "PaintTestSupport.h"
+#include "PixelCounts.h"
 #include "kestavo/core/PlotScales.h"
 #include "kestavo/paint/KestavoColors.h"
 #include "kestavo/paint/LogGraph.h"
 #include "kestavo/paint/PolarDiagram.h"
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <QtTest>
 
@@ -13,8 +13,10 @@
 #include <limits>
 #include <numbers>
 
+using namespace kestavo;
+
 using namespace kestavo_colors;
-using paint_test::CountColor;
+using pixel_test::CountColor;
 
 namespace {
 

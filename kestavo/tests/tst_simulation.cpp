@@ -3,7 +3,7 @@
 // scroll bar with its question, the hidden charge, the count limit, and the Data menu's memory
 // banks, comparison and solution.
 #include "KestavoFormFixture.h"
-#include "PaintTestSupport.h"
+#include "PixelCounts.h"
 #include "kestavo/core/MemoryBank.h"
 #include "kestavo/paint/KestavoColors.h"
 #include "kestavo/ui/Daten.h"
@@ -22,11 +22,13 @@
 
 #include <cmath>
 
+using namespace kestavo;
+
 using namespace kestavo_colors;
 using kestavo_test::Find;
 using kestavo_test::MakeForm;
-using paint_test::CountColor;
-using paint_test::DifferingPixels;
+using pixel_test::CountColor;
+using pixel_test::DifferingPixels;
 
 namespace {
 

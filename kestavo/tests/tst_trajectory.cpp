@@ -1,20 +1,23 @@
 // Tests of the trajectory view: axes, ticks and labels at every zoom, the dashed circle, the
 // single run that leaves only its line, the angle texts, the border rule, the family of 21 and
 // pictures too small to draw in.
-#include "PaintTestSupport.h"
+#include "PixelCounts.h"
 #include "kestavo/core/TrajectoryRules.h"
 #include "kestavo/paint/KestavoColors.h"
 #include "kestavo/paint/TrajectoryPicture.h"
-#include "platform/Numbers.h"
+#include "Numbers.h"
+#include "VectorState.h"
 
 #include <QtTest>
 
 #include <cstring>
 #include <vector>
 
+using namespace kestavo;
+
 using namespace kestavo_colors;
-using paint_test::CountColor;
-using paint_test::DifferingPixels;
+using pixel_test::CountColor;
+using pixel_test::DifferingPixels;
 
 namespace {
 
@@ -54,6 +57,7 @@ private slots:
     void borderPointsAreNotDrawn_data();
     void borderPointsAreNotDrawn();
     void familyDrawsTwentyOneAndCopiesClipped();
+    void familyComputesInACleanVectorState();
     void extremeParticlesAtEveryZoom();
     void viewsTooSmallToDrawIn();
 };
@@ -335,6 +339,21 @@ void TrajectoryTest::familyDrawsTwentyOneAndCopiesClipped() {
         for (int x = painted.left(); x <= painted.right(); ++x)
             expected.setPixel(x, y, White);
     QCOMPARE(DifferingPixels(picture.Image(), expected), 0);
+}
+
+// A window that has just painted leaves the upper halves of the vector registers dirty; the
+// trajectories must not be computed in that state, which slows SSE code many times on some
+// processors.
+void TrajectoryTest::familyComputesInACleanVectorState() {
+    if (!platform::UpperHalvesInUse().has_value())
+        QSKIP("the processor does not report the state of the upper halves");
+    View view(800, 600, 1600);
+    std::vector<bool> dirty;
+    platform::LeaveUpperHalvesDirty();
+    DrawAutomaticFamily(view.canvas, view.state, 4.0, 79, TrajectoryPen{},
+                        [&dirty](int) { dirty.push_back(platform::UpperHalvesInUse() != false); });
+    QCOMPARE(dirty.size(), std::size_t{21});
+    QVERIFY(!dirty.front());
 }
 
 // The fastest head-on particle and the slowest ones: every run ends, and every pixel they reach

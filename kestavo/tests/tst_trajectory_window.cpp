@@ -3,11 +3,11 @@
 // its angle texts, status and hints, the family of 21, dragging and right-clicking the source,
 // erasing, resizing and minimizing during a run, and particles at the ends of every range.
 #include "KestavoFormFixture.h"
-#include "PaintTestSupport.h"
+#include "PixelCounts.h"
 #include "kestavo/core/TrajectoryRules.h"
 #include "kestavo/paint/KestavoColors.h"
 #include "kestavo/ui/Berech.h"
-#include "platform/PictureBox.h"
+#include "PictureBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +17,13 @@
 #include <QScrollBar>
 #include <QtTest>
 
+using namespace kestavo;
+
 using namespace kestavo_colors;
 using kestavo_test::Find;
 using kestavo_test::MakeForm;
-using paint_test::CountColor;
-using paint_test::DifferingPixels;
+using pixel_test::CountColor;
+using pixel_test::DifferingPixels;
 
 namespace {
 

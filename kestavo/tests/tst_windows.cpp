@@ -1,7 +1,7 @@
 // Tests of Kestavo's four picture windows on their own: placement, captions, title buttons,
 // the picture that fills the client and follows resizes, clicks and the icon, the set-up's
 // shapes with their hints, the scintillation screen's fixed border and freeing on close.
-#include "PaintTestSupport.h"
+#include "PixelCounts.h"
 #include "kestavo/core/Animation.h"
 #include "kestavo/core/CountingSimulation.h"
 #include "kestavo/paint/AnimationPicture.h"
@@ -10,11 +10,11 @@
 #include "kestavo/paint/PolarDiagram.h"
 #include "kestavo/ui/Graphdar.h"
 #include "kestavo/ui/Polard.h"
-#include "platform/ShapeControl.h"
+#include "ShapeControl.h"
 #include "kestavo/ui/Szintill.h"
 #include "kestavo/ui/Trickf1.h"
-#include "platform/Accessibility.h"
-#include "platform/PictureBox.h"
+#include "Accessibility.h"
+#include "PictureBox.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -24,7 +24,9 @@
 
 #include <functional>
 
-using paint_test::DifferingPixels;
+using namespace kestavo;
+
+using pixel_test::DifferingPixels;
 
 namespace {
 

@@ -1,12 +1,14 @@
 // Tests of the pictures Kestavo draws for its icon and buttons: size and pixel ratio, a clear
 // background, the same drawing at every ratio, and seven glyphs that can be told apart.
-#include "kestavo/ui/KestavoPictures.h"
+#include "kestavo/paint/Glyphs.h"
 
 #include <QImage>
 #include <QtTest>
 
 #include <cmath>
 #include <functional>
+
+using namespace kestavo;
 
 namespace {
 

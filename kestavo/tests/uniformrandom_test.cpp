@@ -5,6 +5,8 @@
 
 #include <vector>
 
+using namespace kestavo;
+
 namespace {
 
 TEST(UniformRandom, FixedSeedRepeatsAndIgnoresTheClock) {

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace kestavo;
+
 namespace {
 
 TEST(Zoom, ReachesOneHundredTo6400AndDisablesAtTheEnds) {

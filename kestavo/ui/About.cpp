@@ -1,7 +1,9 @@
 // About: Kestavo's information box.
 #include "kestavo/ui/About.h"
 
-#include "kestavo/ui/KestavoPictures.h"
+#include "kestavo/paint/Glyphs.h"
+
+namespace kestavo {
 
 TAboutBox::TAboutBox(QWidget* parent)
     : platform::AboutBox(
@@ -18,3 +20,5 @@ TAboutBox::TAboutBox(QWidget* parent)
           parent) {
     setObjectName(QStringLiteral("AboutBox"));
 }
+
+} // namespace kestavo

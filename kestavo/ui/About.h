@@ -1,7 +1,9 @@
 // About: Kestavo's information box.
 #pragma once
 
-#include "platform/AboutBox.h"
+#include "AboutBox.h"
+
+namespace kestavo {
 
 // TAboutBox, "Informations": the program, "Version 1.0", what it shows and the credits, with the
 // program's picture; modal, hidden until opened.
@@ -10,3 +12,5 @@ class TAboutBox : public platform::AboutBox {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 };
+
+} // namespace kestavo

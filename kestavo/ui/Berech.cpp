@@ -4,15 +4,15 @@
 
 #include "kestavo/core/ScatteringPhysics.h"
 #include "kestavo/core/TrajectoryRules.h"
-#include "platform/DeviceRatio.h"
-#include "platform/MainWindowKit.h"
-#include "platform/PictureBox.h"
+#include "MainWindowKit.h"
+#include "PictureBox.h"
 
-#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
+
+namespace kestavo {
 
 namespace {
 
@@ -49,25 +49,33 @@ void TSourceShape::mouseReleaseEvent(QMouseEvent*) {
     emit MouseUp();
 }
 
+namespace {
+
+// A click draws nothing, a resize only announces a new size, and under the icon the view stays
+// as it is (a run in flight goes on drawing into it).
+constexpr platform::PictureRules TrajectoryRules{
+    .close = platform::ChildWindow::CloseAction::Free,
+    .click = platform::ClickRedraw::Never,
+    .resize = platform::ResizeRedraw::NewSizeOnly,
+    .minimized = platform::MinimizedPicture::Untouched,
+};
+
+} // namespace
+
 TBerechnungwindow::TBerechnungwindow(QMdiArea* area, TrajectoryView& view, int mainClientWidth,
                                      int mainClientHeight)
-    : platform::ChildWindow(area, QStringLiteral("Berechnungwindow"), CloseAction::Free),
+    : platform::CanvasChildWindow(area, QStringLiteral("Berechnungwindow"),
+                                  QStringLiteral("Image1"), TrajectoryRules),
       view_(view) {
     setWindowTitle(QStringLiteral("Trajectory"));
     SetTitleButtons(true, true, false);
     platform::SetBackground(Client(), Qt::white);
 
-    image1_ = new platform::PictureBox(&canvas_, Client());
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setAccessibleName(QStringLiteral("Trajectory view"));
-    platform::SetBackground(image1_, Qt::white);
-    // On a screen of another ratio the coordinate system is drawn again at it, as after a
-    // resize.
-    connect(image1_, &platform::PictureBox::DevicePixelRatioChanged, this,
-            [this] { emit ClientResized(); });
-    // A print draws the coordinate system and what was drawn on it since again at its own
-    // pixels.
-    image1_->SetRedrawAt([this](platform::Canvas& target) { DrawAgain(target); });
+    Image1()->setAccessibleName(QStringLiteral("Trajectory view"));
+    platform::SetBackground(Image1(), Qt::white);
+    // The view is drawn at its screen's pixels; a print draws the coordinate system and what
+    // was drawn on it since again at its own.
+    EnableScreenRatio([this](platform::Canvas& target) { DrawAgain(target); });
 
     radioProbe_ = new TSourceShape(Client());
     radioProbe_->move(SourceLeftPx, 0);
@@ -75,21 +83,20 @@ TBerechnungwindow::TBerechnungwindow(QMdiArea* area, TrajectoryView& view, int m
     connect(radioProbe_, &TSourceShape::MouseMove, this, &TBerechnungwindow::Mausbewegen);
     connect(radioProbe_, &TSourceShape::MouseUp, this, &TBerechnungwindow::Maushoch);
 
-    Client()->installEventFilter(this);
+    EnableDrawing();
     SetOuterGeometry(0, 0, mainClientWidth / 2 - 10, mainClientHeight / 2 - 5);
     show();
 }
 
 void TBerechnungwindow::DrawCoordinates(int impactParamFm, int circleRadiusFm, int penWidth) {
     // Taken away before the canvas changes, so no particle image is left in the new picture.
-    RemoveSprite(canvas_, view_);
+    RemoveSprite(Picture(), view_);
     const QSize client = ClientSize();
-    canvas_.SetDevicePixelRatio(image1_->ScreenRatio());
-    canvas_.SetSize(std::max(0, client.width()), std::max(0, client.height()));
+    FitCanvas(std::max(0, client.width()), std::max(0, client.height()));
     drawnWith_ = {view_.ZoomRange, impactParamFm, circleRadiusFm, penWidth};
     drawn_.clear();
     const int sourceTop =
-        DrawCoordinateSystem(canvas_, view_, impactParamFm, circleRadiusFm, penWidth);
+        DrawCoordinateSystem(Picture(), view_, impactParamFm, circleRadiusFm, penWidth);
     radioProbe_->move(SourceLeftPx, sourceTop);
     radioProbe_->show();
     radioProbe_->raise();
@@ -169,11 +176,11 @@ void TBerechnungwindow::PlaceSource(int impactParamFm) {
 }
 
 void TBerechnungwindow::ShowView() {
-    image1_->Refresh();
+    ShowPictureNow();
 }
 
 void TBerechnungwindow::ShowView(const QRegion& area) {
-    image1_->repaint(platform::LogicalAreaOf(area, canvas_.DevicePixelRatio()));
+    ShowPictureNow(area);
 }
 
 void TBerechnungwindow::Mausrunter(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
@@ -196,12 +203,4 @@ void TBerechnungwindow::Maushoch() {
     radioProbe_->unsetCursor();
 }
 
-bool TBerechnungwindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Client() && event->type() == QEvent::Resize) {
-        image1_->setGeometry(Client()->rect());
-        const QSize size = Client()->size();
-        if (!size.isEmpty() && size != QSize(canvas_.LogicalWidth(), canvas_.LogicalHeight()))
-            emit ClientResized();
-    }
-    return platform::ChildWindow::eventFilter(watched, event);
-}
+} // namespace kestavo

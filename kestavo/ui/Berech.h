@@ -3,8 +3,7 @@
 #pragma once
 
 #include "kestavo/paint/TrajectoryPicture.h"
-#include "platform/Canvas.h"
-#include "platform/ChildWindow.h"
+#include "CanvasChildWindow.h"
 
 #include <QWidget>
 
@@ -12,9 +11,7 @@
 
 class QMdiArea;
 
-namespace platform {
-class PictureBox;
-}
+namespace kestavo {
 
 // RadioProbe: the red source, a rounded rectangle of 25 x 9 pixels over the view. It only
 // reports the mouse; the window turns that into a drag or a right-click start.
@@ -43,16 +40,16 @@ protected:
 // client size is announced (ClientResized) for the coordinate system to be drawn anew, and so is
 // a move to a screen of another ratio: the view is drawn at its screen's pixels.
 // The view state (TrajectoryView) is the main window's.
-class TBerechnungwindow : public platform::ChildWindow {
+class TBerechnungwindow : public platform::CanvasChildWindow {
     Q_OBJECT
 public:
     // Left 0, top 0, width mainClientWidth div 2 - 10, height mainClientHeight div 2 - 5.
     TBerechnungwindow(QMdiArea* area, TrajectoryView& view, int mainClientWidth,
                       int mainClientHeight);
 
-    platform::Canvas& View() { return canvas_; }
-    const platform::Canvas& View() const { return canvas_; }
-    platform::PictureBox* Image1() const { return image1_; }
+    platform::Canvas& View() { return Picture(); }
+    const platform::Canvas& View() const { return Picture(); }
+    platform::PictureBox* Image1() const { return PictureControl(); }
     TSourceShape* RadioProbe() const { return radioProbe_; }
 
     // koordinatensystem on the client area: the particle image is taken away first, the canvas
@@ -85,11 +82,12 @@ public slots:
     void Maushoch();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A new client size or screen ratio is announced: the coordinate system is the main
+    // window's to draw.
+    void Redraw() override { emit ClientResized(); }
 
 private:
     TrajectoryView& view_;
-    platform::Canvas canvas_;
     // What the coordinate system was drawn from last, for a print to draw it again.
     struct DrawnWith {
         double zoomRange = 1600;
@@ -109,6 +107,7 @@ private:
     };
     std::vector<DrawnStep> drawn_;
     void DrawAgain(platform::Canvas& target) const;
-    platform::PictureBox* image1_;
     TSourceShape* radioProbe_;
 };
+
+} // namespace kestavo

@@ -2,10 +2,12 @@
 #include "kestavo/ui/Daten.h"
 
 #include "kestavo/core/MemoryBank.h"
-#include "platform/ControlTable.h"
+#include "ControlTable.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+namespace kestavo {
 
 using platform::ControlKind;
 
@@ -49,3 +51,5 @@ void TBtnBottomDlg::SetBank(const QString& label2, const QString& label4) {
     Label2->setText(label2);
     Label4->setText(label4);
 }
+
+} // namespace kestavo

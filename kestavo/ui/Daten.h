@@ -1,10 +1,12 @@
 // Daten: the question before the run is stored into a memory bank that holds data already.
 #pragma once
 
-#include "platform/CentredDialog.h"
+#include "CentredDialog.h"
 
 class QLabel;
 class QPushButton;
+
+namespace kestavo {
 
 // "Daten -> Spektrum 1": which bank, what gets lost, OK and "Abort". exec() is Accepted after OK
 // (or Enter), Rejected after "Abort", Escape or the close box.
@@ -20,3 +22,5 @@ private:
     QLabel* Label4;
     QPushButton* OKBtn;
 };
+
+} // namespace kestavo

@@ -3,15 +3,17 @@
 
 #include "kestavo/core/MemoryBank.h"
 #include "kestavo/ui/Loesng.h"
-#include "platform/ScrollBarKeys.h"
-#include "platform/ControlTable.h"
-#include "platform/Fonts.h"
+#include "ScrollBarKeys.h"
+#include "ControlTable.h"
+#include "Fonts.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+
+namespace kestavo {
 
 using platform::ControlKind;
 
@@ -175,3 +177,5 @@ void Tergebnisdialog::BitBtn1Click() {
     loesung_->ShowSolution(Solve(comparison_, bank1_, bank2_, Guess()));
     loesung_->exec();
 }
+
+} // namespace kestavo

@@ -1,17 +1,20 @@
 // Ergebnis: the result of comparing the two memory banks, and the estimate of a hidden charge.
 #pragma once
 
-#include "platform/CentredDialog.h"
+#include "CentredDialog.h"
 
 #include <QList>
 
-struct ComparisonOutcome;
-struct ComparisonState;
-struct MemoryBank;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+
+namespace kestavo {
+
+struct ComparisonOutcome;
+struct ComparisonState;
+struct MemoryBank;
 class TLoesung;
 
 // "Ergebnis des Speichervergleichs": the explanation, the ratio of the relative hit rates as a
@@ -49,3 +52,5 @@ private:
     QList<QWidget*> estimateBlock_;
     TLoesung* loesung_;
 };
+
+} // namespace kestavo

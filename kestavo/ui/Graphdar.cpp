@@ -5,12 +5,14 @@
 #include "kestavo/core/CountingSimulation.h"
 #include "kestavo/paint/KestavoColors.h"
 #include "kestavo/paint/LogGraph.h"
-#include "platform/Fonts.h"
+#include "Fonts.h"
 
 #include <QLabel>
 #include <QPixmap>
 
 #include <algorithm>
+
+namespace kestavo {
 
 TGraph::TGraph(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int mainClientHeight)
     : platform::CanvasChildWindow(area, QStringLiteral("Graph"), QStringLiteral("Image2")),
@@ -71,3 +73,5 @@ void TGraph::Zeichne() {
         image1_->setPixmap(QPixmap::fromImage(FormulaImage(ratio)));
     ShowPicture();
 }
+
+} // namespace kestavo

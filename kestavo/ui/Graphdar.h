@@ -2,15 +2,18 @@
 // reference measurements of Geiger and Marsden.
 #pragma once
 
-#include "platform/CanvasChildWindow.h"
+#include "CanvasChildWindow.h"
 
 #include <QRgb>
 #include <QString>
 
 #include <cstdint>
 
-struct CountingSimulation;
 class QLabel;
+
+namespace kestavo {
+
+struct CountingSimulation;
 
 // "Graphical Representation (logarith.)": white, minimize and maximize buttons only, freed when
 // closed. Image2 fills the client and shows GraphBitmap; the hidden Image1 holds the formula
@@ -47,3 +50,5 @@ private:
     } fontBefore_;
     QLabel* label1_;
 };
+
+} // namespace kestavo

@@ -2,10 +2,12 @@
 #include "kestavo/ui/Loesng.h"
 
 #include "kestavo/core/MemoryBank.h"
-#include "platform/ControlTable.h"
+#include "ControlTable.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+namespace kestavo {
 
 using platform::ControlKind;
 
@@ -58,3 +60,5 @@ void TLoesung::ShowSolution(const SolutionOutcome& solution) {
     Label3->setText(QString::fromStdString(solution.Label3));
     Label4->setText(QString::fromStdString(solution.Label4));
 }
+
+} // namespace kestavo

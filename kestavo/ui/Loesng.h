@@ -1,10 +1,13 @@
 // Loesng: the solution of the hidden-charge estimate.
 #pragma once
 
-#include "platform/CentredDialog.h"
+#include "CentredDialog.h"
+
+class QLabel;
+
+namespace kestavo {
 
 struct SolutionOutcome;
-class QLabel;
 
 // "Lösung": which bank, "was:", the simulated charge and "Correct!" or "Wrong!" in large
 // letters, and the four hint lines Label5..Label8 when the guess matched the measured ratio.
@@ -21,3 +24,5 @@ private:
     QLabel* Label4;
     QLabel* hintLines_[4];
 };
+
+} // namespace kestavo

@@ -12,25 +12,25 @@
 #include "kestavo/ui/Daten.h"
 #include "kestavo/ui/Ergebnis.h"
 #include "kestavo/ui/Graphdar.h"
-#include "kestavo/ui/KestavoPictures.h"
+#include "kestavo/paint/Glyphs.h"
 #include "kestavo/ui/Loesng.h"
 #include "kestavo/ui/Polard.h"
 #include "kestavo/ui/Szintill.h"
 #include "kestavo/ui/Trickf1.h"
-#include "platform/ControlTable.h"
-#include "platform/DefaultButton.h"
-#include "platform/EditField.h"
-#include "platform/FileDialogs.h"
-#include "platform/Fonts.h"
-#include "platform/HelpViewer.h"
-#include "platform/Hints.h"
-#include "platform/MainWindowKit.h"
-#include "platform/MdiFrame.h"
-#include "platform/PictureBox.h"
-#include "platform/Printing.h"
-#include "platform/SafeFile.h"
-#include "platform/Services.h"
-#include "platform/SpinButton.h"
+#include "ControlTable.h"
+#include "DefaultButton.h"
+#include "EditField.h"
+#include "FileDialogs.h"
+#include "Fonts.h"
+#include "HelpViewer.h"
+#include "Hints.h"
+#include "MainWindowKit.h"
+#include "MdiFrame.h"
+#include "PictureBox.h"
+#include "Printing.h"
+#include "SafeFile.h"
+#include "Services.h"
+#include "SpinButton.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -55,6 +55,8 @@
 #include <QToolButton>
 
 #include <string_view>
+
+namespace kestavo {
 
 namespace {
 
@@ -1263,3 +1265,5 @@ void TKestavoForm::Laden1Click() {
     sim_.LoadingFile = false;
     ShowInformation(DataFileLoadedMessage);
 }
+
+} // namespace kestavo

@@ -33,6 +33,8 @@ class MdiFrame;
 class SpinButton;
 } // namespace platform
 
+namespace kestavo {
+
 class TAboutBox;
 class TBerechnungwindow;
 class TBtnBottomDlg;
@@ -292,3 +294,5 @@ private:
     TBtnBottomDlg* btnBottomDlg_ = nullptr;
     Tergebnisdialog* ergebnisdialog_ = nullptr;
 };
+
+} // namespace kestavo

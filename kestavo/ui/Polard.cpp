@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace kestavo {
+
 TForm1::TForm1(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int mainClientHeight)
     : platform::CanvasChildWindow(area, QStringLiteral("Form1"), QStringLiteral("Image1")),
       sim_(sim), mainClientWidth_(mainClientWidth), mainClientHeight_(mainClientHeight) {
@@ -34,3 +36,5 @@ void TForm1::Formresize() {
     PaintPolarDiagram(Picture(), sim_.HitTable, sim_.MaxHitAngle);
     ShowPicture();
 }
+
+} // namespace kestavo

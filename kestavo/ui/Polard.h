@@ -1,7 +1,9 @@
 // Polard: the polar diagram of the hits per degree around the nucleus.
 #pragma once
 
-#include "platform/CanvasChildWindow.h"
+#include "CanvasChildWindow.h"
+
+namespace kestavo {
 
 struct CountingSimulation;
 
@@ -26,3 +28,5 @@ private:
     int mainClientWidth_;
     int mainClientHeight_;
 };
+
+} // namespace kestavo

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace kestavo {
+
 Tszintillation::Tszintillation(QMdiArea* area, AnimationState& animation, int mainClientWidth,
                                int mainClientHeight)
     : platform::CanvasChildWindow(area, QStringLiteral("szintillation"), QStringLiteral("Image1")),
@@ -83,3 +85,5 @@ void Tszintillation::mouseReleaseEvent(QMouseEvent* event) {
     }
     platform::CanvasChildWindow::mouseReleaseEvent(event);
 }
+
+} // namespace kestavo

@@ -1,7 +1,9 @@
 // Szintill: the scintillation screen seen face-on, where the particles flash.
 #pragma once
 
-#include "platform/CanvasChildWindow.h"
+#include "CanvasChildWindow.h"
+
+namespace kestavo {
 
 struct AnimationState;
 
@@ -36,3 +38,5 @@ private:
     // The left button went down on the border: the drag that follows sizes nothing.
     bool sizingRefused_ = false;
 };
+
+} // namespace kestavo

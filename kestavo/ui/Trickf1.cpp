@@ -5,10 +5,12 @@
 #include "kestavo/paint/AnimationPicture.h"
 #include "kestavo/paint/DrawnOver.h"
 #include "kestavo/paint/KestavoColors.h"
-#include "platform/Hints.h"
-#include "platform/ShapeControl.h"
+#include "Hints.h"
+#include "ShapeControl.h"
 
 #include <algorithm>
+
+namespace kestavo {
 
 namespace {
 
@@ -79,3 +81,5 @@ void TtrickFilmwindow::FormResize() {
     blende1_->setGeometry(shapes.Blende1);
     ShowPicture();
 }
+
+} // namespace kestavo

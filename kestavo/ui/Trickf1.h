@@ -1,12 +1,15 @@
 // Trickf1: the set-up of the experiment, the animated picture of source, foil and screen.
 #pragma once
 
-#include "platform/CanvasChildWindow.h"
+#include "CanvasChildWindow.h"
 
-struct AnimationState;
 namespace platform {
 class ShapeControl;
 }
+
+namespace kestavo {
+
+struct AnimationState;
 
 // "Setup of Experiment: Demonstrativ Scattering": black, minimize and maximize buttons, no close
 // box, freed when closed. Image1 fills the client; the shapes AlphaStrahler, goldfolie, Blende1
@@ -41,3 +44,5 @@ private:
     platform::ShapeControl* goldfolie_;
     platform::ShapeControl* blende1_;
 };
+
+} // namespace kestavo

@@ -1,13 +1,15 @@
 // AtomRules: the derived values and texts of the atom state, and the rules of its controls.
 #include "lumora/core/AtomRules.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
 #include <numbers>
+
+namespace lumora {
 
 namespace {
 
@@ -195,3 +197,5 @@ int OrbitChargeFromText(const std::string& text) {
 int NucleusChargeFromText(const std::string& text) {
     return std::clamp(ReadFieldInt(text), 1, HighestNucleusCharge);
 }
+
+} // namespace lumora

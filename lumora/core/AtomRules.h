@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+namespace lumora {
+
 // Level energy in eV: -mu e^4 Zo^2 Zn^2 / (8 eps0^2 h^2 n^2) / e, computed as
 // q = e Zo Zn / eps0 / h / n, E = -q^2 mu / 8 e, without an intermediate overflow wherever
 // the energy itself is a finite double. n = 0 gives 0 (nothing is shown then).
@@ -70,3 +72,5 @@ constexpr int HighestNucleusCharge = 999;
 // its side.
 int OrbitChargeFromText(const std::string& text);
 int NucleusChargeFromText(const std::string& text);
+
+} // namespace lumora

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace lumora {
+
 void AtomState::SetAllRedrawFlags() {
     RedrawDotIntensity = RedrawColored = RedrawRadial = Redraw3D = RedrawSpherical =
         RedrawFormula = true;
@@ -24,3 +26,5 @@ QuantumNumbers DrawableQuantumNumbers(const AtomState& state) {
     const int m = std::clamp(state.QuantumM, -l, l);
     return {n, l, m};
 }
+
+} // namespace lumora

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace lumora {
+
 struct AtomState {
     // Quantum numbers. After a committed entry 1 <= n <= 20, 0 <= l <= n-1, -l <= m <= l;
     // while a field is being typed into they hold whatever the text reads as.
@@ -71,3 +73,5 @@ struct QuantumNumbers {
     int m;
 };
 QuantumNumbers DrawableQuantumNumbers(const AtomState& state);
+
+} // namespace lumora

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace lumora {
+
 namespace {
 
 // Inputs no picture would ever pass (a half-typed quantum number, a radius far outside every
@@ -240,3 +242,5 @@ void RadialFunctions(int n, int l, const double* rho, double* out, int count) {
 void AngularFunctions(int l, int m, const double* x, double* out, int count) {
     AngularFunctions(VectorBuild::Avx2, l, m, x, out, count);
 }
+
+} // namespace lumora

@@ -1,6 +1,8 @@
 // Formeln: the unnormalised radial and angular factors of the hydrogen-like eigenfunctions.
 #pragma once
 
+namespace lumora {
+
 // x to the power y. Whole exponents by repeated squaring (any base, Power(x, 0) = 1);
 // fractional exponents as exp(y ln x), with 0 for a base that is not positive.
 double Power(double x, double y);
@@ -29,3 +31,5 @@ enum class VectorBuild { Baseline, Avx2 };
 bool HasVectorBuild(VectorBuild build);
 void RadialFunctions(VectorBuild build, int n, int l, const double* rho, double* out, int count);
 void AngularFunctions(VectorBuild build, int l, int m, const double* x, double* out, int count);
+
+} // namespace lumora

@@ -3,12 +3,14 @@
 #include "lumora/core/PictureRules.h"
 
 #include "lumora/core/Formeln.h"
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+namespace lumora {
 
 namespace {
 
@@ -314,3 +316,5 @@ int ExpectationMarkerLeft(double pixelsPerUnit, double expectation) {
 int HorizonLastColumn(int usedWidth, int halfHeight) {
     return std::max(2000, usedWidth - 5 + halfHeight);
 }
+
+} // namespace lumora

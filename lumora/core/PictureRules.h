@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace lumora {
+
 // Step between axis ticks of the dot and colour pictures for CoordSizeIndex I (clamped 0..399).
 int AxisTickStep(int coordSizeIndex);
 // x of the labels beside the vertical axis: 1, or 0 for the two largest steps.
@@ -168,3 +170,5 @@ inline int TruncToScreen(double value) {
 // Columns -10 .. last of the 3-D horizon: at least up to 2000, and up to the widest column
 // W - 5 + hh that a surface of used width W and half-height hh reaches.
 int HorizonLastColumn(int usedWidth, int halfHeight);
+
+} // namespace lumora

@@ -1,6 +1,8 @@
 // Random: the process-wide pseudo-random generator of Lumora, never seeded from the clock.
 #include "lumora/core/Random.h"
 
+namespace lumora {
+
 PseudoRandom& LumoraRandom() {
     static PseudoRandom generator;
     return generator;
@@ -23,3 +25,5 @@ void PseudoRandom::Skip(std::uint64_t draws) {
     }
     state_ = state_ * totalMultiplier + totalIncrement;
 }
+
+} // namespace lumora

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace lumora {
+
 // 32-bit linear congruential generator (x := 134775813 x + 1 mod 2^32), uniform in [0, 1).
 // It starts from seed 0 in every run, so the same actions give the same dot patterns.
 class PseudoRandom {
@@ -26,3 +28,5 @@ private:
 };
 
 PseudoRandom& LumoraRandom();
+
+} // namespace lumora

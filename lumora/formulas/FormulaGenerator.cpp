@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+using namespace lumora;
+
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc != 2) {

@@ -14,6 +14,8 @@ static void InitFormulaResources() {
     Q_INIT_RESOURCE(formula_pictures);
 }
 
+namespace lumora {
+
 namespace {
 
 const FormulaEntry* EntryNamed(const QString& name) {
@@ -54,3 +56,5 @@ QString FormulaPictureName(int n, int l, int m) {
     if (m >= 0) return name + digit(m);
     return name + QLatin1Char('m') + digit(-m);
 }
+
+} // namespace lumora

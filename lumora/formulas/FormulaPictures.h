@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+namespace lumora {
+
 // The picture named like "FORMEL21M1", found without regard to case ("Formel21m1" finds it).
 // A null image when there is no picture of that name.
 QImage LoadFormulaPicture(const QString& name);
@@ -16,3 +18,5 @@ QImage FormulaPictureAt(const QString& name, double ratio);
 // "Formel" + digit(n) + digit(l) + digit(m), or "m" + digit(|m|) for negative m, where digit(k)
 // is the character with code 48 + k.
 QString FormulaPictureName(int n, int l, int m);
+
+} // namespace lumora

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+namespace lumora {
+
 namespace {
 
 const QString kFamily = QStringLiteral("Liberation Serif");
@@ -518,3 +520,5 @@ bool FormulaFontInstalled(QString* used) {
     if (used) *used = family;
     return family == kFamily;
 }
+
+} // namespace lumora

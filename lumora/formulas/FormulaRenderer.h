@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+namespace lumora {
+
 // The formula of `e`, black on white in one bit per pixel, on a picture of widthPx x heightPx
 // logical pixels drawn at `ratio` device pixels per logical pixel (its devicePixelRatio), with
 // the largest letters that fit it at ratio 1. A null image when even the smallest readable
@@ -15,3 +17,5 @@ QImage RenderFormulaPicture(const FormulaEntry& e, double ratio = 1.0);
 
 // True when the formulas' font is installed; `used` gets the family drawn with instead.
 bool FormulaFontInstalled(QString* used = nullptr);
+
+} // namespace lumora

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <string>
 
+namespace lumora {
+
 // psi(n,l,m) = N a0^(a0PowerTimesTwo/2) P(r/a0) exp(-r/(expDenominator a0))
 //              sin^sinPower(theta) Q(cos theta) exp(i m phi)
 // with the normalisation factor N = coefNumerator sqrt(coefNumeratorRoot)
@@ -78,3 +80,5 @@ inline std::string FormulaResourceName(const FormulaEntry& e) {
     name += char('0' + (e.m < 0 ? -e.m : e.m));
     return name;
 }
+
+} // namespace lumora

@@ -5,10 +5,13 @@
 #include "lumora/paint/DotIntensity.h"
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
-#include "platform/PixelWriter.h"
+#include "PixelWriter.h"
+#include "VectorState.h"
 
 #include <cstdint>
 #include <vector>
+
+namespace lumora {
 
 const std::array<QRgb, 14>& ColorScaleTable() {
     static const std::array<QRgb, 14> table{
@@ -20,6 +23,7 @@ const std::array<QRgb, 14>& ColorScaleTable() {
 }
 
 void PaintColored(platform::Canvas& canvas, AtomState& state, int pictureHeight) {
+    platform::CleanVectorState();
     BlackPenAndBrush(canvas);
     // One point per device pixel, as the dot picture.
     const int w = canvas.Width();
@@ -80,3 +84,5 @@ void PaintColored(platform::Canvas& canvas, AtomState& state, int pictureHeight)
     }
     PaintAxisFrame(canvas, state, pictureHeight);
 }
+
+} // namespace lumora

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "lumora/core/AtomState.h"
-#include "platform/Canvas.h"
+#include "Canvas.h"
 
 #include <QRgb>
 
 #include <array>
+
+namespace lumora {
 
 // ColorScaleTable: the 14 colours by index (0 black ... 9-11 maroon, 12-13 white).
 const std::array<QRgb, 14>& ColorScaleTable();
@@ -15,3 +17,5 @@ const std::array<QRgb, 14>& ColorScaleTable();
 // ColoredImageHeight), axis frame included, one point per device pixel at the canvas's ratio.
 // Writes state.PixelsPerUnit (the logical scale).
 void PaintColored(platform::Canvas& canvas, AtomState& state, int pictureHeight);
+
+} // namespace lumora

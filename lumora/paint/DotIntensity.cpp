@@ -4,13 +4,16 @@
 #include "lumora/core/PictureRules.h"
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
-#include "platform/PixelWriter.h"
+#include "PixelWriter.h"
+#include "VectorState.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
+
+namespace lumora {
 
 using namespace picture_colors;
 
@@ -26,6 +29,7 @@ void ClearBlack(platform::Canvas& canvas) {
 }
 
 void PaintDotIntensity(platform::Canvas& canvas, AtomState& state, PseudoRandom& random) {
+    platform::CleanVectorState();
     BlackPenAndBrush(canvas);
     // One point per device pixel: w, h and the scale s in device pixels, the documented scale of
     // the logical picture times the ratio.
@@ -173,3 +177,5 @@ void PaintAxisFrame(platform::Canvas& canvas, const AtomState& state, int pictur
     canvas.TextOut(w - px(30), h - px(32), unit);
     canvas.TextOut(unitAtTop.x(), unitAtTop.y(), unit);
 }
+
+} // namespace lumora

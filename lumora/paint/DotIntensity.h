@@ -3,7 +3,9 @@
 
 #include "lumora/core/AtomState.h"
 #include "lumora/core/Random.h"
-#include "platform/Canvas.h"
+#include "Canvas.h"
+
+namespace lumora {
 
 // Fills the whole canvas black (pen and brush black), the clearing of the dot and colour windows.
 void ClearBlack(platform::Canvas& canvas);
@@ -22,3 +24,5 @@ void PaintDotIntensity(platform::Canvas& canvas, AtomState& state, PseudoRandom&
 // `pictureHeight` logical rows (the canvas height for the dots, the picture height for the colour
 // map), scale state.PixelsPerUnit, at the canvas's ratio.
 void PaintAxisFrame(platform::Canvas& canvas, const AtomState& state, int pictureHeight);
+
+} // namespace lumora

@@ -1,14 +1,16 @@
 // ParallelBands: splits a loop over independent items into bands on the program's worker pool.
 #include "lumora/paint/ParallelBands.h"
 
-#include "platform/PixelWriter.h"
-#include "platform/WorkerPool.h"
+#include "PixelWriter.h"
+#include "WorkerPool.h"
 
 #include <algorithm>
 #include <atomic>
 #include <exception>
 #include <memory>
 #include <mutex>
+
+namespace lumora {
 
 namespace {
 
@@ -104,3 +106,5 @@ int ItemsPerBand(long long pointsPerItem) {
     return static_cast<int>(
         std::max<long long>(1, (MinPointsPerBand + pointsPerItem - 1) / pointsPerItem));
 }
+
+} // namespace lumora

@@ -1,11 +1,13 @@
 // ParallelBands: splits a loop over independent items into bands on the program's worker pool.
 #pragma once
 
-#include "platform/Canvas.h"
+#include "Canvas.h"
 
 #include <QRgb>
 
 #include <functional>
+
+namespace lumora {
 
 // Points of |psi|^2 a band should hold at least, so that handing it to a thread costs little
 // against computing it; a picture with fewer than two bands' worth stays on the calling thread.
@@ -34,3 +36,5 @@ void FillInBands(platform::Canvas& canvas, QRgb color);
 // Items per band for items of `pointsPerItem` points each, so that a band holds at least
 // MinPointsPerBand points.
 int ItemsPerBand(long long pointsPerItem);
+
+} // namespace lumora

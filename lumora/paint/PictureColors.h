@@ -3,6 +3,8 @@
 
 #include <QRgb>
 
+namespace lumora {
+
 namespace picture_colors {
 
 constexpr QRgb Black = 0xff000000u;
@@ -13,3 +15,5 @@ constexpr QRgb Blue = 0xff0000ffu;
 constexpr QRgb Silver = 0xffc0c0c0u;
 
 } // namespace picture_colors
+
+} // namespace lumora

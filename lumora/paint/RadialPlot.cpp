@@ -5,10 +5,13 @@
 #include "lumora/core/PictureRules.h"
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
-#include "platform/PixelWriter.h"
+#include "PixelWriter.h"
+#include "VectorState.h"
 
 #include <cmath>
 #include <vector>
+
+namespace lumora {
 
 using namespace picture_colors;
 
@@ -63,6 +66,7 @@ void ClearWhite(platform::Canvas& canvas) {
 }
 
 ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, RadialMode mode) {
+    platform::CleanVectorState();
     ExpectationMarker marker;
     ClearWhite(canvas);
     // The curve has one value per device column at the documented scale times the ratio; the
@@ -139,3 +143,5 @@ ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, Radial
         PaintRadialAxes(canvas, state, h - px(18), false);
     return marker;
 }
+
+} // namespace lumora

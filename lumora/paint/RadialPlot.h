@@ -2,9 +2,11 @@
 #pragma once
 
 #include "lumora/core/AtomState.h"
-#include "platform/Canvas.h"
+#include "Canvas.h"
 
 #include <QString>
+
+namespace lumora {
 
 enum class RadialMode { R = 0, RSquared = 1, RTimesRSquared = 2 };
 
@@ -25,3 +27,5 @@ void ClearWhite(platform::Canvas& canvas);
 // the canvas's ratio; the marker in logical pixels of the window. Writes state.PixelsPerUnit (the
 // logical scale) and state.RadialSampleStep. A canvas of width 0 draws nothing.
 ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, RadialMode mode);
+
+} // namespace lumora

@@ -5,14 +5,17 @@
 #include "lumora/core/PictureRules.h"
 #include "lumora/paint/PictureColors.h"
 #include "lumora/paint/RadialPlot.h"
-#include "platform/Numbers.h"
-#include "platform/PixelWriter.h"
+#include "Numbers.h"
+#include "PixelWriter.h"
+#include "VectorState.h"
 
 #include <QString>
 
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+namespace lumora {
 
 using namespace picture_colors;
 
@@ -25,6 +28,7 @@ int Round(double value) {
 } // namespace
 
 void PaintSpherical(platform::Canvas& canvas, const AtomState& state) {
+    platform::CleanVectorState();
     ClearWhite(canvas);
     // Device pixels, with the documented offsets through Px.
     const auto px = [&canvas](int logical) { return canvas.Px(logical); };
@@ -90,3 +94,5 @@ void PaintSpherical(platform::Canvas& canvas, const AtomState& state) {
             pen.LineTo(x, y);
     }
 }
+
+} // namespace lumora

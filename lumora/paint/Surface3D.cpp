@@ -5,12 +5,15 @@
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
 #include "lumora/paint/RadialPlot.h"
-#include "platform/PixelWriter.h"
+#include "PixelWriter.h"
+#include "VectorState.h"
 
 #include <QString>
 
 #include <climits>
 #include <vector>
+
+namespace lumora {
 
 using namespace picture_colors;
 
@@ -64,6 +67,7 @@ void PaintSurfaceAxes(platform::Canvas& canvas) {
 } // namespace
 
 void Paint3D(platform::Canvas& canvas, AtomState& state) {
+    platform::CleanVectorState();
     ClearWhite(canvas);
     // Device pixels: one point per device column, the documented scale times the ratio, and the
     // documented distances (row spacing, margins, the width cap) through Px, so that the rows
@@ -156,3 +160,5 @@ void Paint3D(platform::Canvas& canvas, AtomState& state) {
     ForEachBandInOrder(static_cast<int>(planeRows.size()), ItemsPerBand(points), computeRows,
                        drawRows);
 }
+
+} // namespace lumora

@@ -2,9 +2,13 @@
 #pragma once
 
 #include "lumora/core/AtomState.h"
-#include "platform/Canvas.h"
+#include "Canvas.h"
+
+namespace lumora {
 
 // Axes and labels, then the surface rows from the front to the back, on the whole canvas at its
 // ratio (one point per device column). Writes state.PixelsPerUnit (the logical scale). Leaves the
 // pen as the drawing ends (the window's resize fill uses it).
 void Paint3D(platform::Canvas& canvas, AtomState& state);
+
+} // namespace lumora

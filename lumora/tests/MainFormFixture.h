@@ -2,7 +2,7 @@
 #pragma once
 
 #include "lumora/ui/MainForm.h"
-#include "platform/Services.h"
+#include "Services.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -10,6 +10,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace lumora;
 
 namespace main_form_test {
 

@@ -3,12 +3,15 @@
 
 #include "lumora/core/AtomState.h"
 #include "lumora/paint/PictureColors.h"
+#include "PixelCounts.h"
 
 #include <QImage>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
+
+using namespace lumora;
 
 namespace picture_test {
 
@@ -29,15 +32,7 @@ inline double Square(double x) {
     return x * x;
 }
 
-// Number of pixels in which two pictures of the same size differ; -1 for different sizes.
-inline int DifferingPixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return -1;
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    return count;
-}
+using pixel_test::DifferingPixels;
 
 // The maximum searches of the pictures written out plainly: R^2 from r by 0.01 while
 // r <= rEnd, and P(cos theta)^2 from 0 by 0.03 while theta <= 3.5.

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace lumora;
+
 namespace {
 
 // Masses are compared to the digits the particle dialogs show (five significant digits).

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+using namespace lumora;
+
 namespace {
 
 // Two doubles are the same value when their bits agree (this also tells 0 from -0).

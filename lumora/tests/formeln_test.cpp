@@ -9,6 +9,8 @@
 #include <limits>
 #include <vector>
 
+using namespace lumora;
+
 namespace {
 
 // Relative agreement of two double evaluations of the same polynomial expression.

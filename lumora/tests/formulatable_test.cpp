@@ -12,6 +12,8 @@
 #include <string>
 #include <tuple>
 
+using namespace lumora;
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QTest>
 
+using namespace lumora;
+
 class TestFormulaPictures : public QObject {
     Q_OBJECT
 

@@ -12,6 +12,8 @@
 #include <climits>
 #include <memory>
 
+using namespace lumora;
+
 namespace {
 
 struct Quantum {

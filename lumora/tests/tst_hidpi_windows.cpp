@@ -13,9 +13,9 @@
 #include "lumora/ui/Pktdi.h"
 #include "lumora/ui/Psifkt.h"
 #include "lumora/ui/Radial.h"
-#include "platform/DeviceRatio.h"
-#include "platform/MainWindowKit.h"
-#include "platform/PictureBox.h"
+#include "DeviceRatio.h"
+#include "MainWindowKit.h"
+#include "PictureBox.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -24,6 +24,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace lumora;
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "lumora/ui/Farbend.h"
 #include "lumora/ui/Pktdi.h"
 #include "lumora/ui/Radial.h"
-#include "platform/FocusRing.h"
-#include "platform/PictureBox.h"
-#include "platform/Printing.h"
-#include "platform/Services.h"
+#include "FocusRing.h"
+#include "PictureBox.h"
+#include "Printing.h"
+#include "Services.h"
 
 #include <QAction>
 #include <QLabel>
@@ -25,6 +25,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace lumora;
 
 namespace {
 

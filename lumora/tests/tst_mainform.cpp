@@ -6,8 +6,8 @@
 #include "lumora/ui/PictureWindow.h"
 #include "lumora/ui/Pktdi.h"
 #include "lumora/ui/Radial.h"
-#include "platform/Printing.h"
-#include "platform/Services.h"
+#include "Printing.h"
+#include "Services.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,6 +30,8 @@
 
 #include <memory>
 #include <stdexcept>
+
+using namespace lumora;
 
 namespace {
 

@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace lumora;
+
 namespace {
 std::unique_ptr<TMainForm> MakeForm() {
     auto form = std::make_unique<TMainForm>();

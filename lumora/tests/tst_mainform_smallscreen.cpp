@@ -9,6 +9,8 @@
 
 #include <memory>
 
+using namespace lumora;
+
 class TestMainFormSmallScreen : public QObject {
     Q_OBJECT
 private slots:

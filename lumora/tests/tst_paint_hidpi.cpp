@@ -7,7 +7,7 @@
 #include "lumora/paint/RadialPlot.h"
 #include "lumora/paint/SphericalPlot.h"
 #include "lumora/paint/Surface3D.h"
-#include "platform/tests/RatioTestSupport.h"
+#include "RatioTestSupport.h"
 
 #include <QtTest>
 
@@ -15,6 +15,8 @@
 #include <functional>
 #include <tuple>
 #include <vector>
+
+using namespace lumora;
 
 namespace {
 

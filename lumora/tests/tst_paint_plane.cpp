@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <numbers>
 
+using namespace lumora;
+
 namespace {
 
 using namespace picture_test;

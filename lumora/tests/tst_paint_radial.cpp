@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace lumora;
+
 namespace {
 
 using namespace picture_test;

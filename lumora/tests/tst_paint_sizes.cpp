@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+using namespace lumora;
+
 namespace {
 
 bool Filled(const platform::Canvas& canvas, QRgb color) {

@@ -3,7 +3,7 @@
 #include "lumora/core/Formeln.h"
 #include "lumora/paint/SphericalPlot.h"
 #include "lumora/paint/Surface3D.h"
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <QtTest>
 
@@ -11,6 +11,8 @@
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+using namespace lumora;
 
 namespace {
 

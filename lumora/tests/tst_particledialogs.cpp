@@ -17,6 +17,8 @@
 
 #include <memory>
 
+using namespace lumora;
+
 namespace {
 
 // 1 keV/c^2 in kg with the program's elementary charge: 1e3 * 1.602189e-19 / 299792458^2.

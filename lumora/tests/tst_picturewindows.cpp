@@ -5,13 +5,15 @@
 #include "lumora/ui/Kugel.h"
 #include "lumora/ui/Pktdi.h"
 #include "lumora/ui/Radial.h"
-#include "platform/Hints.h"
-#include "platform/PictureBox.h"
+#include "Hints.h"
+#include "PictureBox.h"
 
 #include <QMdiArea>
 #include <QtTest>
 
 #include <memory>
+
+using namespace lumora;
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "lumora/ui/MainForm.h"
 #include "lumora/ui/PictureWindow.h"
 #include "lumora/ui/Teilchen.h"
-#include "platform/EditField.h"
-#include "platform/PictureBox.h"
-#include "platform/Services.h"
+#include "EditField.h"
+#include "PictureBox.h"
+#include "Services.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -27,6 +27,8 @@
 #include <cmath>
 #include <memory>
 #include <random>
+
+using namespace lumora;
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "lumora/ui/Psifkt.h"
 #include "lumora/ui/Teilche2.h"
 #include "lumora/ui/Teilchen.h"
-#include "platform/Accessibility.h"
-#include "platform/Services.h"
+#include "Accessibility.h"
+#include "Services.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +15,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace lumora;
 
 namespace {
 

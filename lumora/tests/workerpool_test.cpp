@@ -1,6 +1,6 @@
 // Tests of the worker pool and of the bands the pictures split their loops into.
 #include "lumora/paint/ParallelBands.h"
-#include "platform/WorkerPool.h"
+#include "WorkerPool.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+using namespace lumora;
 
 namespace {
 

@@ -1,11 +1,13 @@
 // About: Lumora's information box and the atom picture of the program.
 #include "lumora/ui/About.h"
 
-#include "platform/DrawnIcon.h"
+#include "DrawnIcon.h"
 
 #include <QPainter>
 
 #include <algorithm>
+
+namespace lumora {
 
 void PaintLumoraAtom(QPainter& painter, const QRectF& box) {
     // Every length in units of the box, so the picture keeps its look at any size and ratio.
@@ -63,3 +65,5 @@ platform::AboutInfo LumoraInfo() {
 TAboutBox::TAboutBox(QWidget* parent) : platform::AboutBox(LumoraInfo(), parent) {
     setObjectName(QStringLiteral("AboutBox"));
 }
+
+} // namespace lumora

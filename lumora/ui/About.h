@@ -1,12 +1,14 @@
 // About: Lumora's information box and the atom picture of the program.
 #pragma once
 
-#include "platform/AboutBox.h"
+#include "AboutBox.h"
 
 #include <QIcon>
 #include <QRectF>
 
 class QPainter;
+
+namespace lumora {
 
 // An atom: a nucleus with three orbits, filling the square `box` of a painter.
 void PaintLumoraAtom(QPainter& painter, const QRectF& box);
@@ -20,3 +22,5 @@ class TAboutBox : public platform::AboutBox {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 };
+
+} // namespace lumora

@@ -5,7 +5,9 @@
 #include "lumora/paint/RadialPlot.h"
 #include "lumora/paint/Surface3D.h"
 #include "lumora/ui/ScreenArea.h"
-#include "platform/PictureBox.h"
+#include "PictureBox.h"
+
+namespace lumora {
 
 TForm2::TForm2(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form2"), 2) {
@@ -23,36 +25,38 @@ void TForm2::FormCreate() {
 void TForm2::FormResize() {
     FitPicture(ClientSize().width(), ClientSize().height());
     // Filled with whatever pen and brush the last drawing left; the next drawing clears it.
-    canvas_.Rectangle(0, 0, canvas_.Px(width()), canvas_.Px(height()));
+    Picture().Rectangle(0, 0, Picture().Px(width()), Picture().Px(height()));
     Shows(ClearWhite);
     UpdateMaximizedView();
     state_.Redraw3D = true;
 }
 
 void TForm2::FormLeer() {
-    canvas_.SetPenColor(qRgb(255, 255, 255));
-    canvas_.SetBrushColor(qRgb(255, 255, 255));
-    canvas_.SetPenStyle(platform::PenStyle::Solid);
-    canvas_.SetPenMode(platform::PenMode::Copy);
-    canvas_.SetBrushStyle(platform::BrushStyle::Solid);
-    canvas_.Rectangle(0, 0, canvas_.Px(width()), canvas_.Px(height()));
+    Picture().SetPenColor(qRgb(255, 255, 255));
+    Picture().SetBrushColor(qRgb(255, 255, 255));
+    Picture().SetPenStyle(platform::PenStyle::Solid);
+    Picture().SetPenMode(platform::PenMode::Copy);
+    Picture().SetBrushStyle(platform::BrushStyle::Solid);
+    Picture().Rectangle(0, 0, Picture().Px(width()), Picture().Px(height()));
     Shows(ClearWhite);
-    Image1()->update();
+    ShowPicture();
 }
 
 void TForm2::FormPaint() {
     if (!MayDraw()) return;
     RunDrawHook();
     // The picture clears itself first (FormLeer), so it is not cleared twice here.
-    Paint3D(canvas_, state_);
+    Paint3D(Picture(), state_);
     Shows([drawn = state_](platform::Canvas& target) {
         AtomState state = drawn;
         Paint3D(target, state);
     });
-    Image1()->Refresh();
+    ShowPictureNow();
 }
 
 void TForm2::showEvent(QShowEvent* event) {
     PictureWindow::showEvent(event);
     FormResize();
 }
+
+} // namespace lumora

@@ -3,6 +3,8 @@
 
 #include "lumora/ui/PictureWindow.h"
 
+namespace lumora {
+
 // TForm2, window number 2, redraw flag Redraw3D.
 class TForm2 : public PictureWindow {
     Q_OBJECT
@@ -18,3 +20,5 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace lumora

@@ -5,14 +5,16 @@
 #include "lumora/paint/Colored.h"
 #include "lumora/paint/DotIntensity.h"
 #include "lumora/ui/ScreenArea.h"
-#include "platform/Fonts.h"
-#include "platform/Hints.h"
-#include "platform/PictureBox.h"
+#include "Fonts.h"
+#include "Hints.h"
+#include "PictureBox.h"
 
 #include <QFrame>
 #include <QLabel>
 
 #include <algorithm>
+
+namespace lumora {
 
 namespace {
 struct ScaleBox {
@@ -89,8 +91,8 @@ void TForm3::FormCreate() {
     const int screenWidth = LayoutArea().width();
     const int usable = state_.UsableScreenHeight;
     SetOuterGeometry(screenWidth / 3, 0, screenWidth / 3 - 5, (usable / 3) * 2 - 5);
-    canvas_.SetFontName(QStringLiteral("Arial"));
-    canvas_.SetFontSize(8);
+    Picture().SetFontName(QStringLiteral("Arial"));
+    Picture().SetFontSize(8);
     state_.ColoredImageHeight = std::max(0, ClientSize().height() - PanelHeight);
 }
 
@@ -105,25 +107,27 @@ void TForm3::FormResize() {
     state_.ColoredImageHeight = std::max(0, ClientSize().height() - PanelHeight);
     FitPicture(ClientSize().width(), state_.ColoredImageHeight);
     FormLeer();
-    Image1()->update();
+    ShowPicture();
     state_.RedrawColored = true;
     UpdateMaximizedView();
 }
 
 void TForm3::FormLeer() {
-    ClearBlack(canvas_);
+    ClearBlack(Picture());
     Shows(ClearBlack);
-    Image1()->update();
+    ShowPicture();
 }
 
 void TForm3::FormPaint() {
     if (!MayDraw()) return;
     RunDrawHook();
     // The picture clears itself first (FormLeer), so it is not cleared twice here.
-    PaintColored(canvas_, state_, state_.ColoredImageHeight);
+    PaintColored(Picture(), state_, state_.ColoredImageHeight);
     Shows([drawn = state_](platform::Canvas& target) {
         AtomState state = drawn;
         PaintColored(target, state, state.ColoredImageHeight);
     });
-    Image1()->Refresh();
+    ShowPictureNow();
 }
+
+} // namespace lumora

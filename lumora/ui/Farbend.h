@@ -5,6 +5,8 @@
 
 class QFrame;
 
+namespace lumora {
+
 // TForm3, window number 3, redraw flag RedrawColored. The picture covers the client area above
 // Panel1, the 27 px colour scale at the bottom.
 class TForm3 : public PictureWindow {
@@ -27,3 +29,5 @@ private:
     void BuildColorScale();
     QFrame* panel1_;
 };
+
+} // namespace lumora

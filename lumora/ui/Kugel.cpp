@@ -6,7 +6,9 @@
 #include "lumora/paint/RadialPlot.h"
 #include "lumora/paint/SphericalPlot.h"
 #include "lumora/ui/ScreenArea.h"
-#include "platform/PictureBox.h"
+#include "PictureBox.h"
+
+namespace lumora {
 
 TForm6::TForm6(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form6"), 6) {
@@ -24,15 +26,15 @@ void TForm6::FormCreate() {
 
 void TForm6::FormResize() {
     FitPicture(ClientSize().width(), ClientSize().height());
-    Image1()->update();
+    ShowPicture();
     UpdateMaximizedView();
     state_.RedrawSpherical = true;
 }
 
 void TForm6::FormLeer() {
-    ClearWhite(canvas_);
+    ClearWhite(Picture());
     Shows(ClearWhite);
-    Image1()->update();
+    ShowPicture();
 }
 
 void TForm6::FormLeer2() {
@@ -48,7 +50,9 @@ void TForm6::FormPaint() {
     if (!MayDraw()) return;
     RunDrawHook();
     // The picture clears itself first (FormLeer), so it is not cleared twice here.
-    PaintSpherical(canvas_, state_);
+    PaintSpherical(Picture(), state_);
     Shows([drawn = state_](platform::Canvas& target) { PaintSpherical(target, drawn); });
-    Image1()->Refresh();
+    ShowPictureNow();
 }
+
+} // namespace lumora

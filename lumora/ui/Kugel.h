@@ -3,6 +3,8 @@
 
 #include "lumora/ui/PictureWindow.h"
 
+namespace lumora {
+
 // TForm6, window number 6, redraw flag RedrawSpherical.
 class TForm6 : public PictureWindow {
     Q_OBJECT
@@ -16,3 +18,5 @@ public slots:
     void FormLeer2();
     void FormPaint();
 };
+
+} // namespace lumora

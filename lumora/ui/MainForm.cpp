@@ -12,18 +12,18 @@
 #include "lumora/ui/ScreenArea.h"
 #include "lumora/ui/Teilche2.h"
 #include "lumora/ui/Teilchen.h"
-#include "platform/DefaultButton.h"
-#include "platform/EditField.h"
-#include "platform/Fonts.h"
-#include "platform/HelpViewer.h"
-#include "platform/Hints.h"
-#include "platform/MainWindowKit.h"
-#include "platform/MdiFrame.h"
-#include "platform/Numbers.h"
-#include "platform/Printing.h"
-#include "platform/ScrollBarKeys.h"
-#include "platform/Services.h"
-#include "platform/SpinButton.h"
+#include "DefaultButton.h"
+#include "EditField.h"
+#include "Fonts.h"
+#include "HelpViewer.h"
+#include "Hints.h"
+#include "MainWindowKit.h"
+#include "MdiFrame.h"
+#include "Numbers.h"
+#include "Printing.h"
+#include "ScrollBarKeys.h"
+#include "Services.h"
+#include "SpinButton.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -46,6 +46,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+
+namespace lumora {
 
 namespace {
 
@@ -938,3 +940,5 @@ void TMainForm::Quantenmechanik1Click() {
 void TMainForm::HelpAboutItemClick() {
     if (aboutBox_) platform::ExecDialog(aboutBox_);
 }
+
+} // namespace lumora

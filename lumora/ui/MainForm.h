@@ -29,6 +29,8 @@ class DefaultButton;
 class MdiFrame;
 } // namespace platform
 
+namespace lumora {
+
 class TForm1;
 class TForm2;
 class TForm3;
@@ -202,3 +204,5 @@ private:
     TKernteilchenDlg* nucleusDialog_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
 };
+
+} // namespace lumora

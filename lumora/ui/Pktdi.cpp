@@ -5,7 +5,9 @@
 #include "lumora/core/Random.h"
 #include "lumora/paint/DotIntensity.h"
 #include "lumora/ui/ScreenArea.h"
-#include "platform/PictureBox.h"
+#include "PictureBox.h"
+
+namespace lumora {
 
 TForm1::TForm1(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form1"), 1) {
@@ -18,22 +20,22 @@ void TForm1::FormCreate() {
     const int screenWidth = LayoutArea().width();
     const int usable = state_.UsableScreenHeight;
     SetOuterGeometry(0, 0, screenWidth / 3 - 5, (usable / 3) * 2 - 5);
-    canvas_.SetFontName(QStringLiteral("Arial"));
-    canvas_.SetFontSize(8);
+    Picture().SetFontName(QStringLiteral("Arial"));
+    Picture().SetFontSize(8);
 }
 
 void TForm1::FormResize() {
     FitPicture(ClientSize().width(), ClientSize().height());
     FormLeer();
-    Image1()->update();
+    ShowPicture();
     UpdateMaximizedView();
     state_.RedrawDotIntensity = true;
 }
 
 void TForm1::FormLeer() {
-    ClearBlack(canvas_);
+    ClearBlack(Picture());
     Shows(ClearBlack);
-    Image1()->update();
+    ShowPicture();
 }
 
 void TForm1::FormPaint() {
@@ -42,7 +44,7 @@ void TForm1::FormPaint() {
     // The picture clears itself first (FormLeer), so it is not cleared twice here.
     const AtomState drawn = state_;
     const PseudoRandom before = LumoraRandom();
-    PaintDotIntensity(canvas_, state_, LumoraRandom());
+    PaintDotIntensity(Picture(), state_, LumoraRandom());
     // A print draws the same state again with the generator as it stood, at its own pixels: a
     // finer pattern of the same density, and the program's generator goes on untouched.
     Shows([drawn, before](platform::Canvas& target) {
@@ -50,5 +52,7 @@ void TForm1::FormPaint() {
         PseudoRandom random = before;
         PaintDotIntensity(target, state, random);
     });
-    Image1()->Refresh();
+    ShowPictureNow();
 }
+
+} // namespace lumora

@@ -3,6 +3,8 @@
 
 #include "lumora/ui/PictureWindow.h"
 
+namespace lumora {
+
 // TForm1, window number 1, redraw flag RedrawDotIntensity.
 class TForm1 : public PictureWindow {
     Q_OBJECT
@@ -15,3 +17,5 @@ public slots:
     void FormLeer();
     void FormPaint();
 };
+
+} // namespace lumora

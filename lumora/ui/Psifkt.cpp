@@ -4,14 +4,16 @@
 #include "lumora/core/AtomState.h"
 #include "lumora/formulas/FormulaPictures.h"
 #include "lumora/ui/ScreenArea.h"
-#include "platform/DeviceRatio.h"
-#include "platform/Fonts.h"
+#include "DeviceRatio.h"
+#include "Fonts.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+
+namespace lumora {
 
 // The picture control: shows the formula at the ratio of its screen (given by the window), and
 // when the window is rendered at another ratio (a print) draws the formula again at that one.
@@ -149,3 +151,5 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Client() && event->type() == QEvent::Resize) FormResize();
     return platform::ChildWindow::eventFilter(watched, event);
 }
+
+} // namespace lumora

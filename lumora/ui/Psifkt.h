@@ -1,11 +1,14 @@
 // Psifkt: the formula window, which shows the closed formula of the current psi(n,l,m).
 #pragma once
 
-#include "platform/ChildWindow.h"
+#include "ChildWindow.h"
+
+class QPlainTextEdit;
+
+namespace lumora {
 
 struct AtomState;
 class FormulaImage;
-class QPlainTextEdit;
 
 // TForm4, caption and hint "Psi: Wave Function". Its Client() holds Image1 (the formula
 // picture, a label drawn at the ratio of the window's screen and again at a print's) and Memo1
@@ -32,3 +35,5 @@ private:
     FormulaImage* Image1;
     QPlainTextEdit* Memo1;
 };
+
+} // namespace lumora

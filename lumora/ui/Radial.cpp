@@ -5,10 +5,12 @@
 #include "lumora/core/AtomState.h"
 #include "lumora/paint/RadialPlot.h"
 #include "lumora/ui/ScreenArea.h"
-#include "platform/Hints.h"
-#include "platform/PictureBox.h"
+#include "Hints.h"
+#include "PictureBox.h"
 
 #include <QMouseEvent>
+
+namespace lumora {
 
 namespace {
 // The bar has no click of its own, so its clicks must not reach the picture beneath it.
@@ -41,29 +43,29 @@ void TForm5::FormCreate() {
     const int screenWidth = LayoutArea().width();
     const int usable = state_.UsableScreenHeight;
     SetOuterGeometry(0, (usable / 3) * 2, (screenWidth * 2) / 5, usable / 3 - 20);
-    canvas_.SetFontName(QStringLiteral("Arial"));
-    canvas_.SetFontSize(8);
-    canvas_.SetFontBold(true);
+    Picture().SetFontName(QStringLiteral("Arial"));
+    Picture().SetFontSize(8);
+    Picture().SetFontBold(true);
 }
 
 void TForm5::FormResize() {
     // The old curve stays until the next drawing.
     FitPicture(ClientSize().width(), ClientSize().height());
-    Image1()->update();
+    ShowPicture();
     UpdateMaximizedView();
     state_.RedrawRadial = true;
 }
 
 void TForm5::FormLeer() {
-    ClearWhite(canvas_);
+    ClearWhite(Picture());
     Shows(ClearWhite);
-    Image1()->Refresh();
+    ShowPictureNow();
 }
 
 void TForm5::FormLeer2() {
-    ClearWhite(canvas_);
+    ClearWhite(Picture());
     Shows(ClearWhite);
-    Image1()->update();
+    ShowPicture();
 }
 
 void TForm5::FormPaint() {
@@ -89,7 +91,8 @@ void TForm5::DrawMode(int mode) {
         FormLeer();
     else
         FormLeer2();
-    const ExpectationMarker marker = PaintRadial(canvas_, state_, static_cast<RadialMode>(mode));
+    const ExpectationMarker marker =
+        PaintRadial(Picture(), state_, static_cast<RadialMode>(mode));
     Shows([drawn = state_, mode](platform::Canvas& target) {
         AtomState state = drawn;
         PaintRadial(target, state, static_cast<RadialMode>(mode));
@@ -101,5 +104,7 @@ void TForm5::DrawMode(int mode) {
         shape1_->raise();
         shape1_->repaint();
     }
-    Image1()->Refresh();
+    ShowPictureNow();
 }
+
+} // namespace lumora

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace lumora {
+
 // TForm5, window number 5, redraw flag RedrawRadial. Shape1 is the blue bar of the radial
 // expectation value over the picture, shown only after a drawing in mode r^2 R^2.
 class TForm5 : public PictureWindow {
@@ -27,3 +29,5 @@ private:
     void DrawMode(int mode);
     QWidget* shape1_;
 };
+
+} // namespace lumora

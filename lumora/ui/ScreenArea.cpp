@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace lumora {
+
 namespace {
 QRect& Override() {
     static QRect area;
@@ -20,3 +22,5 @@ QRect LayoutArea() {
 void SetLayoutAreaOverride(const QRect& area) {
     Override() = area;
 }
+
+} // namespace lumora

@@ -3,6 +3,8 @@
 
 #include <QRect>
 
+namespace lumora {
+
 // The primary screen's available area: the screen without the desktop's own panels (a side
 // or task bar), so no window is placed under them. The start places, "All visible", the
 // usable height and the centred dialogs all use it.
@@ -11,3 +13,5 @@ QRect LayoutArea();
 // Makes LayoutArea() return `area` instead, for a test of a desktop with panels (the
 // off-screen test screens have none); an invalid rect goes back to the screen's.
 void SetLayoutAreaOverride(const QRect& area);
+
+} // namespace lumora

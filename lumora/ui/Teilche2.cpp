@@ -3,15 +3,17 @@
 
 #include "lumora/core/AtomRules.h"
 #include "lumora/core/AtomState.h"
-#include "platform/EditField.h"
-#include "platform/Numbers.h"
-#include "platform/SpinButton.h"
+#include "EditField.h"
+#include "Numbers.h"
+#include "SpinButton.h"
 
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include <cmath>
+
+namespace lumora {
 
 TKernteilchenDlg::TKernteilchenDlg(AtomState& state, QWidget* parent)
     : ParticleDialog({QStringLiteral("User Defined Nucleus Particle"), 303, 240,
@@ -92,3 +94,5 @@ void TKernteilchenDlg::OKBtnClick() {
     state_.NucleusCharge = pendingCharge_;
     accept();
 }
+
+} // namespace lumora

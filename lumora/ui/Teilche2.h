@@ -3,6 +3,8 @@
 
 #include "lumora/ui/Teilchen.h"
 
+namespace lumora {
+
 struct AtomState;
 
 // TKernteilchenDlg, "User Defined Nucleus Particle". Created once at start; exec() shows it
@@ -33,3 +35,5 @@ private:
     double pendingMassKg_ = 0;
     double pendingCharge_ = 0;
 };
+
+} // namespace lumora

@@ -5,10 +5,10 @@
 #include "lumora/core/AtomRules.h"
 #include "lumora/core/AtomState.h"
 #include "lumora/ui/ScreenArea.h"
-#include "platform/EditField.h"
-#include "platform/Fonts.h"
-#include "platform/Numbers.h"
-#include "platform/SpinButton.h"
+#include "EditField.h"
+#include "Fonts.h"
+#include "Numbers.h"
+#include "SpinButton.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -21,6 +21,8 @@
 #include <QWindow>
 
 #include <cmath>
+
+namespace lumora {
 
 namespace {
 
@@ -246,3 +248,5 @@ void TBtnBottomDlg::OKBtnClick() {
     state_.OrbitCharge = pendingCharge_;
     accept();
 }
+
+} // namespace lumora

@@ -3,17 +3,21 @@
 
 #include <QDialog>
 
-struct AtomState;
+namespace platform {
+class EditField;
+class SpinButton;
+} // namespace platform
+
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
-namespace platform {
-class EditField;
-class SpinButton;
-} // namespace platform
+
+namespace lumora {
+
+struct AtomState;
 
 // What differs between the orbit-particle and the nucleus dialog at creation.
 struct ParticleDialogLook {
@@ -102,3 +106,5 @@ private:
     double pendingMassKg_ = 0;
     double pendingCharge_ = 0;
 };
+
+} // namespace lumora

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace tamrin {
+
 struct PointPx {
     int x = 0;
     int y = 0;
@@ -31,3 +33,5 @@ struct Segment {
     int widthPx = 1;
     friend bool operator==(const Segment&, const Segment&) = default;
 };
+
+} // namespace tamrin

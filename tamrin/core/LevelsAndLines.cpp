@@ -1,12 +1,14 @@
 // LevelsAndLines: level colours, series names and the geometry of the term scheme and spectrum.
 #include "tamrin/core/LevelsAndLines.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
 #include "tamrin/core/OrbitPhysics.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+namespace tamrin {
 
 using platform::RoundHalfEven;
 
@@ -161,3 +163,5 @@ std::optional<HoverReading> HoverAt(PointPx mouse, int hoverX, const Box& image3
     reading.hint = HoverHintText(reading.wavelengthA, scale);
     return reading;
 }
+
+} // namespace tamrin

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace tamrin {
+
 // Colour of level, series and shell i (1..10); indices outside are brought to the nearest.
 Rgb LevelColor(int level);
 // "1 Lyman" .. "5 Pfund", "... weitere Serien..." for 6, empty for 7..10 and outside.
@@ -87,3 +89,5 @@ struct HoverReading {
 std::optional<HoverReading> HoverAt(PointPx mouse, int hoverX, const Box& image3,
                                     int speedButton1Width, int spectrumWidth, int scrollPosition,
                                     double scale);
+
+} // namespace tamrin

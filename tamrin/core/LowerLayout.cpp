@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tamrin {
+
 LowerLayout ComputeLowerLayout(const LayoutInput& in) {
     LowerLayout out;
     const int side = std::min(2 * in.clientWidth / 3, in.clientHeight - in.speedPanelHeight -
@@ -35,3 +37,5 @@ LowerLayout ComputeLowerLayout(const LayoutInput& in) {
     out.scrollBar2 = {rightLeft, out.image3.Bottom(), rightWidth, in.scrollBar2Height};
     return out;
 }
+
+} // namespace tamrin

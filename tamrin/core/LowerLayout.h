@@ -4,6 +4,8 @@
 
 #include "tamrin/core/Geometry.h"
 
+namespace tamrin {
+
 // Client size and the heights of the controls the layout stacks.
 struct LayoutInput {
     int clientWidth = 0;
@@ -33,3 +35,5 @@ struct LowerLayout {
 // buttons high, the buttons' width narrower) with the zoom buttons at the title's right end,
 // and the spectrum's scroll bar.
 LowerLayout ComputeLowerLayout(const LayoutInput& in);
+
+} // namespace tamrin

@@ -1,7 +1,9 @@
 // MainTexts: the texts of Tamrin's main window that follow from the state.
 #include "tamrin/core/MainTexts.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
+
+namespace tamrin {
 
 std::string WindowCaption(OrbitModel model) {
     return model == OrbitModel::Circular ? "Atomic Model of Tamrin"
@@ -49,3 +51,5 @@ std::string QuantumNText(int n) {
 std::string QuantumLText(int n, int k) {
     return n == IonisedN ? std::string() : platform::FormatInt(static_cast<long long>(k) - 1);
 }
+
+} // namespace tamrin

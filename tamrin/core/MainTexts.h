@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace tamrin {
+
 // What Edit4 and Aktquantenzahl show for the ionised state: the infinity sign (UTF-8).
 inline constexpr const char* InfinityText = "\u221e";
 
@@ -33,3 +35,5 @@ bool PictureDistorted(double angleStepRad);
 std::string QuantumNText(int n);
 // l = k - 1 as Edit1 and Edit5 show it: the number, or empty when the state is ionised.
 std::string QuantumLText(int n, int k);
+
+} // namespace tamrin

@@ -2,12 +2,15 @@
 // and the photon's flight, as numbers the window draws.
 #include "tamrin/core/OrbitAnimation.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
+#include "VectorState.h"
 #include "tamrin/core/LevelsAndLines.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+namespace tamrin {
 
 using platform::RoundHalfEven;
 using platform::TruncToInt;
@@ -127,6 +130,7 @@ void SetOrbit(OrbitMotion& motion, int n, int k, double pixelsPerA0) {
 
 ElectronPlacement StepElectron(OrbitMotion& motion, const OrbitView& view, int currentN,
                                int currentK, const Box& image1, int electronWidth) {
+    platform::CleanVectorState();
     double r = motion.RadiusPx;
     for (int i = 0; i < SubStepsPerTick; ++i) {
         r = OrbitRadius(motion.SemiLatusPx, motion.Eccentricity, motion.OrbitAngle);
@@ -167,6 +171,7 @@ void StartFlight(PhotonFlight& flight, PointPx start, PointPx target) {
 }
 
 FlightTickResult FlightTick(PhotonFlight& flight, const FlightFrame& frame, int seriesLevel) {
+    platform::CleanVectorState();
     FlightTickResult result;
     if (!flight.InFlight) return result;
     const bool sameShell = flight.Kind == FlightKind::SameShell;
@@ -203,3 +208,5 @@ FlightTickResult FlightTick(PhotonFlight& flight, const FlightFrame& frame, int 
     }
     return result;
 }
+
+} // namespace tamrin

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace tamrin {
+
 // Range of the scale bar MassStabBar; the view's half-width is (P / 10)^2 a0.
 inline constexpr int MassStabMin = 10;
 inline constexpr int MassStabMax = 82;
@@ -149,3 +151,5 @@ struct FlightTickResult {
 // the colour of the lower level, and only when that level is not below the series level; the
 // marker is the vertical line at the middle column of the spectrum view.
 FlightTickResult FlightTick(PhotonFlight& flight, const FlightFrame& frame, int seriesLevel);
+
+} // namespace tamrin

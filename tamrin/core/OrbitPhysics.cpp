@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tamrin {
+
 double ReducedElectronMass() {
     return ElectronMass * ProtonMass / (ElectronMass + ProtonMass);
 }
@@ -92,3 +94,5 @@ double LevelLabelEnergyEv(int level) {
     return -static_cast<double>(NuclearCharge * NuclearCharge) * 13.5985 /
            (static_cast<double>(level) * level);
 }
+
+} // namespace tamrin

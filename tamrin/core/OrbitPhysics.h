@@ -1,6 +1,8 @@
 // OrbitPhysics: the state of Tamrin's atom, its constants, energies, orbits and spectral lines.
 #pragma once
 
+namespace tamrin {
+
 // Physical constants in SI units, with exactly the digits the program was calibrated with.
 inline constexpr double RydbergH = 10967757.0;            // 1/m, Rydberg constant of hydrogen
 inline constexpr double SpeedOfLight = 299792458.0;       // m/s
@@ -90,3 +92,5 @@ double SeriesLimit(int lower);
 
 // Energy of level i in the term-scheme labels: -Z^2 13.5985 / i^2 eV.
 double LevelLabelEnergyEv(int level);
+
+} // namespace tamrin

@@ -2,11 +2,13 @@
 // the Photon button and its labels) and of the launch of a transition, without widgets.
 #include "tamrin/core/StateEntry.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
 #include "tamrin/core/MainTexts.h"
 
 #include <algorithm>
 #include <climits>
+
+namespace tamrin {
 
 using platform::RoundHalfEven;
 
@@ -382,3 +384,5 @@ void StateEntry::FlightEnded(const PhotonFlight& flight) {
     view_.edit1Text = QuantumLText(state_.CurrentN, state_.CurrentK);
     DisablePhotonUnlessValid();
 }
+
+} // namespace tamrin

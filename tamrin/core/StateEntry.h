@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+namespace tamrin {
+
 // Font of a state field: the design font (Arial 13 px bold), the font the handlers write
 // numbers in (Arial 10 pt) and the font of the infinity sign (Symbol 13 pt).
 enum class FieldFont { Design, Arial10, Symbol13 };
@@ -127,3 +129,5 @@ private:
     OrbitState state_;
     PanelView view_;
 };
+
+} // namespace tamrin

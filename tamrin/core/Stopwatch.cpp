@@ -1,9 +1,11 @@
 // Stopwatch: the clock arithmetic of the stopwatch window, in tenths of a second.
 #include "tamrin/core/Stopwatch.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <climits>
+
+namespace tamrin {
 
 int TimeOfDayTenths(int hours, int minutes, int seconds, int milliseconds) {
     return static_cast<int>(platform::RoundHalfEven(milliseconds / 100.0)) +
@@ -43,3 +45,5 @@ void StopwatchState::Tick(int nowTenths) {
 std::string StopwatchText(int tenths) {
     return platform::FormatFixed(tenths / 10.0, 0, 1);
 }
+
+} // namespace tamrin

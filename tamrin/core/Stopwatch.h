@@ -4,6 +4,8 @@
 #include <chrono>
 #include <string>
 
+namespace tamrin {
+
 // Tenths of the time of day h:m:s.ms: Round(ms / 100) + 10 (3600 h + 60 m + s).
 int TimeOfDayTenths(int hours, int minutes, int seconds, int milliseconds);
 
@@ -46,3 +48,5 @@ private:
 
 // (tenths / 10) seconds with one decimal, without leading blanks: "12.3".
 std::string StopwatchText(int tenths);
+
+} // namespace tamrin

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tamrin {
+
 namespace {
 
 const QColor GlyphRed(220, 20, 20);
@@ -177,3 +179,5 @@ QImage StopwatchButtonGlyph(StopwatchGlyph glyph, QSize size, qreal devicePixelR
         PaintStopwatchGlyph(painter, box, glyph);
     });
 }
+
+} // namespace tamrin

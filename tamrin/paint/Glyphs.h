@@ -7,6 +7,8 @@
 
 class QPainter;
 
+namespace tamrin {
+
 // Each paints its picture so that it fills `box` (logical coordinates of the painter, which
 // may draw at any device pixel ratio), antialiased, leaving the painter's state as it was:
 // the painters of platform::DrawnIcon, so a button shows its picture drawn afresh at its
@@ -30,3 +32,5 @@ void PaintStopwatchGlyph(QPainter& painter, const QRectF& box, StopwatchGlyph gl
 QImage PhotonGlyph(QSize size, qreal devicePixelRatio = 1.0);
 QImage MagnifierGlyph(MagnifierSign sign, QSize size = QSize(25, 25), qreal devicePixelRatio = 1.0);
 QImage StopwatchButtonGlyph(StopwatchGlyph glyph, QSize size, qreal devicePixelRatio = 1.0);
+
+} // namespace tamrin

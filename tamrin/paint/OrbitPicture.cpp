@@ -1,10 +1,12 @@
 // OrbitPicture: the orbit view's picture (Bahnen) and the photon flight's figures on a canvas.
 #include "tamrin/paint/OrbitPicture.h"
 
-#include "platform/Numbers.h"
+#include "Numbers.h"
 
 #include <algorithm>
 #include <cstdlib>
+
+namespace tamrin {
 
 namespace {
 
@@ -99,3 +101,5 @@ void DrawFlightSegments(platform::Canvas& canvas, const std::vector<Segment>& se
     canvas.SetPenWidth(width);
     canvas.SetPenColor(color);
 }
+
+} // namespace tamrin

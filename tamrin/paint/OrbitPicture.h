@@ -1,10 +1,12 @@
 // OrbitPicture: the orbit view's picture (Bahnen) and the photon flight's figures on a canvas.
 #pragma once
 
-#include "platform/Canvas.h"
+#include "Canvas.h"
 #include "tamrin/core/OrbitAnimation.h"
 
 #include <vector>
+
+namespace tamrin {
 
 // What the window places over the picture after a drawing.
 struct OrbitPictureShapes {
@@ -29,3 +31,5 @@ OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image
 // canvas' top left; segments and origin are logical, drawn at the canvas's ratio.
 void DrawFlightSegments(platform::Canvas& canvas, const std::vector<Segment>& segments,
                         PointPx origin = {});
+
+} // namespace tamrin

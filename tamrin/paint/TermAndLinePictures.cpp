@@ -1,13 +1,15 @@
 // TermAndLinePictures: the term-scheme and line-spectrum bitmaps and the views cut out of them.
 #include "tamrin/paint/TermAndLinePictures.h"
 
-#include "platform/Numbers.h"
-#include "platform/WorkerPool.h"
+#include "Numbers.h"
+#include "WorkerPool.h"
 #include "tamrin/core/LevelsAndLines.h"
 #include "tamrin/core/OrbitPhysics.h"
 
 #include <algorithm>
 #include <cstring>
+
+namespace tamrin {
 
 namespace {
 
@@ -280,3 +282,5 @@ void PaintSpectrumView(Canvas& view, int spectrumWidth, int viewWidth, int viewH
     CopyColumns(view, part, 0, 0, part.Width(), part.Height());
     DrawWavelengthArrow(view, viewHeight);
 }
+
+} // namespace tamrin

@@ -1,7 +1,9 @@
 // TermAndLinePictures: the term-scheme and line-spectrum bitmaps and the views cut out of them.
 #pragma once
 
-#include "platform/Canvas.h"
+#include "Canvas.h"
+
+namespace tamrin {
 
 // Width of the term scheme's energy axis strip that stays in place while the view scrolls.
 inline constexpr int TermAxisStripWidth = 45;
@@ -49,3 +51,5 @@ void PaintTermView(platform::Canvas& view, int image2Width, int image2Height, in
 // a bitmap of the whole spectrum would be needlessly large.
 void PaintSpectrumView(platform::Canvas& view, int spectrumWidth, int viewWidth, int viewHeight,
                        double scale, int position);
+
+} // namespace tamrin

@@ -1,9 +1,9 @@
 // TamrinWindow: the started main window, the steps a user takes in it and its controls by name.
 #pragma once
 
-#include "platform/EditField.h"
-#include "platform/FigureOverlay.h"
-#include "platform/SpinButton.h"
+#include "EditField.h"
+#include "FigureOverlay.h"
+#include "SpinButton.h"
 #include "tamrin/ui/MainForm.h"
 
 #include <QAction>
@@ -15,6 +15,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace tamrin;
 
 namespace tamrin_test {
 

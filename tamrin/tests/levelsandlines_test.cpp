@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace tamrin;
+
 namespace {
 
 // The view width of the spectrum at the layout of a 1920 x 1050 client (see LowerLayout).

@@ -11,6 +11,8 @@
 #include <set>
 #include <tuple>
 
+using namespace tamrin;
+
 namespace {
 
 // A 585-pixel view with the documented numbers at P = 40: R = 272, s = 17 pixels per a0.

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+using namespace tamrin;
+
 namespace {
 
 // The documented photon values are printed with five decimals of eV and three of Angstrom;

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <random>
 
+using namespace tamrin;
+
 namespace {
 
 // The window at the layout of a 1920 x 1050 client (see the layout test).

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+using namespace tamrin;
+
 namespace {
 
 using namespace tamrin_test;

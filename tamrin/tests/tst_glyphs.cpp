@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace tamrin;
+
 namespace {
 
 bool Reddish(QRgb p) {

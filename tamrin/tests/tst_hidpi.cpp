@@ -3,10 +3,10 @@
 // picture), the window's canvases at its screen's ratio, a move to another screen and a print
 // drawing them again at theirs.
 #include "TamrinWindow.h"
-#include "platform/DeviceRatio.h"
-#include "platform/MainWindowKit.h"
-#include "platform/PictureBox.h"
-#include "platform/tests/RatioTestSupport.h"
+#include "DeviceRatio.h"
+#include "MainWindowKit.h"
+#include "PictureBox.h"
+#include "RatioTestSupport.h"
 #include "tamrin/core/LevelsAndLines.h"
 #include "tamrin/paint/OrbitPicture.h"
 #include "tamrin/paint/TermAndLinePictures.h"
@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <functional>
+
+using namespace tamrin;
 
 namespace {
 

@@ -1,12 +1,14 @@
 // Tests of Tamrin with the keyboard alone and with a screen reader.
 #include "TamrinWindow.h"
-#include "platform/Accessibility.h"
+#include "Accessibility.h"
 #include "tamrin/ui/About.h"
 #include "tamrin/ui/Uhr.h"
 
 #include <QAccessible>
 #include <QMenu>
 #include <QSignalSpy>
+
+using namespace tamrin;
 
 namespace {
 

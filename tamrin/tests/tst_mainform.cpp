@@ -1,13 +1,15 @@
 // Tests of Tamrin's main window: start, photon labels, entry cascades, switches, menus, help.
 #include "TamrinWindow.h"
-#include "platform/HelpWindow.h"
-#include "platform/Services.h"
+#include "HelpWindow.h"
+#include "Services.h"
 #include "tamrin/ui/About.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTextBrowser>
+
+using namespace tamrin;
 
 namespace {
 

@@ -3,10 +3,13 @@
 #include "tamrin/core/LevelsAndLines.h"
 #include "tamrin/core/OrbitAnimation.h"
 #include "tamrin/paint/OrbitPicture.h"
+#include "PixelCounts.h"
 
 #include <QtTest>
 
 #include <cmath>
+
+using namespace tamrin;
 
 namespace {
 
@@ -17,21 +20,8 @@ constexpr QRgb Silver = 0xffc0c0c0u;
 constexpr int Side = 585, Origin = 292;
 const Box Image1{1, 85, Side, Side};
 
-int CountColor(const platform::Canvas& canvas, QRgb color) {
-    int count = 0;
-    for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x)
-            count += canvas.Pixel(x, y) == color;
-    return count;
-}
-
-int DifferingPixels(const QImage& a, const QImage& b) {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    return count;
-}
+using pixel_test::CountColor;
+using pixel_test::DifferingPixels;
 
 } // namespace
 

@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 
+using namespace tamrin;
+
 namespace {
 
 using namespace tamrin_test;

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+using namespace tamrin;
+
 namespace {
 
 constexpr QRgb Black = 0xff000000u;

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 
+using namespace tamrin;
+
 namespace {
 
 using namespace tamrin_test;

@@ -1,13 +1,15 @@
 // About: Tamrin's information box and the program's picture.
 #include "tamrin/ui/About.h"
 
-#include "platform/DrawnIcon.h"
+#include "DrawnIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+
+namespace tamrin {
 
 void PaintTamrinPicture(QPainter& painter, const QRectF& box) {
     const qreal sizePx = std::min(box.width(), box.height());
@@ -78,3 +80,5 @@ TAboutBox::TAboutBox(QWidget* parent)
               .icon = TamrinIcon(),
           },
           parent) {}
+
+} // namespace tamrin

@@ -1,12 +1,14 @@
 // About: Tamrin's information box and the program's picture.
 #pragma once
 
-#include "platform/AboutBox.h"
+#include "AboutBox.h"
 
 #include <QIcon>
 #include <QRectF>
 
 class QPainter;
+
+namespace tamrin {
 
 // Three shells around a red nucleus, an electron on the middle one and the red photon it
 // sends off, filling the square `box` of a painter (left as it was).
@@ -21,3 +23,5 @@ class TAboutBox : public platform::AboutBox {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 };
+
+} // namespace tamrin

@@ -1,18 +1,18 @@
 // MainForm: Tamrin's main window with the state panel, orbit view, term scheme and spectrum.
 #include "tamrin/ui/MainForm.h"
 
-#include "platform/ControlTable.h"
-#include "platform/DrawnIcon.h"
-#include "platform/EditField.h"
-#include "platform/FigureOverlay.h"
-#include "platform/Fonts.h"
-#include "platform/HelpViewer.h"
-#include "platform/Hints.h"
-#include "platform/MainWindowKit.h"
-#include "platform/Numbers.h"
-#include "platform/PictureBox.h"
-#include "platform/ShapeControl.h"
-#include "platform/SpinButton.h"
+#include "ControlTable.h"
+#include "DrawnIcon.h"
+#include "EditField.h"
+#include "FigureOverlay.h"
+#include "Fonts.h"
+#include "HelpViewer.h"
+#include "Hints.h"
+#include "MainWindowKit.h"
+#include "Numbers.h"
+#include "PictureBox.h"
+#include "ShapeControl.h"
+#include "SpinButton.h"
 #include "tamrin/core/MainTexts.h"
 #include "tamrin/paint/Glyphs.h"
 #include "tamrin/paint/OrbitPicture.h"
@@ -38,6 +38,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+
+namespace tamrin {
 
 namespace {
 
@@ -983,3 +985,5 @@ void TTamrin::Timer2Timer() {
         image3_->rect().contains(image3_->mapFromGlobal(global)))
         QToolTip::showText(global, hint, image3_);
 }
+
+} // namespace tamrin

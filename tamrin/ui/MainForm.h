@@ -1,7 +1,7 @@
 // MainForm: Tamrin's main window with the state panel, orbit view, term scheme and spectrum.
 #pragma once
 
-#include "platform/Canvas.h"
+#include "Canvas.h"
 #include "tamrin/core/LevelsAndLines.h"
 #include "tamrin/core/LowerLayout.h"
 #include "tamrin/core/OrbitAnimation.h"
@@ -19,8 +19,6 @@ class QMenu;
 class QScrollBar;
 class QTimer;
 class QToolButton;
-class TAboutBox;
-class TStopuhr;
 
 namespace platform {
 class EditField;
@@ -29,6 +27,11 @@ class ShapeControl;
 class PictureBox;
 class SpinButton;
 } // namespace platform
+
+namespace tamrin {
+
+class TAboutBox;
+class TStopuhr;
 
 // TTamrin: the one main window. Its central widget is the client area: the 67-pixel SpeedPanel
 // at the top, the 23-pixel StatusBar at the bottom and between them the lower area (orbit view,
@@ -216,3 +219,5 @@ private:
     TStopuhr* uhr_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
 };
+
+} // namespace tamrin

@@ -1,9 +1,9 @@
 // Uhr: the stopwatch window, which counts tenths of a second beside the main window.
 #include "tamrin/ui/Uhr.h"
 
-#include "platform/ControlTable.h"
-#include "platform/DrawnIcon.h"
-#include "platform/Fonts.h"
+#include "ControlTable.h"
+#include "DrawnIcon.h"
+#include "Fonts.h"
 #include "tamrin/paint/Glyphs.h"
 
 #include <QGuiApplication>
@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+namespace tamrin {
 
 namespace {
 
@@ -119,3 +121,5 @@ void TStopuhr::showEvent(QShowEvent* event) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - frameGeometry().center() + pos());
 }
+
+} // namespace tamrin

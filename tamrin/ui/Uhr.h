@@ -11,6 +11,8 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
+namespace tamrin {
+
 // TStopuhr: "Stopwatch", not modal, always on top, centred on the screen, a 185 x 140 client
 // area. Start (Enter) counts on from the last value shown, Stop halts, New resets the display
 // for a fresh start, "&Close", Escape and the close box only hide the window: a running
@@ -44,3 +46,5 @@ private:
     QLabel* label2_ = nullptr;
     QTimer* uhrtimer_ = nullptr;
 };
+
+} // namespace tamrin

@@ -1,0 +1,338 @@
+// Tests of the multiple-document frame: window commands, the keyboard walk through the frame,
+// child windows, hidden entries, what a screen reader finds, the control table and the overlay.
+#include "Accessibility.h"
+#include "ChildWindow.h"
+#include "ControlTable.h"
+#include "EditField.h"
+#include "FigureOverlay.h"
+#include "FileDialogs.h"
+#include "MainWindowKit.h"
+#include "MdiFrame.h"
+#include "SpinButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace platform;
+
+namespace {
+
+// A frame with a panel of controls (field, arrows, two radio buttons, a scroll bar, a button)
+// and three child windows, built from a table as the programs build theirs.
+struct Frame {
+    QMainWindow window;
+    QMdiArea* area = new QMdiArea;
+    MdiFrame* frame = nullptr;
+    Controls controls;
+    QList<ChildWindow*> children;
+    QMenu* windows = nullptr;
+    QAction* hidden = nullptr;
+    int hiddenFired = 0;
+
+    Frame() {
+        window.setCentralWidget(area);
+        frame = new MdiFrame(&window, area);
+        auto* panel = new QFrame;
+        panel->setFixedHeight(60);
+        controls = BuildControls(
+            panel, {
+                       {ControlKind::Label, "Label3", nullptr, 4, 22, 0, 0, "n:"},
+                       {ControlKind::Field, "Edit1", nullptr, 18, 20, 41, 25, "1"},
+                       {ControlKind::SpinButton, "SpinButton1", nullptr, 48, 20, 16, 25},
+                       {ControlKind::GroupBox, "RadioGroup1", nullptr, 80, 0, 70, 58, "Mode"},
+                       {ControlKind::RadioButton, "Item0", "RadioGroup1", 4, 16, 60, 18, "A"},
+                       {ControlKind::RadioButton, "Item1", "RadioGroup1", 4, 36, 60, 18, "B"},
+                       {ControlKind::ScrollBar, "ScrollBar1", nullptr, 160, 20, 100, 16,
+                        nullptr, {}, nullptr, false, "size"},
+                       {ControlKind::LabelField, "Edit5", nullptr, 270, 20, 60, 18, "size:"},
+                       {ControlKind::Button, "Button1", nullptr, 340, 10, 80, 40, "Draw"},
+                   });
+        controls.Get<QRadioButton>(QStringLiteral("Item0"))->setChecked(true);
+        AddPanelBar(&window, Qt::TopToolBarArea, QStringLiteral("Panel1Bar"), panel);
+        windows = AddMenu(window.menuBar(), QStringLiteral("Window1"), QStringLiteral("&Window"));
+        AddItem(windows, QStringLiteral("WindowTileItem"), QStringLiteral("&Tile"));
+        frame->AttachWindowList(windows);
+        hidden = AddHiddenItem(&window, QStringLiteral("Hilfe1"), QStringLiteral("Hilfe"),
+                               QKeySequence(Qt::Key_F1));
+        QObject::connect(hidden, &QAction::triggered, [this] { ++hiddenFired; });
+        for (int i = 0; i < 3; ++i) {
+            auto* child = new ChildWindow(area, QStringLiteral("Form%1").arg(i + 1));
+            child->setWindowTitle(QStringLiteral("Picture %1").arg(i + 1));
+            child->SetOuterGeometry(20 * i, 20 * i, 200, 150);
+            child->show();
+            children << child;
+        }
+        frame->SetHomeControl(controls.Widget(QStringLiteral("Edit1")));
+        window.resize(640, 440);
+        window.show();
+        window.activateWindow();
+    }
+    bool Ready() { return QTest::qWaitForWindowActive(&window); }
+    QWidget* Focus() const { return QApplication::focusWidget(); }
+};
+
+QStringList Names(const QList<QWidget*>& widgets) {
+    QStringList names;
+    for (const QWidget* w : widgets) names << w->objectName();
+    return names;
+}
+
+} // namespace
+
+class TestFrame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tabWalksTheFrameAndComesBackFromAChild();
+    void ctrlTabAndCtrlF6MoveBetweenChildWindows();
+    void windowListAndEnabling();
+    void arrangeIconsWrapsIntoRowsThatFit();
+    void geometrySetWhileMinimizedWaitsForTheRestore();
+    void closeBoxMinimizesOrFrees();
+    void hiddenEntriesKeepTheirKeysAndStayUnlisted();
+    void screenReaderFindsAName();
+    void overlayNotXorTwiceRestores();
+    void fileDialogFilterAndDefaultExtension();
+};
+
+void TestFrame::tabWalksTheFrameAndComesBackFromAChild() {
+    Frame f;
+    QVERIFY(f.Ready());
+    f.frame->FocusHome();
+    QCOMPARE(f.Focus()->objectName(), QStringLiteral("Edit1"));
+    // Only the checked radio button of the group is a stop; label-like fields are none.
+    // The arrows beside a field are none either: Up and Down in the field step them.
+    const QStringList expected = {QStringLiteral("Edit1"), QStringLiteral("Item0"),
+                                  QStringLiteral("ScrollBar1"), QStringLiteral("Button1")};
+    QCOMPARE(Names(f.frame->TabStops()), expected);
+    QStringList walked;
+    for (int i = 0; i < expected.size(); ++i) {
+        walked << f.Focus()->objectName();
+        QTest::keyClick(f.Focus(), Qt::Key_Tab);
+    }
+    QCOMPARE(walked, expected);
+    QCOMPARE(f.Focus()->objectName(), QStringLiteral("Edit1"));
+    QTest::keyClick(f.Focus(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(f.Focus()->objectName(), QStringLiteral("Button1"));
+
+    // A child window takes the focus; Tab brings it back to the control that had it.
+    f.area->setActiveSubWindow(nullptr);
+    f.area->setActiveSubWindow(f.children[1]);
+    QVERIFY(f.Focus() == f.children[1] || f.children[1]->isAncestorOf(f.Focus()));
+    QTest::keyClick(f.Focus(), Qt::Key_Tab);
+    QCOMPARE(f.Focus()->objectName(), QStringLiteral("Button1"));
+}
+
+void TestFrame::ctrlTabAndCtrlF6MoveBetweenChildWindows() {
+    Frame f;
+    QVERIFY(f.Ready());
+    f.area->setActiveSubWindow(f.children[0]);
+    f.frame->FocusHome();
+    QTest::keyClick(f.Focus(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(f.area->activeSubWindow(), f.children[1]);
+    QTest::keyClick(f.Focus(), Qt::Key_F6, Qt::ControlModifier);
+    QCOMPARE(f.area->activeSubWindow(), f.children[2]);
+    QTest::keyClick(f.Focus(), Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.area->activeSubWindow(), f.children[1]);
+}
+
+void TestFrame::windowListAndEnabling() {
+    Frame f;
+    QVERIFY(f.Ready());
+    auto* tile = f.window.findChild<QAction*>(QStringLiteral("WindowTileItem"));
+    f.frame->EnableWhileChildren({tile});
+    QVERIFY(tile->isEnabled());
+    QSignalSpy rebuilt(f.frame, &MdiFrame::WindowListRebuilt);
+    f.area->setActiveSubWindow(f.children[2]);
+    emit f.windows->aboutToShow();
+    QCOMPARE(rebuilt.count(), 1);
+    QStringList items;
+    for (const QAction* a : f.windows->actions())
+        if (a->objectName().startsWith(QStringLiteral("WindowListItem"))) items << a->text();
+    QCOMPARE(items, (QStringList{QStringLiteral("&1 Picture 1"), QStringLiteral("&2 Picture 2"),
+                                 QStringLiteral("&3 Picture 3")}));
+    QVERIFY(f.window.findChild<QAction*>(QStringLiteral("WindowListItem3"))->isChecked());
+    // The list brings a minimized window back.
+    f.children[0]->showMinimized();
+    f.window.findChild<QAction*>(QStringLiteral("WindowListItem1"))->trigger();
+    QVERIFY(!f.children[0]->isMinimized());
+    QCOMPARE(f.area->activeSubWindow(), f.children[0]);
+    // Without children the commands are off.
+    for (ChildWindow* child : f.children) delete child;
+    QTRY_VERIFY(!tile->isEnabled());
+}
+
+void TestFrame::arrangeIconsWrapsIntoRowsThatFit() {
+    Frame f;
+    QVERIFY(f.Ready());
+    for (int i = 3; i < 7; ++i) {
+        auto* child = new ChildWindow(f.area, QStringLiteral("Form%1").arg(i + 1));
+        child->show();
+        f.children << child;
+    }
+    f.frame->MinimizeAll();
+    for (ChildWindow* child : f.children) QVERIFY(child->isMinimized());
+    f.frame->ArrangeIcons();
+    const QSize area = f.area->viewport()->size();
+    int rows = 0;
+    int lastBottom = -1;
+    for (ChildWindow* child : f.children) {
+        const QRect icon = child->geometry();
+        QVERIFY2(icon.right() < area.width(), qPrintable(child->objectName()));
+        QVERIFY(icon.top() >= 0);
+        if (icon.bottom() != lastBottom) ++rows;
+        lastBottom = icon.bottom();
+    }
+    const int perRow = area.width() / f.children[0]->width();
+    QCOMPARE(rows, int((f.children.size() + perRow - 1) / perRow));
+    QCOMPARE(f.children.first()->geometry().bottom(), area.height() - 1);
+}
+
+void TestFrame::geometrySetWhileMinimizedWaitsForTheRestore() {
+    Frame f;
+    QVERIFY(f.Ready());
+    ChildWindow* child = f.children[0];
+    child->showMinimized();
+    const QRect icon = child->geometry();
+    child->SetClientSize(300, 120);
+    QCOMPARE(child->geometry(), icon);
+    child->showNormal();
+    QTRY_COMPARE(child->ClientSize(), QSize(300, 120));
+    child->showMinimized();
+    child->SetOuterGeometry(10, 30, 250, 180);
+    QCOMPARE(child->geometry().size(), icon.size());
+    child->showNormal();
+    QTRY_COMPARE(child->geometry(), QRect(10, 30, 250, 180));
+}
+
+void TestFrame::closeBoxMinimizesOrFrees() {
+    Frame f;
+    QVERIFY(f.Ready());
+    QPointer<ChildWindow> kept = f.children[0];
+    kept->close();
+    QVERIFY(kept);
+    QVERIFY(kept->isMinimized());
+    QPointer<ChildWindow> freed =
+        new ChildWindow(f.area, QStringLiteral("Trajectory"), ChildWindow::CloseAction::Free);
+    freed->SetTitleButtons(true, true, false);
+    freed->show();
+    QVERIFY(!(freed->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(freed->windowFlags() & Qt::WindowSystemMenuHint));
+    QVERIFY(!freed->systemMenu());
+    QVERIFY(freed->windowFlags() & Qt::WindowMaximizeButtonHint);
+    freed->close();
+    QTRY_VERIFY(!freed);
+}
+
+void TestFrame::hiddenEntriesKeepTheirKeysAndStayUnlisted() {
+    Frame f;
+    QVERIFY(f.Ready());
+    f.frame->FocusHome();
+    QTest::keyClick(f.Focus(), Qt::Key_F1);
+    QCOMPARE(f.hiddenFired, 1);
+    QVERIFY(f.hidden->isEnabled());
+    for (const AccessibleEntry& entry : AccessibleTree(&f.window))
+        QVERIFY(entry.objectName != QStringLiteral("Hilfe1"));
+    // A menu entry hidden the Qt way is exposed, and the audit says so.
+    QAction* stray = AddItem(f.windows, QStringLiteral("Stray"), QStringLiteral("&Stray"));
+    stray->setVisible(false);
+    const QStringList faults = AccessibilityFaults(&f.window);
+    QVERIFY2(faults.join(QLatin1Char('\n')).contains(QStringLiteral("hidden but exposed")),
+             qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestFrame::screenReaderFindsAName() {
+    Frame f;
+    QVERIFY(f.Ready());
+    // The label before the field names it; the scroll bar has its own name.
+    const QList<AccessibleEntry> tree = AccessibleTree(&f.window);
+    const auto nameOf = [&tree](const QString& objectName) {
+        for (const AccessibleEntry& entry : tree)
+            if (entry.objectName == objectName) return entry.name;
+        return QStringLiteral("<absent>");
+    };
+    QCOMPARE(nameOf(QStringLiteral("Edit1")), QStringLiteral("n:"));
+    QCOMPARE(nameOf(QStringLiteral("ScrollBar1")), QStringLiteral("size"));
+    // The arrows are unnamed until they are told what they change.
+    QVERIFY(AccessibilityFaults(&f.window).join(' ').contains(QStringLiteral("SpinButton1Up")));
+    f.controls.Get<SpinButton>(QStringLiteral("SpinButton1"))->SetSubject(QStringLiteral("n"));
+    QVERIFY2(AccessibilityFaults(&f.window).isEmpty(),
+             qPrintable(AccessibilityFaults(&f.window).join(QLatin1Char('\n'))));
+}
+
+void TestFrame::overlayNotXorTwiceRestores() {
+    QWidget host;
+    host.resize(100, 60);
+    FigureOverlay overlay(&host);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QImage background(100, 60, QImage::Format_RGB32);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x) background.setPixel(x, y, qRgb(x * 2, y * 4, 77));
+    const QPoint a(5, 10), b(90, 40);
+    overlay.DrawLine(a, b, qRgb(255, 0, 0), 2, FigureOverlay::Mode::NotXor);
+    const QImage once = overlay.ApplyTo(background);
+    QVERIFY(once != background);
+    // not-XOR of red over a pixel: ~(background ^ red)
+    const QRgb under = background.pixel(a);
+    QCOMPARE(once.pixel(a) & 0xffffff, ~(under ^ qRgb(255, 0, 0)) & 0xffffff);
+    overlay.DrawLine(a, b, qRgb(255, 0, 0), 2, FigureOverlay::Mode::NotXor);
+    QCOMPARE(overlay.ApplyTo(background), background);
+    QVERIFY(overlay.Figures().isEmpty());
+    // A copy-mode line stays; a repaint of the host clears everything.
+    overlay.DrawLine(a, b, qRgb(0, 0, 0), 1, FigureOverlay::Mode::Copy);
+    overlay.DrawLine(a, b, qRgb(0, 0, 0), 1, FigureOverlay::Mode::Copy);
+    QCOMPARE(overlay.Figures().size(), 2);
+    overlay.Clear();
+    QCOMPARE(overlay.ApplyTo(background), background);
+    // Pen lines leave out their end point, so a polyline in not-XOR has no gaps at its joints;
+    // a wide one lies side by side across its direction.
+    overlay.DrawPenLine(QPoint(10, 10), QPoint(20, 10), qRgb(0, 0, 0), 2,
+                        FigureOverlay::Mode::NotXor);
+    overlay.DrawPenLine(QPoint(20, 10), QPoint(20, 20), qRgb(0, 0, 0), 2,
+                        FigureOverlay::Mode::NotXor);
+    const QImage polyline = overlay.ApplyTo(background);
+    const auto changed = [&](int x, int y) { return polyline.pixel(x, y) != background.pixel(x, y); };
+    QVERIFY(changed(10, 10) && changed(19, 10) && changed(19, 11) && !changed(10, 12));
+    QVERIFY(changed(20, 10) && changed(21, 19) && !changed(20, 20) && !changed(22, 15));
+    overlay.Clear();
+    // The overlay follows its host and never takes a click.
+    host.resize(140, 80);
+    QTRY_COMPARE(overlay.geometry(), QRect(0, 0, 140, 80));
+    QVERIFY(overlay.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void TestFrame::fileDialogFilterAndDefaultExtension() {
+    QCOMPARE(QtFilter(QStringLiteral("Simulationsdaten|*.dat")),
+             QStringLiteral("Simulationsdaten (*.dat)"));
+    QString asked;
+    const FileDialogHook previous =
+        SetFileDialogHook([&asked](FileDialogKind kind, const QString& filter) {
+            asked = filter;
+            return kind == FileDialogKind::Open ? QStringLiteral("/nonexistent/run")
+                                                : QStringLiteral("/nonexistent/run2");
+        });
+    QCOMPARE(OpenFileName(nullptr, QStringLiteral("Simulationsdaten|*.dat"), QStringLiteral("sim")),
+             QStringLiteral("/nonexistent/run.sim"));
+    QCOMPARE(asked, QStringLiteral("Simulationsdaten|*.dat"));
+    QCOMPARE(SaveFileName(nullptr, QStringLiteral("Simulationsdaten|*.dat")),
+             QStringLiteral("/nonexistent/run2"));
+    SetFileDialogHook([](FileDialogKind, const QString&) { return QString(); });
+    QVERIFY(OpenFileName(nullptr, QStringLiteral("A|*.a"), QStringLiteral("sim")).isEmpty());
+    SetFileDialogHook(previous);
+}
+
+QTEST_MAIN(TestFrame)
+#include "tst_frame.moc"

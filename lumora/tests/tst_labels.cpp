@@ -8,11 +8,13 @@
 #include "lumora/paint/RadialPlot.h"
 #include "lumora/paint/SphericalPlot.h"
 #include "lumora/paint/Surface3D.h"
-#include "platform/Canvas.h"
+#include "Canvas.h"
 
 #include <QtTest>
 
 #include <functional>
+
+using namespace lumora;
 
 namespace {
 

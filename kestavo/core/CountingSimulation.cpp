@@ -99,6 +99,31 @@ void EraseSimulation(CountingSimulation& sim) {
     sim.MaxHitAngle = 0;
 }
 
+bool HoldsData(const CountingSimulation& sim) {
+    if (sim.SimulatedCount != 0) return true;
+    for (int angle = HitCounts::MinAngle; angle <= HitCounts::MaxAngle; ++angle)
+        if (sim.HitTable[angle] != 0) return true;
+    return false;
+}
+
+ErasedRun CaptureErasedRun(const CountingSimulation& sim) {
+    return {sim.HitTable, sim.SimulatedCount, sim.MaxHitAngle, sim.SimChargeZ, sim.ChargeKnown};
+}
+
+void RestoreErasedRun(CountingSimulation& sim, const ErasedRun& run) {
+    sim.HitTable = run.HitTable;
+    sim.SimulatedCount = run.SimulatedCount;
+    sim.MaxHitAngle = run.MaxHitAngle;
+    sim.SimChargeZ = run.SimChargeZ;
+    sim.ChargeKnown = run.ChargeKnown;
+    sim.SimulationStopped = true;
+}
+
+std::string ErasedUndoStatus(const ErasedRun& run) {
+    return ErasedStatus + " - " + std::to_string(run.SimulatedCount) +
+           " simulated particles erased, Ctrl+Z brings them back";
+}
+
 bool ChargeChangeAsks(const CountingSimulation& sim, int newPosition) {
     return sim.SimulatedCount != 0 && newPosition != sim.SimChargeZ && !sim.LoadingFile;
 }

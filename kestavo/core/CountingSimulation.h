@@ -117,6 +117,28 @@ StartStopOutcome SimulStartStop(CountingSimulation& sim, int chargePosition);
 // ErasedStatus; the caller then redraws both plots.
 void EraseSimulation(CountingSimulation& sim);
 
+// What an erase took away, so that Undo can bring it back until the next count starts: the
+// table, the particle count, MaxHitAngle and the charge the counts belong to (an erase by a
+// change of charge keeps the old one, a hidden charge stays hidden).
+struct ErasedRun {
+    HitCounts HitTable;
+    std::int32_t SimulatedCount = 0;
+    std::int32_t MaxHitAngle = 0;
+    std::int32_t SimChargeZ = StartChargeZ;
+    std::int32_t ChargeKnown = 1;
+};
+// Anything to bring back: particles simulated or hits in the table (a loaded file may hold hits
+// without a count).
+bool HoldsData(const CountingSimulation& sim);
+// Taken just before the erase, while SimChargeZ still holds the charge of the counts.
+ErasedRun CaptureErasedRun(const CountingSimulation& sim);
+// The run as it was, stopped; MaxHitSum, the largest pair sum ever seen, is kept as it is.
+void RestoreErasedRun(CountingSimulation& sim, const ErasedRun& run);
+// ErasedStatus and what was erased, with the key that brings it back:
+// "State: 0 simulierte Alpha-Teilchen - 640000 simulated particles erased, Ctrl+Z brings them
+// back".
+std::string ErasedUndoStatus(const ErasedRun& run);
+
 // ScrollBar6Change asks before erasing when data is present, the position differs from
 // SimChargeZ and no file is being loaded.
 bool ChargeChangeAsks(const CountingSimulation& sim, int newPosition);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace kestavo {
 
@@ -40,6 +41,32 @@ int LogShift(int plotHeight, int decades) {
 
 double LogY(double value, int plotHeight, int decades, int shift) {
     return plotHeight - plotHeight * std::log10(value) / decades - shift;
+}
+
+namespace {
+
+double SinToTheFourth(double angleRad) {
+    const double s = std::sin(angleRad);
+    return s * s * s * s;
+}
+
+constexpr double DegToRad = std::numbers::pi / 180;
+// 7.5 degrees in radians, half the angle at which the reference points meet the curve.
+constexpr double HalfOfFifteenDegRad = 0.13089969389957471828;
+
+} // namespace
+
+double CoulombCurveAmplitude(bool hasData, double pairCount, int minPlotAngle) {
+    return hasData ? pairCount * SinToTheFourth((minPlotAngle + 0.4) * DegToRad / 2)
+                   : EmptyGraphCount * SinToTheFourth(minPlotAngle * DegToRad / 2);
+}
+
+double CoulombCurveValue(double amplitude, int thetaDeg) {
+    return amplitude / SinToTheFourth((thetaDeg + 0.4) * DegToRad / 2);
+}
+
+double ReferenceScale(double amplitude) {
+    return amplitude / SinToTheFourth(HalfOfFifteenDegRad) / GMCounts[0];
 }
 
 } // namespace kestavo

@@ -29,4 +29,13 @@ constexpr std::array<double, 11> GMAngles = {15, 22.5, 30, 37.5, 45, 60, 75, 105
 constexpr std::array<double, 11> GMCounts = {132000, 27300, 7800, 3300, 1435, 477,
                                              211,    69.5,  51.9, 43,   33.1};
 
+// The Coulomb curve of the log graph, c(theta) = A / sin^4((theta + 0.4) deg / 2), through the
+// pair count p at the first angle: A = p sin^4((minPlotAngle + 0.4) deg / 2) when the graph has
+// data, and A = EmptyGraphCount sin^4(minPlotAngle deg / 2) on the empty graph.
+double CoulombCurveAmplitude(bool hasData, double pairCount, int minPlotAngle);
+double CoulombCurveValue(double amplitude, int thetaDeg);
+// The factor that puts the 15-degree reference measurement on the curve taken at exactly
+// 15 degrees: G = A / sin^4(7.5 deg) / GMCounts[0]; a point shows G * GMCounts[k].
+double ReferenceScale(double amplitude);
+
 } // namespace kestavo

@@ -60,11 +60,15 @@ bool TrajectoryFinished(const TrajectoryState& state, double zoomRange) {
     return state.Dist > (zoomRange / 1600) * StopDistanceM;
 }
 
+double PositionAngleDeg(const TrajectoryState& state) {
+    if (state.PosY == 0) return state.VelX >= 0 ? 0 : 180;
+    const double phiDeg = std::atan(std::abs(state.PosX / state.PosY)) * 180 / std::numbers::pi;
+    return state.PosX > 0 ? 90 - phiDeg : 90 + phiDeg;
+}
+
 std::string PositionAngleText(const TrajectoryState& state) {
     if (state.PosY == 0) return state.VelX >= 0 ? "0" : "180";
-    const double phiDeg = std::atan(std::abs(state.PosX / state.PosY)) * 180 / std::numbers::pi;
-    const double angleDeg = state.PosX > 0 ? 90 - phiDeg : 90 + phiDeg;
-    return platform::FormatFixed(angleDeg, 0, 1);
+    return platform::FormatFixed(PositionAngleDeg(state), 0, 1);
 }
 
 double FormulaAngleDeg(std::int32_t chargeZ, double impactParamFm, double energyMeV) {

@@ -73,8 +73,10 @@ void StepTrajectory(TrajectoryState& state);
 // (zoomRange / 1600) * 3e-12 m.
 bool TrajectoryFinished(const TrajectoryState& state, double zoomRange);
 
-// Polar angle of the position seen from the nucleus, from +x, in degrees with one decimal
-// ("16.2"); on the axis "0" while the particle moves forward and "180" once it moves back.
+// Polar angle of the position seen from the nucleus, from +x, in degrees; on the axis 0 while
+// the particle moves forward and 180 once it moves back. The text has one decimal ("16.2"),
+// and on the axis "0" or "180".
+double PositionAngleDeg(const TrajectoryState& state);
 std::string PositionAngleText(const TrajectoryState& state);
 
 // Closed form in degrees: theta = |2 atan(Z * 4.61428e-13 J fm / 2 / b / E / 1.6022e-13 J)| with

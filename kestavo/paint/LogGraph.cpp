@@ -19,14 +19,6 @@ using namespace kestavo_paint;
 
 namespace {
 
-// 7.5 degrees in radians, half the angle at which the reference points meet the curve.
-constexpr double HalfOfFifteenDegRad = 0.13089969389957471828;
-
-double SinToTheFourth(double angleRad) {
-    const double s = std::sin(angleRad);
-    return s * s * s * s;
-}
-
 // A 3 x 3 block of black pixels centred on the device pixel (x, y): at a ratio, the blocks of
 // the three logical pixels around the one that holds it.
 void Block3x3(Canvas& c, int x, int y) {
@@ -43,7 +35,7 @@ void PrepareGraphCanvas(Canvas& graph) {
     graph.SetFontColor(Grey);
 }
 
-GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t& maxHitAngle,
+GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t maxHitAngle,
                           int minPlotAngle) {
     // CW and CH are the picture's device pixels and the degree's columns the documented ones
     // times the ratio; the fixed offsets of the layout are logical and scaled, so the graph has
@@ -59,6 +51,7 @@ GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t& maxHi
 
     const int ppd = PixelsPerDegree(c.LogicalWidth());
     if (maxHitAngle < minPlotAngle) maxHitAngle = minPlotAngle;
+    layout.MaxHitAngle = maxHitAngle;
     if (cw <= 0 || ch <= 0) return layout;
     const int ph = ch - px(30); // the baseline, the row of the angle axis
     // The column of angle theta, and the one `offset` logical pixels beside it.
@@ -100,13 +93,8 @@ GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t& maxHi
 
     // The theory curve through the pair count at the first angle, two pixels wide; points at or
     // below the axis are left out.
-    const double degToRad = std::numbers::pi / 180;
-    const double amplitude = hasData
-                                 ? pairCount * SinToTheFourth((minPlotAngle + 0.4) * degToRad / 2)
-                                 : EmptyGraphCount * SinToTheFourth(minPlotAngle * degToRad / 2);
-    const auto curveRow = [&](int theta) {
-        return rowOf(amplitude / SinToTheFourth((theta + 0.4) * degToRad / 2));
-    };
+    const double amplitude = CoulombCurveAmplitude(hasData, pairCount, minPlotAngle);
+    const auto curveRow = [&](int theta) { return rowOf(CoulombCurveValue(amplitude, theta)); };
     c.SetPenColor(Red);
     for (int pass = 0; pass < 2; ++pass) {
         c.MoveTo(x(minPlotAngle, -pass), curveRow(minPlotAngle));
@@ -117,7 +105,7 @@ GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t& maxHi
     }
 
     // The reference points, scaled onto the curve taken at exactly 15 degrees.
-    const double scale = amplitude / SinToTheFourth(HalfOfFifteenDegRad) / GMCounts[0];
+    const double scale = ReferenceScale(amplitude);
     for (std::size_t k = 0; k < GMCounts.size(); ++k) {
         const int y = rowOf(scale * GMCounts[k]);
         if (y <= ph) Block3x3(c, TruncPx(ppd * ratio * GMAngles[k]) + px(51), y);

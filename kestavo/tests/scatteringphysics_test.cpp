@@ -27,7 +27,7 @@ TrajectoryState RunToEnd(TrajectoryState state, double zoomRange) {
 }
 
 // Polar angle of the position above the +x axis in degrees, as PositionAngleText shows it.
-double PositionAngleDeg(const TrajectoryState& s) {
+double PolarAngleOfPositionDeg(const TrajectoryState& s) {
     const double phi = std::atan(std::abs(s.PosX / s.PosY)) * RadToDeg;
     return s.PosX > 0 ? 90 - phi : 90 + phi;
 }
@@ -137,7 +137,7 @@ TEST(Integration, FollowsTheClosedFormOrbitToTheStopDistance) {
             for (const double energyMeV : {1.0, 2.5, 4.0, 7.0}) {
                 const TrajectoryState start = StartSingleRun(bFm, energyMeV, 79, zoomRange);
                 const TrajectoryState end = RunToEnd(start, zoomRange);
-                EXPECT_NEAR(PositionAngleDeg(end),
+                EXPECT_NEAR(PolarAngleOfPositionDeg(end),
                             OrbitAngleDeg(start, std::hypot(end.PosX, end.PosY)), toleranceDeg)
                     << "zoom " << zoomRange << ", b = " << bFm << " fm, E = " << energyMeV;
             }
@@ -148,8 +148,8 @@ TEST(Integration, FollowsTheClosedFormOrbitToTheStopDistance) {
 TEST(Integration, EndsCloseToTheFormulaAngleForTheStartValues) {
     constexpr double toleranceDeg = 4.0;
     const TrajectoryState end = RunToEnd(StartSingleRun(200, 4.0, 79, 1600), 1600);
-    EXPECT_NEAR(PositionAngleDeg(end), FormulaAngleDeg(79, 200, 4.0), toleranceDeg);
-    EXPECT_GT(PositionAngleDeg(end), FormulaAngleDeg(79, 200, 4.0));
+    EXPECT_NEAR(PolarAngleOfPositionDeg(end), FormulaAngleDeg(79, 200, 4.0), toleranceDeg);
+    EXPECT_GT(PolarAngleOfPositionDeg(end), FormulaAngleDeg(79, 200, 4.0));
     EXPECT_EQ(PositionAngleText(end), "19.5");
 }
 

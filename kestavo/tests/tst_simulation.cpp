@@ -150,7 +150,11 @@ private slots:
         QCOMPARE(s.form->Simulation().MaxHitAngle, 0);
         QCOMPARE(s.form->Simulation().MaxHitSum, largest);
         QCOMPARE(s.form->Simulation().HitTable.PairSum(2), 0);
-        QCOMPARE(s.Text("Label1"), QStringLiteral("State: 0 simulierte Alpha-Teilchen"));
+        // The erase says what it took and that Ctrl+Z brings it back.
+        QCOMPARE(s.Text("Label1"),
+                 QStringLiteral("State: 0 simulierte Alpha-Teilchen - %1 simulated particles "
+                                "erased, Ctrl+Z brings them back")
+                     .arg(4 * batch));
         QCOMPARE(DifferingPixels(s.form->PolarDiagram()->Picture().Image(), emptyPolar), 0);
         QCOMPARE(DifferingPixels(s.form->Graph()->Picture().Image(), emptyGraph), 0);
     }
@@ -213,7 +217,8 @@ private slots:
         QCOMPARE(s.form->Simulation().SimChargeZ, 85);
         QCOMPARE(s.form->Simulation().SimulatedCount, 0);
         QCOMPARE(s.Text("Edit6"), QStringLiteral("Charge of Nucleus:85"));
-        QCOMPARE(s.Text("Label1"), QStringLiteral("State: 0 simulierte Alpha-Teilchen"));
+        QVERIFY(s.Text("Label1").startsWith(QLatin1String("State: 0 simulierte Alpha-Teilchen - ")));
+        QVERIFY(s.Text("Label1").endsWith(QLatin1String("erased, Ctrl+Z brings them back")));
         // The next run counts with the new charge.
         s.Run(1);
         QCOMPARE(s.form->Simulation().CoulombFactor, CoulombFactorFor(85));

@@ -101,6 +101,51 @@ void TBerechnungwindow::DrawCoordinates(int impactParamFm, int circleRadiusFm, i
     ShowView();
 }
 
+bool TBerechnungwindow::RunTick(TrajectoryPen pen) {
+    const TrajectoryView before = view_;
+    RecordRunTick(view_, pen);
+    const bool ended = RunStep(Picture(), view_, pen);
+    // Only what the step changed: a whole 4K view repainted every tick would cost more than
+    // the step itself.
+    ShowView(RunStepArea(Picture(), before, view_, pen.Width));
+    return ended;
+}
+
+bool TBerechnungwindow::EndRun() {
+    if (!view_.TrajectoryRunning) return false;
+    RemoveSprite(Picture(), view_);
+    view_.TrajectoryRunning = false;
+    return true;
+}
+
+void TBerechnungwindow::DrawFamily(double energyMeV, int chargeZ, TrajectoryPen pen,
+                                   const std::function<void(int impactParamFm)>& beforeTrajectory) {
+    RecordFamily(energyMeV, chargeZ, pen);
+    DrawAutomaticFamily(Picture(), view_, energyMeV, chargeZ, pen, beforeTrajectory);
+    ShowView();
+}
+
+bool TBerechnungwindow::ChangeCircleRadius(int circleRadiusFm) {
+    if (View().Width() <= 0 || View().Height() <= 0) return false;
+    // The particle image goes first: a circle erased in white under it would leave its inverse
+    // behind when the next tick takes it away.
+    RemoveSprite(Picture(), view_);
+    RecordCircle(circleRadiusFm);
+    ChangeCircle(Picture(), view_, circleRadiusFm);
+    ShowView();
+    return true;
+}
+
+void TBerechnungwindow::ReportSource() {
+    if (view_.Dragging)
+        emit SourceDragged(DragImpactParamFm(view_.DragY, LogicalOriginYPx(view_),
+                                             LogicalPixelsPerFm(view_)));
+    if (view_.RightClickStart) {
+        view_.RightClickStart = false;
+        emit RunAsked();
+    }
+}
+
 void TBerechnungwindow::RecordFamily(double energyMeV, int chargeZ, TrajectoryPen pen) {
     DrawnStep step;
     step.kind = DrawnStep::Kind::Family;

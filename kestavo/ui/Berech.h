@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QMdiArea;
@@ -61,17 +62,35 @@ public:
     // the canvas's device pixels).
     void ShowView();
     void ShowView(const QRegion& area);
-    // What is drawn on the coordinate system after it, in its order, so that a print draws it
-    // again at the page's pixels: the family, each tick of a run (before it, with the state the
-    // tick starts from) and each change of the circle. Forgotten with the coordinate system.
-    void RecordFamily(double energyMeV, int chargeZ, TrajectoryPen pen);
-    void RecordRunTick(const TrajectoryView& before, TrajectoryPen pen);
-    void RecordCircle(int circleRadiusFm);
+
+    // The operations on the view, each recording what it draws (so that a print draws it again
+    // at the page's pixels, see DrawPictureAt), drawing it and showing it.
+    // One tick of the run in flight: its step, then only what the step changed is shown. True
+    // when the run ended.
+    bool RunTick(TrajectoryPen pen);
+    // Ends a run in flight (its particle image goes first, so no line of a family is drawn over
+    // it); true when there was one.
+    bool EndRun();
+    // The family of 21 trajectories; `beforeTrajectory(b)` runs before each one.
+    void DrawFamily(double energyMeV, int chargeZ, TrajectoryPen pen,
+                    const std::function<void(int impactParamFm)>& beforeTrajectory);
+    // The dashed circle gets a new radius; false, with nothing drawn, while the view has no
+    // picture yet.
+    bool ChangeCircleRadius(int circleRadiusFm);
+
+    // At the tick (after the run step and the animation): the source's mouse reports become
+    // signals, so the main window's controls follow a drag and a right click starts a run on
+    // the tick after the mouse.
+    void ReportSource();
 
 signals:
     // The client area got a size other than the canvas's (a resize, a maximize); an empty
     // client area (sized to nothing) is not announced: the picture waits for a real size.
     void ClientResized();
+    // The source is dragged: it stands for this impact parameter now.
+    void SourceDragged(int impactParamFm);
+    // The right button alone was pressed on the source: a single run is asked for.
+    void RunAsked();
 
 public slots:
     // Mouse down on the source: the left button alone starts a drag, the right button alone
@@ -86,6 +105,13 @@ protected:
     void Redraw() override { emit ClientResized(); }
 
 private:
+    // What is drawn on the coordinate system after it, in its order, so that a print draws it
+    // again at the page's pixels: the family, each tick of a run (before it, with the state the
+    // tick starts from) and each change of the circle. Forgotten with the coordinate system.
+    void RecordFamily(double energyMeV, int chargeZ, TrajectoryPen pen);
+    void RecordRunTick(const TrajectoryView& before, TrajectoryPen pen);
+    void RecordCircle(int circleRadiusFm);
+
     TrajectoryView& view_;
     // What the coordinate system was drawn from last, for a print to draw it again.
     struct DrawnWith {

@@ -2,6 +2,7 @@
 // menus, the single timer that drives every animation, and the Data menu of the counting runs.
 #include "kestavo/ui/MainForm.h"
 
+#include "kestavo/core/CountsExport.h"
 #include "kestavo/core/DataFile.h"
 #include "kestavo/core/TrajectoryRules.h"
 #include "kestavo/paint/AnimationPicture.h"
@@ -20,13 +21,16 @@
 #include "ControlTable.h"
 #include "DefaultButton.h"
 #include "EditField.h"
+#include "ExportText.h"
 #include "FileDialogs.h"
 #include "Fonts.h"
 #include "HelpViewer.h"
 #include "Hints.h"
 #include "MainWindowKit.h"
 #include "MdiFrame.h"
+#include "Numbers.h"
 #include "PictureBox.h"
+#include "PictureExport.h"
 #include "Printing.h"
 #include "SafeFile.h"
 #include "Services.h"
@@ -45,6 +49,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -218,6 +223,12 @@ void TKestavoForm::BuildMenus() {
                              QStringLiteral("Set&up Printer..."));
     QAction* print = AddItem(fileMenu, QStringLiteral("Drucken1"), QStringLiteral("&Print"));
     fileMenu->addSeparator();
+    QAction* savePicture = AddItem(fileMenu, QStringLiteral("SavePictureItem"),
+                                   QStringLiteral("Sa&ve picture as..."), QString(),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    exportTrajectoryItem_ = AddItem(fileMenu, QStringLiteral("ExportTrajectoryItem"),
+                                    QStringLiteral("E&xport trajectory (CSV)..."));
+    fileMenu->addSeparator();
     QAction* exitItem = AddItem(fileMenu, QStringLiteral("ExitItem"), QStringLiteral("&Close"),
                                 QString(), QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(trickfil1_, &QAction::triggered, this, &TKestavoForm::Trickfil1Click);
@@ -226,6 +237,22 @@ void TKestavoForm::BuildMenus() {
     connect(setup, &QAction::triggered, this, &TKestavoForm::Druckereinrichten1Click);
     connect(print, &QAction::triggered, this, &TKestavoForm::Drucken1Click);
     connect(exitItem, &QAction::triggered, this, &TKestavoForm::ExitItemClick);
+    connect(savePicture, &QAction::triggered, this, &TKestavoForm::SavePictureClick);
+    // The export of a single run is there only in Trajectory mode.
+    fileMenu_ = fileMenu;
+    fileItems_ = fileMenu->actions();
+    platform::ShowMenuEntry(fileMenu_, fileItems_, exportTrajectoryItem_, false);
+    connect(exportTrajectoryItem_, &QAction::triggered, this,
+            &TKestavoForm::ExportTrajectoryClick);
+
+    QMenu* editMenu = AddMenu(bar, QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
+    undoItem_ = AddItem(editMenu, QStringLiteral("UndoItem"), QStringLiteral("&Undo erase"),
+                        QString(), QKeySequence::Undo);
+    undoItem_->setEnabled(false);
+    QAction* copyPicture = AddItem(editMenu, QStringLiteral("CopyPictureItem"),
+                                   QStringLiteral("&Copy picture"), QString(), QKeySequence::Copy);
+    connect(undoItem_, &QAction::triggered, this, &TKestavoForm::UndoEraseClick);
+    connect(copyPicture, &QAction::triggered, this, &TKestavoForm::CopyPictureClick);
 
     daten1_ = AddMenu(bar, QStringLiteral("Daten1"), QStringLiteral("D&ata"));
     QAction* load = AddItem(daten1_, QStringLiteral("Laden1"), QStringLiteral("&Load"));
@@ -241,6 +268,16 @@ void TKestavoForm::BuildMenus() {
     connect(spektrum1Leer1_, &QAction::triggered, this, &TKestavoForm::Spektrum1Leer1Click);
     connect(spektrum2leer1_, &QAction::triggered, this, &TKestavoForm::Spektrum2leer1Click);
     connect(compare, &QAction::triggered, this, &TKestavoForm::Spektrenteilen1Click);
+    daten1_->addSeparator();
+    connect(AddItem(daten1_, QStringLiteral("ExportCountsItem"),
+                    QStringLiteral("&Export counts (CSV)...")),
+            &QAction::triggered, this, &TKestavoForm::ExportCountsClick);
+    connect(AddItem(daten1_, QStringLiteral("ExportBank1Item"),
+                    QStringLiteral("Export &memory 1 (CSV)...")),
+            &QAction::triggered, this, &TKestavoForm::ExportBank1Click);
+    connect(AddItem(daten1_, QStringLiteral("ExportBank2Item"),
+                    QStringLiteral("Export memor&y 2 (CSV)...")),
+            &QAction::triggered, this, &TKestavoForm::ExportBank2Click);
 
     // The captions gain a mnemonic each; what they show is unchanged.
     optionen2_ = AddMenu(bar, QStringLiteral("Optionen2"), QStringLiteral("&Options"));
@@ -298,7 +335,8 @@ void TKestavoForm::BuildMenus() {
     platform::AddHiddenItem(this, QStringLiteral("Kurzanleitungeinblenden1"),
                             QStringLiteral("Kurzanleitung einblenden"))
         ->setCheckable(true);
-    topMenus_ = {fileMenu->menuAction(), daten1_->menuAction(), optionen2_->menuAction(),
+    topMenus_ = {fileMenu->menuAction(), editMenu->menuAction(), daten1_->menuAction(),
+                 optionen2_->menuAction(),
                  fenster1_->menuAction(), help1->menuAction()};
     ShowMenu(daten1_, false);
 }
@@ -632,6 +670,8 @@ void TKestavoForm::CreateWindows() {
     aboutBox_ = new TAboutBox(this);
     trickFilm_ = new TtrickFilmwindow(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
     szintillation_ = new Tszintillation(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
+    AddPictureMenu(trickFilm_);
+    AddPictureMenu(szintillation_);
     btnBottomDlg_ = new TBtnBottomDlg(this);
     ergebnisdialog_ = new Tergebnisdialog(comparison_, bank1_, bank2_, this);
 }
@@ -685,6 +725,10 @@ bool TKestavoForm::EnterMode(Mode mode) {
     const bool changed = mode != mode_;
     if (changed) CloseModeWindows(mode_);
     mode_ = mode;
+    // A switch of mode ends what an erase could bring back; a single run is the view's.
+    SetErasedRun(std::nullopt);
+    platform::ShowMenuEntry(fileMenu_, fileItems_, exportTrajectoryItem_,
+                            mode == Mode::Trajectory);
     // The items toggle their own check when chosen; the mode decides them all.
     trickfil1_->setChecked(mode == Mode::Animation);
     berechnungItem_->setChecked(mode == Mode::Trajectory);
@@ -733,6 +777,8 @@ void TKestavoForm::Trickfil1Click() {
             new TtrickFilmwindow(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
         szintillation_ =
             new Tszintillation(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
+        AddPictureMenu(trickFilm_);
+        AddPictureMenu(szintillation_);
     }
     ResetAnimation(animation_);
     SetAnimationButton(Q(StartCaption));
@@ -753,6 +799,11 @@ void TKestavoForm::BerechnungClick() {
         berechnung_ = new TBerechnungwindow(mdiArea_, view_, mainClientWidth_, mainClientHeight_);
         connect(berechnung_, &TBerechnungwindow::ClientResized, this,
                 &TKestavoForm::koordinatensystem);
+        connect(berechnung_, &TBerechnungwindow::SourceDragged, this, [this](int impactParamFm) {
+            scrollBar1_->setValue(impactParamFm);
+            ScrollBar1Change();
+        });
+        connect(berechnung_, &TBerechnungwindow::RunAsked, this, &TKestavoForm::BitBtn3Click);
         berechnung_->showMaximized();
     }
     koordinatensystem();
@@ -774,6 +825,8 @@ void TKestavoForm::SimulationClick() {
     if (changed) {
         form1_ = new TForm1(mdiArea_, sim_, mainClientWidth_, mainClientHeight_);
         graph_ = new TGraph(mdiArea_, sim_, mainClientWidth_, mainClientHeight_);
+        AddPictureMenu(form1_);
+        AddPictureMenu(graph_);
     }
     mdiArea_->setBackground(ButtonFace);
     {
@@ -896,15 +949,7 @@ void TKestavoForm::auffrischen() {
 void TKestavoForm::Timer1Timer() {
     if (view_.TrajectoryRunning) RunTrajectoryTick();
     if (animation_.AnimationRunning) RunAnimationTick();
-    if (view_.Dragging) {
-        scrollBar1_->setValue(
-            DragImpactParamFm(view_.DragY, LogicalOriginYPx(view_), LogicalPixelsPerFm(view_)));
-        ScrollBar1Change();
-    }
-    if (view_.RightClickStart) {
-        view_.RightClickStart = false;
-        BitBtn3Click();
-    }
+    if (berechnung_) berechnung_->ReportSource();
     if (!sim_.SimulationStopped) RunSimulationBatch();
 }
 
@@ -913,14 +958,7 @@ void TKestavoForm::RunTrajectoryTick() {
         view_.TrajectoryRunning = false;
         return;
     }
-    const TrajectoryView before = view_;
-    const TrajectoryPen pen{penColor_, penWidth_};
-    berechnung_->RecordRunTick(view_, pen);
-    const bool ended = RunStep(berechnung_->View(), view_, pen);
-    // Only what the step changed: a whole 4K view repainted every tick would cost more than
-    // the step itself.
-    berechnung_->ShowView(RunStepArea(berechnung_->View(), before, view_, penWidth_));
-    if (ended) {
+    if (berechnung_->RunTick({penColor_, penWidth_})) {
         SetStatus(Q(ReadyStatus));
         SetTrajectoryHints(true);
     }
@@ -985,6 +1023,8 @@ void TKestavoForm::koordinatensystem() {
 void TKestavoForm::BitBtn3Click() {
     if (!berechnung_) return;
     SetTrajectoryHints(false);
+    lastRun_ = SingleRun{scrollBar1_->value(), EnergyMeVOf(scrollBar2_->value()),
+                         scrollBar9_->value(), view_.ZoomRange};
     BeginSingleRun(view_, scrollBar1_->value(), EnergyMeVOf(scrollBar2_->value()),
                    scrollBar9_->value());
     SetStatus(Q(CalculatingTrajectoryStatus), Red);
@@ -992,28 +1032,18 @@ void TKestavoForm::BitBtn3Click() {
 
 void TKestavoForm::BitBtn4Click() {
     if (!berechnung_) return;
-    platform::Canvas& view = berechnung_->View();
-    if (view_.TrajectoryRunning) {
-        // The family takes over the trajectory: the run ends here, its image goes first, so
-        // no line of the family is drawn over it.
-        RemoveSprite(view, view_);
-        view_.TrajectoryRunning = false;
-        SetTrajectoryHints(true);
-    }
+    // The family takes over the trajectory: the run ends here.
+    if (berechnung_->EndRun()) SetTrajectoryHints(true);
     platform::HourglassCursor hourglass;
-    const double energyMeV = EnergyMeVOf(scrollBar2_->value());
-    const TrajectoryPen pen{penColor_, penWidth_};
-    berechnung_->RecordFamily(energyMeV, scrollBar9_->value(), pen);
-    DrawAutomaticFamily(view, view_, energyMeV, scrollBar9_->value(), pen,
-                        [this](int impactParamFm) {
-                            scrollBar1_->setValue(impactParamFm);
-                            edit1_->repaint();
-                            berechnung_->PlaceSource(scrollBar1_->value());
-                            berechnung_->RadioProbe()->repaint();
-                            SetStatus(Q(CalculatingTrajectoriesStatus), Red);
-                        });
+    berechnung_->DrawFamily(EnergyMeVOf(scrollBar2_->value()), scrollBar9_->value(),
+                            {penColor_, penWidth_}, [this](int impactParamFm) {
+                                scrollBar1_->setValue(impactParamFm);
+                                edit1_->repaint();
+                                berechnung_->PlaceSource(scrollBar1_->value());
+                                berechnung_->RadioProbe()->repaint();
+                                SetStatus(Q(CalculatingTrajectoriesStatus), Red);
+                            });
     SetStatus(Q(ReadyStatus));
-    berechnung_->ShowView();
 }
 
 void TKestavoForm::Zoom(double zoomRange) {
@@ -1048,17 +1078,8 @@ void TKestavoForm::ScrollBar2Change() {
 
 void TKestavoForm::ScrollBar3Change() {
     const int radiusFm = scrollBar3_->value();
-    platform::Canvas* view = berechnung_ ? &berechnung_->View() : nullptr;
-    if (mode_ == Mode::Trajectory && view && view->Width() > 0 && view->Height() > 0) {
-        // The particle image goes first: a circle erased in white under it would leave its
-        // inverse behind when the next tick takes it away.
-        RemoveSprite(*view, view_);
-        berechnung_->RecordCircle(radiusFm);
-        ChangeCircle(*view, view_, radiusFm);
-        berechnung_->ShowView();
-    } else {
+    if (mode_ != Mode::Trajectory || !berechnung_ || !berechnung_->ChangeCircleRadius(radiusFm))
         view_.CircleRadiusFm = radiusFm;
-    }
     edit3_->setText(Q(CircleCaption(radiusFm)));
 }
 
@@ -1113,6 +1134,8 @@ void TKestavoForm::RadioGroup1Click() {
 
 void TKestavoForm::SimulStartStopClick() {
     const StartStopOutcome outcome = SimulStartStop(sim_, scrollBar6_->value());
+    // The next count starts: what an erase took can no longer come back.
+    if (!sim_.SimulationStopped) SetErasedRun(std::nullopt);
     simulStartStop_->setText(Q(outcome.Caption));
     simulStartStop_->setIcon(
         GlyphIcon(outcome.Caption == StopCaption ? KestavoGlyph::Stop : KestavoGlyph::Start));
@@ -1124,6 +1147,9 @@ void TKestavoForm::StopRunningSimulation() {
 }
 
 void TKestavoForm::NeuClick() {
+    // Taken before the erase, while SimChargeZ still holds the charge of the counts; erasing an
+    // empty table keeps what an earlier erase can bring back.
+    if (HoldsData(sim_)) SetErasedRun(CaptureErasedRun(sim_));
     EraseSimulation(sim_);
     simulStartStop_->setText(Q(StartCaption));
     simulStartStop_->setIcon(GlyphIcon(KestavoGlyph::Start));
@@ -1131,7 +1157,7 @@ void TKestavoForm::NeuClick() {
     // The plots raised it to their first angle; after an erase it is 0 until a pair sum beats
     // the largest one seen.
     sim_.MaxHitAngle = 0;
-    SetStatus(Q(ErasedStatus));
+    SetStatus(Q(erasedRun_ ? ErasedUndoStatus(*erasedRun_) : ErasedStatus));
 }
 
 void TKestavoForm::ScrollBar6Change() {
@@ -1248,9 +1274,20 @@ void TKestavoForm::Laden1Click() {
     }
     // The charge controls ask nothing and erase nothing while the file's values go in.
     sim_.LoadingFile = true;
+    SetErasedRun(std::nullopt);
     const int position = ApplySimulationData(sim_, *reading.Data);
     scrollBar6_->setValue(position);
     sim_.SimChargeZ = scrollBar6_->value();
+    ShowChargeControls();
+    SetStatus(Q(CountStatusText(sim_)));
+    RedrawPlots();
+    sim_.LoadingFile = false;
+    ShowInformation(DataFileLoadedMessage);
+}
+
+// ---- Tables, pictures and the undo of an erase ----
+
+void TKestavoForm::ShowChargeControls() {
     if (sim_.ChargeKnown == 0) {
         edit6_->setText(Q(HiddenChargeCaption));
         scrollBar6_->hide();
@@ -1260,10 +1297,126 @@ void TKestavoForm::Laden1Click() {
         edit6_->setText(Q(ChargeCaption(scrollBar6_->value())));
         checkBox1_->setChecked(false);
     }
+}
+
+void TKestavoForm::SetErasedRun(std::optional<ErasedRun> run) {
+    erasedRun_ = std::move(run);
+    undoItem_->setEnabled(erasedRun_.has_value());
+}
+
+void TKestavoForm::UndoEraseClick() {
+    if (!erasedRun_ || mode_ != Mode::Simulation) return;
+    const ErasedRun run = *erasedRun_;
+    SetErasedRun(std::nullopt);
+    // The charge controls go back as a load sets them: nothing asks, nothing erases.
+    sim_.LoadingFile = true;
+    RestoreErasedRun(sim_, run);
+    scrollBar6_->setValue(run.SimChargeZ);
+    sim_.SimChargeZ = run.SimChargeZ;
+    ShowChargeControls();
+    simulStartStop_->setText(Q(sim_.SimulatedCount > 0 ? ContinueCaption : StartCaption));
+    simulStartStop_->setIcon(GlyphIcon(KestavoGlyph::Start));
     SetStatus(Q(CountStatusText(sim_)));
     RedrawPlots();
     sim_.LoadingFile = false;
-    ShowInformation(DataFileLoadedMessage);
+}
+
+QString TKestavoForm::OfferedCountsName() const {
+    const std::string charge =
+        sim_.ChargeKnown ? "Z=" + std::to_string(sim_.SimChargeZ) : std::string("Z hidden");
+    return Q(platform::ExportFileName(
+        "Kestavo", "counts", charge + " n=" + std::to_string(sim_.SimulatedCount), "csv"));
+}
+
+void TKestavoForm::ExportCountsClick() {
+    StopRunningSimulation();
+    platform::SaveTextAs(this, QStringLiteral("Comma-separated table|*.csv"), QStringLiteral("csv"),
+                         OfferedCountsName(),
+                         QByteArray::fromStdString(FormatCountsCsv(sim_, scrollBar6_->value())));
+}
+
+void TKestavoForm::ExportBank(int bankNumber) {
+    StopRunningSimulation();
+    const MemoryBank& bank = bankNumber == 1 ? bank1_ : bank2_;
+    if (bank.Empty()) {
+        platform::InformationBox(
+            this, windowTitle(),
+            QStringLiteral("Memory bank %1 does not contain any data yet.").arg(bankNumber));
+        return;
+    }
+    const std::string charge = bank.ChargeKnown ? "Z=" + std::to_string(bank.Values[180])
+                                                : std::string("Z hidden");
+    platform::SaveTextAs(
+        this, QStringLiteral("Comma-separated table|*.csv"), QStringLiteral("csv"),
+        Q(platform::ExportFileName("Kestavo", "memory " + std::to_string(bankNumber),
+                                   charge + " n=" + std::to_string(bank.Values[0]), "csv")),
+        QByteArray::fromStdString(FormatBankCsv(bank, bankNumber)));
+}
+
+void TKestavoForm::ExportBank1Click() {
+    ExportBank(1);
+}
+
+void TKestavoForm::ExportBank2Click() {
+    ExportBank(2);
+}
+
+void TKestavoForm::ExportTrajectoryClick() {
+    if (!lastRun_) {
+        platform::InformationBox(this, windowTitle(),
+                                 QStringLiteral("No single trajectory has been run yet."));
+        return;
+    }
+    const SingleRun& run = *lastRun_;
+    const std::string state = "b=" + std::to_string(run.ImpactParamFm) + "fm E=" +
+                              platform::FormatFixed(run.EnergyMeV, 0, 1) + "MeV Z=" +
+                              std::to_string(run.ChargeZ);
+    platform::SaveTextAs(this, QStringLiteral("Comma-separated table|*.csv"), QStringLiteral("csv"),
+                         Q(platform::ExportFileName("Kestavo", "trajectory", state, "csv")),
+                         QByteArray::fromStdString(FormatTrajectoryCsv(
+                             run.ImpactParamFm, run.EnergyMeV, run.ChargeZ, run.ZoomRange)));
+}
+
+platform::ChildWindow* TKestavoForm::ActivePictureWindow() const {
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    if (!active) active = mdiArea_->currentSubWindow();
+    return qobject_cast<platform::ChildWindow*>(active);
+}
+
+QString TKestavoForm::OfferedPictureName(const platform::ChildWindow* window) const {
+    std::string picture = "picture";
+    std::string state;
+    if (window == trickFilm_) {
+        picture = "set-up";
+    } else if (window == szintillation_) {
+        picture = "screen";
+    } else if (window == berechnung_) {
+        picture = "trajectories";
+        state = "Z=" + std::to_string(scrollBar9_->value()) + " E=" +
+                platform::FormatFixed(EnergyMeVOf(scrollBar2_->value()), 0, 1) + "MeV";
+    } else if (window == form1_ || window == graph_) {
+        picture = window == form1_ ? "polar" : "graph";
+        state = (sim_.ChargeKnown ? "Z=" + std::to_string(sim_.SimChargeZ)
+                                  : std::string("Z hidden")) +
+                " n=" + std::to_string(sim_.SimulatedCount);
+    }
+    return Q(platform::ExportFileName("Kestavo", picture, state, "png"));
+}
+
+void TKestavoForm::SavePictureClick() {
+    platform::ChildWindow* window = ActivePictureWindow();
+    if (!window) return;
+    platform::SavePictureAs(this, window->Client(), OfferedPictureName(window));
+}
+
+void TKestavoForm::CopyPictureClick() {
+    if (platform::ChildWindow* window = ActivePictureWindow())
+        platform::CopyPicture(window->Client());
+}
+
+void TKestavoForm::AddPictureMenu(platform::ChildWindow* window) {
+    if (!window) return;
+    platform::AddPictureMenu(window->Client(), [this, window] { return OfferedPictureName(window); });
 }
 
 } // namespace kestavo

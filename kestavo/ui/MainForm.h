@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QRgb>
 
+#include <optional>
+
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -27,6 +29,7 @@ class QTimer;
 class QToolBar;
 
 namespace platform {
+class ChildWindow;
 class DefaultButton;
 class EditField;
 class MdiFrame;
@@ -164,6 +167,16 @@ public slots:
     void Spektrum1Leer1Click();
     void Spektrum2leer1Click();
     void Spektrenteilen1Click();
+    void ExportCountsClick();
+    void ExportBank1Click();
+    void ExportBank2Click();
+
+    // What a lesson takes away: the active picture window's picture, the last single run.
+    void SavePictureClick();
+    void CopyPictureClick();
+    void ExportTrajectoryClick();
+    // Edit > Undo: brings back what the last erase took, until the next count starts.
+    void UndoEraseClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -207,6 +220,24 @@ private:
     void StopRunningSimulation();
     void StoreIntoBank(int bankNumber);
     void ShowInformation(const std::string& text);
+    // Edit6, ScrollBar6 and CheckBox1 for the charge in sim_ (shown or hidden), as a load sets
+    // them.
+    void ShowChargeControls();
+    void ExportBank(int bankNumber);
+    // The undo of an erase is offered, or no longer (the next count started, a file came in).
+    void SetErasedRun(std::optional<ErasedRun> run);
+
+public:
+    // The picture window Save and Copy act on: the active child window of the frame.
+    platform::ChildWindow* ActivePictureWindow() const;
+    // "Kestavo <picture> <state>.png" for one of the child windows.
+    QString OfferedPictureName(const platform::ChildWindow* window) const;
+    // The file names offered for the tables.
+    QString OfferedCountsName() const;
+
+private:
+    // The context menu of a picture window that has none of its own.
+    void AddPictureMenu(platform::ChildWindow* window);
 
     Mode mode_ = Mode::Animation;
     TrajectoryView view_;
@@ -215,6 +246,15 @@ private:
     MemoryBank bank1_;
     MemoryBank bank2_;
     ComparisonState comparison_;
+    std::optional<ErasedRun> erasedRun_;
+    // The last single run of the trajectory view, for its export.
+    struct SingleRun {
+        int ImpactParamFm = 0;
+        double EnergyMeV = 0;
+        int ChargeZ = 0;
+        double ZoomRange = 0;
+    };
+    std::optional<SingleRun> lastRun_;
     UniformRandom random_;
     MonotonicClock clock_;
     QRgb penColor_ = 0xff000000u;
@@ -238,6 +278,10 @@ private:
     QAction* simulationItem_ = nullptr;
     QAction* spektrum1Leer1_ = nullptr;
     QAction* spektrum2leer1_ = nullptr;
+    QAction* undoItem_ = nullptr;
+    QAction* exportTrajectoryItem_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QList<QAction*> fileItems_;
     QAction* penColorItems_[5] = {};
     QAction* penWidthItems_[3] = {};
 

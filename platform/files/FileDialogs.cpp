@@ -1,9 +1,13 @@
 // FileDialogs: the open and save dialogs with a filter and a default extension.
 #include "FileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -14,10 +18,21 @@ FileDialogHook& CurrentHook() {
     return hook;
 }
 
+FileDialogAnswerHook& CurrentAnswerHook() {
+    static FileDialogAnswerHook hook;
+    return hook;
+}
+
 QString Run(FileDialogKind kind, QWidget* parent, const QString& filter,
-            const QString& defaultExtension) {
+            const QString& defaultExtension, const QString& offeredName = QString(),
+            int* chosenFilter = nullptr) {
     QString path;
-    if (const FileDialogHook hook = CurrentHook()) {
+    if (chosenFilter) *chosenFilter = 0;
+    if (const FileDialogAnswerHook hook = CurrentAnswerHook()) {
+        const FileDialogAnswer answer = hook({kind, filter, offeredName});
+        path = answer.Path;
+        if (chosenFilter) *chosenFilter = answer.Filter;
+    } else if (const FileDialogHook hook = CurrentHook()) {
         path = hook(kind, filter);
     } else {
         QFileDialog dialog(parent);
@@ -30,8 +45,11 @@ QString Run(FileDialogKind kind, QWidget* parent, const QString& filter,
         dialog.setNameFilter(QtFilter(filter));
         // The dialog itself must not add a suffix: the rule below decides.
         dialog.setDefaultSuffix(QString());
+        if (!offeredName.isEmpty()) dialog.selectFile(OfferedPath(offeredName));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
         path = dialog.selectedFiles().constFirst();
+        if (chosenFilter)
+            *chosenFilter = std::max<int>(0, dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
     }
     if (path.isEmpty()) return {};
     if (!defaultExtension.isEmpty() && QFileInfo(path).suffix().isEmpty() &&
@@ -41,6 +59,12 @@ QString Run(FileDialogKind kind, QWidget* parent, const QString& filter,
 }
 
 } // namespace
+
+QString OfferedPath(const QString& offeredName) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    return QDir(folder).filePath(offeredName);
+}
 
 QString QtFilter(const QString& classicFilter) {
     const QStringList parts = classicFilter.split(QLatin1Char('|'));
@@ -57,6 +81,17 @@ QString OpenFileName(QWidget* parent, const QString& filter, const QString& defa
 
 QString SaveFileName(QWidget* parent, const QString& filter, const QString& defaultExtension) {
     return Run(FileDialogKind::Save, parent, filter, defaultExtension);
+}
+
+QString SaveFileNameOffered(QWidget* parent, const QString& filter, const QString& defaultExtension,
+                            const QString& offeredName, int* chosenFilter) {
+    return Run(FileDialogKind::Save, parent, filter, defaultExtension, offeredName, chosenFilter);
+}
+
+FileDialogAnswerHook SetFileDialogAnswerHook(FileDialogAnswerHook hook) {
+    FileDialogAnswerHook previous = std::move(CurrentAnswerHook());
+    CurrentAnswerHook() = std::move(hook);
+    return previous;
 }
 
 FileDialogHook SetFileDialogHook(FileDialogHook hook) {

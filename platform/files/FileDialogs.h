@@ -18,6 +18,15 @@ QString OpenFileName(QWidget* parent, const QString& filter,
 QString SaveFileName(QWidget* parent, const QString& filter,
                      const QString& defaultExtension = QString());
 
+// The save dialog for an export: `offeredName` stands in the name field, in the documents folder
+// (or the home folder); `chosenFilter` receives the 0-based pair of `filter` the user chose, so
+// the kinds of file can stand for choices such as a size. The path, or empty for Cancel.
+QString SaveFileNameOffered(QWidget* parent, const QString& filter, const QString& defaultExtension,
+                            const QString& offeredName, int* chosenFilter = nullptr);
+
+// Where the save dialog offers `offeredName`: in the documents folder, or the home folder.
+QString OfferedPath(const QString& offeredName);
+
 // "Description|*.ext|Other|*.x" -> "Description (*.ext);;Other (*.x)".
 QString QtFilter(const QString& classicFilter);
 
@@ -26,5 +35,18 @@ QString QtFilter(const QString& classicFilter);
 enum class FileDialogKind { Open, Save };
 using FileDialogHook = std::function<QString(FileDialogKind, const QString& filter)>;
 FileDialogHook SetFileDialogHook(FileDialogHook hook);
+// The same for tests of an export: the hook sees the offered name and answers with a path and
+// the 0-based filter chosen. While set, it answers every dialog in place of the hook above.
+struct FileDialogRequest {
+    FileDialogKind Kind = FileDialogKind::Save;
+    QString Filter;
+    QString OfferedName;
+};
+struct FileDialogAnswer {
+    QString Path;
+    int Filter = 0;
+};
+using FileDialogAnswerHook = std::function<FileDialogAnswer(const FileDialogRequest&)>;
+FileDialogAnswerHook SetFileDialogAnswerHook(FileDialogAnswerHook hook);
 
 } // namespace platform

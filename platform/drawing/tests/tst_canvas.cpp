@@ -1,7 +1,7 @@
 // Tests of the canvas: GDI pixel rules, pen modes, text cells, copies and clipping.
 #include "Canvas.h"
-#include "PixelWriter.h"
 #include "PixelCounts.h"
+#include "PixelWriter.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -158,9 +158,12 @@ class TestCanvas : public QObject {
     Q_OBJECT
 
 private slots:
+    void labelFaultsFindCutStruckAndCoveredLabels_data();
+    void labelFaultsFindCutStruckAndCoveredLabels();
     void newAndResizedCanvasIsWhite();
     void lineLeavesOutItsEndPoint_data();
     void lineLeavesOutItsEndPoint();
+    void linesNeverReachAnImageHandedOut();
     void linesFollowTheRoundingRule_data();
     void linesFollowTheRoundingRule();
     void lineWriterDrawsAsLineTo();
@@ -237,6 +240,35 @@ void TestCanvas::lineLeavesOutItsEndPoint() {
         QCOMPARE(std::abs(dx) >= std::abs(dy) ? box.width() : box.height(), steps);
         QVERIFY(!box.contains(10 + dx, 10 + dy) || std::abs(dx) != std::abs(dy));
     }
+}
+
+// Lines drawn one after another reuse the bitmap; a copy of the image taken between them, a
+// resize, a new ratio or any other drawing in between must never be written through it.
+void TestCanvas::linesNeverReachAnImageHandedOut() {
+    Canvas canvas(40, 30);
+    canvas.MoveTo(0, 1);
+    canvas.LineTo(30, 1);
+    const QImage held = canvas.Image();
+    canvas.LineTo(30, 20);
+    QCOMPARE(held.pixel(30, 5), 0xffffffffu);
+    QCOMPARE(canvas.Pixel(30, 5), 0xff000000u);
+
+    canvas.SetPixel(0, 29, 0xff0000);
+    const QImage second = canvas.Image();
+    canvas.SetPixel(1, 29, 0xff0000);
+    canvas.LineTo(0, 20);
+    QCOMPARE(second.pixel(10, 20), 0xffffffffu);
+    QCOMPARE(canvas.Pixel(10, 20), 0xff000000u);
+
+    canvas.SetDevicePixelRatio(2);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(79, 59);
+    QCOMPARE(canvas.Pixel(78, 58), 0xff000000u);
+    canvas.SetSize(10, 5);
+    canvas.MoveTo(0, 9);
+    canvas.LineTo(19, 9);
+    QCOMPARE(canvas.Pixel(18, 9), 0xff000000u);
+    QCOMPARE(held.pixel(18, 9), 0xffffffffu);
 }
 
 void TestCanvas::linesFollowTheRoundingRule_data() {
@@ -910,6 +942,52 @@ void TestCanvas::drawnPicturesKeepTheirLogicalSize() {
     Canvas blended(10, 10, 2.0);
     blended.Draw(2, 2, glass);
     QCOMPARE(PaintedBox(blended, kWhite), QRect(2, 2, 2, 2));
+}
+
+// A drawing of a label "800" and a line, both placed by the row; on a 100 x 60 canvas.
+void TestCanvas::labelFaultsFindCutStruckAndCoveredLabels_data() {
+    QTest::addColumn<QPoint>("label");
+    QTest::addColumn<QLine>("line");
+    QTest::addColumn<QPoint>("second");
+    QTest::addColumn<QString>("fault");
+    const QLine far(90, 50, 99, 50);
+    const QPoint none(-1, -1);
+    QTest::addRow("clear") << QPoint(20, 20) << far << QPoint(20, 40) << QString();
+    QTest::addRow("cut at the top") << QPoint(20, -6) << far << none << "is cut by the edge";
+    QTest::addRow("at the right edge") << QPoint(82, 20) << far << none << "is cut by the edge";
+    QTest::addRow("struck by a tick") << QPoint(20, 20) << QLine(15, 26, 30, 26) << none
+                                      << "is crossed by a line";
+    QTest::addRow("on a frame line") << QPoint(20, 20) << QLine(24, 0, 24, 60) << none
+                                     << "is crossed by a line";
+    QTest::addRow("slanted curve is no frame") << QPoint(20, 20) << QLine(0, 0, 60, 60) << none
+                                               << QString();
+    QTest::addRow("over another label") << QPoint(20, 20) << far << QPoint(30, 24)
+                                        << "touches \"800\"";
+}
+
+void TestCanvas::labelFaultsFindCutStruckAndCoveredLabels() {
+    QFETCH(QPoint, label);
+    QFETCH(QLine, line);
+    QFETCH(QPoint, second);
+    QFETCH(QString, fault);
+    Canvas canvas(100, 60);
+    platform::DrawingLog log;
+    canvas.SetLog(&log);
+    canvas.SetFontName(QStringLiteral("Arial"));
+    canvas.SetFontSize(8);
+    canvas.TextOut(label.x(), label.y(), QStringLiteral("800"));
+    if (second.x() >= 0) canvas.TextOut(second.x(), second.y(), QStringLiteral("800"));
+    canvas.MoveTo(line.x1(), line.y1());
+    canvas.LineTo(line.x2(), line.y2());
+    const QStringList faults = platform::LabelFaults(log, canvas.Image().size());
+    if (fault.isEmpty()) {
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    } else {
+        QVERIFY2(faults.size() == 1 && faults[0].endsWith(fault),
+                 qPrintable(faults.join(QStringLiteral("; "))));
+    }
+    // The ink is what counts, not the cell: a line just above the digits leaves them clear.
+    QVERIFY(log.texts[0].ink.height() < canvas.TextExtent(QStringLiteral("800")).height());
 }
 
 QTEST_MAIN(TestCanvas)

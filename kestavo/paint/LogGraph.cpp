@@ -35,7 +35,7 @@ void PrepareGraphCanvas(Canvas& graph) {
     graph.SetFontColor(Grey);
 }
 
-GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t& maxHitAngle,
+GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t maxHitAngle,
                           int minPlotAngle) {
     // CW and CH are the picture's device pixels and the degree's columns the documented ones
     // times the ratio; the fixed offsets of the layout are logical and scaled, so the graph has
@@ -51,6 +51,7 @@ GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t& maxHi
 
     const int ppd = PixelsPerDegree(c.LogicalWidth());
     if (maxHitAngle < minPlotAngle) maxHitAngle = minPlotAngle;
+    layout.MaxHitAngle = maxHitAngle;
     if (cw <= 0 || ch <= 0) return layout;
     const int ph = ch - px(30); // the baseline, the row of the angle axis
     // The column of angle theta, and the one `offset` logical pixels beside it.

@@ -19,6 +19,7 @@ constexpr int StartMinPlotAngle = 1;
 
 struct GraphLayout {
     int LegendLeft = 0; // where Label1 goes, in logical pixels: client width - its width - 3
+    std::int32_t MaxHitAngle = 0; // the angle the counts were scaled by, for the stored value
 };
 
 // The state of the graph's bitmap when the window creates it: the platform's default font
@@ -31,10 +32,10 @@ void PrepareGraphCanvas(platform::Canvas& graph);
 // points, the axes, the texts and the formula picture. Drawn at the canvas's device pixels: the
 // columns per degree (from its logical width) and the fixed offsets of the layout are scaled by
 // its ratio, the rows of the count axis follow its device height. MaxHitAngle below minPlotAngle is
-// raised to it (the stored value changes). The graph has data when HitTable[MaxHitAngle] >= 2; the
+// raised to it (the layout returns it, for the stored value). The graph has data when HitTable[MaxHitAngle] >= 2; the
 // empty graph is drawn on the scale of the count EmptyGraphCount for grid, curve and points.
 GraphLayout PaintLogGraph(platform::Canvas& graph, const HitCounts& table,
-                          std::int32_t& maxHitAngle, int minPlotAngle = StartMinPlotAngle);
+                          std::int32_t maxHitAngle, int minPlotAngle = StartMinPlotAngle);
 
 // The formula picture (Image1): 105 x 60, red strokes on white, a proportionality sign and the
 // fraction 1 over sin^4(theta/2). Drawn with white as the transparent colour. At a ratio the

@@ -23,7 +23,7 @@ QPoint PolarPoint(int w, int h, double r, double angleRad) {
 
 } // namespace
 
-void PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t& maxHitAngle) {
+std::int32_t PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t maxHitAngle) {
     platform::CleanVectorState();
     // W and H are the picture's device pixels; the fixed lengths of the layout are logical and
     // scaled by the ratio, so the diagram has its look at every ratio, only finer.
@@ -32,7 +32,7 @@ void PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t& maxHitAn
     const int h = c.Height();
     FillWith(c, Teal);
     if (maxHitAngle == 0) maxHitAngle = 1;
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0) return maxHitAngle;
 
     const int d = std::max(1, std::min(w, h) - px(60)); // the white ring's diameter
     const int di = h / 3;                               // the inner disc's
@@ -113,6 +113,7 @@ void PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t& maxHitAn
 
     c.SetPenWidth(1);
     c.SetPenColor(White);
+    return maxHitAngle;
 }
 
 } // namespace kestavo

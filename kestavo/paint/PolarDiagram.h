@@ -10,9 +10,10 @@ namespace kestavo {
 // Formresize of the polar diagram on the whole canvas (the window sizes it first), at the
 // canvas's device pixels: W and H are its device size, the fixed lengths of the layout and the
 // pens and fonts are scaled by its ratio. A
-// MaxHitAngle of 0 becomes 1 (the stored value changes). The bars are scaled so that the
+// MaxHitAngle of 0 becomes 1: the angle it scaled by is returned, for the stored value. The bars are scaled so that the
 // count PolarFullScale(HitTable[MaxHitAngle]) reaches the outer edge of the ring; with that
 // count at 1 or below, no bars are drawn.
-void PaintPolarDiagram(platform::Canvas& polar, const HitCounts& table, std::int32_t& maxHitAngle);
+std::int32_t PaintPolarDiagram(platform::Canvas& polar, const HitCounts& table,
+                               std::int32_t maxHitAngle);
 
 } // namespace kestavo

@@ -52,8 +52,7 @@ void PlotsTest::polarEmptyTableDrawsNoBars() {
     platform::Canvas polar(700, 500);
     HitCounts table;
     std::int32_t maxHitAngle = 0;
-    PaintPolarDiagram(polar, table, maxHitAngle);
-    QCOMPARE(maxHitAngle, 1);
+    QCOMPARE(PaintPolarDiagram(polar, table, maxHitAngle), 1);
     QCOMPARE(CountColor(polar, Blue), 0);
     // Teal around, the white ring (D = 440), the teal centre (Di = 166), the yellow nucleus.
     QCOMPARE(polar.Pixel(5, 5), Teal);
@@ -98,8 +97,7 @@ void PlotsTest::polarTallWindowAndFullTable() {
     for (int i = -179; i <= 179; ++i)
         table.Set(i, Int32Max);
     std::int32_t maxHitAngle = -7;
-    PaintPolarDiagram(tall, table, maxHitAngle);
-    QCOMPARE(maxHitAngle, -7);
+    QCOMPARE(PaintPolarDiagram(tall, table, maxHitAngle), -7);
     QCOMPARE(CountColor(tall, White, QRect(0, 150, 50, 100)), 0);
     platform::Canvas wide(900, 600);
     PaintPolarDiagram(wide, table, maxHitAngle);
@@ -113,7 +111,7 @@ void PlotsTest::graphEmptyTableHasCurveAndPointsWithoutBars() {
     table.Set(5, 1); // one count of one side is no data
     std::int32_t maxHitAngle = 0;
     const GraphLayout layout = PaintLogGraph(graph, table, maxHitAngle);
-    QCOMPARE(maxHitAngle, 1);
+    QCOMPARE(layout.MaxHitAngle, 1);
     QCOMPARE(layout.LegendLeft, 250 - 163 - 3);
     QCOMPARE(CountColor(graph, Blue), 0);
     QVERIFY(CountColor(graph, Red) > 200);
@@ -147,8 +145,7 @@ void PlotsTest::graphScalesByTheLargestPairCount() {
     table.Set(-1, 400);
     table.Set(-60, 1);
     std::int32_t maxHitAngle = -1;
-    PaintLogGraph(graph, table, maxHitAngle);
-    QCOMPARE(maxHitAngle, 1);
+    QCOMPARE(PaintLogGraph(graph, table, maxHitAngle).MaxHitAngle, 1);
     const int ph = 820, shift = 102, ppd = PixelsPerDegree(800);
     QCOMPARE(ppd, 4);
     // Rows 820 down to 719; the angle axis drawn over its foot takes row 820.
@@ -178,8 +175,7 @@ void PlotsTest::graphAxisAndFormulaPicture() {
     platform::Canvas graph(260, 700);
     HitCounts table;
     std::int32_t maxHitAngle = 3;
-    PaintLogGraph(graph, table, maxHitAngle);
-    QCOMPARE(maxHitAngle, 3);
+    QCOMPARE(PaintLogGraph(graph, table, maxHitAngle).MaxHitAngle, 3);
     QCOMPARE(graph.Pixel(230, 672), Grey);
     QCOMPARE(graph.Pixel(231, 672), White);
     QCOMPARE(graph.Pixel(50, 300), Grey);
@@ -210,10 +206,8 @@ void PlotsTest::picturesWithoutRoom() {
     table.Set(-2, Int32Max);
     for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(30, 20), QSize(3830, 25)}) {
         platform::Canvas c(size.width(), size.height());
-        std::int32_t maxHitAngle = 2;
-        PaintPolarDiagram(c, table, maxHitAngle);
-        PaintLogGraph(c, table, maxHitAngle);
-        QCOMPARE(maxHitAngle, 2);
+        QCOMPARE(PaintPolarDiagram(c, table, 2), 2);
+        QCOMPARE(PaintLogGraph(c, table, 2).MaxHitAngle, 2);
     }
 }
 

@@ -44,12 +44,11 @@ TGraph::TGraph(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int
     // Drawn at the screen's pixels; a print draws the graph again at its own from the table.
     EnableScreenRatio([this](platform::Canvas& target) {
         // The graph starts from the font the screen's drawing started from.
-        std::int32_t maxHitAngle = sim_.MaxHitAngle;
         target.SetFontName(fontBefore_.name);
         target.SetFontSize(fontBefore_.points);
         target.SetFontBold(fontBefore_.bold);
         target.SetFontColor(fontBefore_.color);
-        PaintLogGraph(target, sim_.HitTable, maxHitAngle, minPlotAngle_);
+        PaintLogGraph(target, sim_.HitTable, sim_.MaxHitAngle, minPlotAngle_);
     });
     EnableDrawing();
     FormCreate();
@@ -69,6 +68,7 @@ void TGraph::Zeichne() {
     fontBefore_ = {graph.FontName(), graph.FontSize(), graph.FontBold(), graph.FontColor()};
     const GraphLayout layout =
         PaintLogGraph(Picture(), sim_.HitTable, sim_.MaxHitAngle, minPlotAngle_);
+    sim_.MaxHitAngle = layout.MaxHitAngle;
     label1_->move(layout.LegendLeft, label1_->y());
     const double ratio = Picture().DevicePixelRatio();
     if (image1_->pixmap().devicePixelRatio() != ratio)

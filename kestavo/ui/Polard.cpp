@@ -19,8 +19,7 @@ TForm1::TForm1(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int
     SetClientColor(kestavo_colors::Teal);
     // Drawn at the screen's pixels; a print draws the diagram again at its own from the table.
     EnableScreenRatio([this](platform::Canvas& target) {
-        std::int32_t maxHitAngle = sim_.MaxHitAngle;
-        PaintPolarDiagram(target, sim_.HitTable, maxHitAngle);
+        PaintPolarDiagram(target, sim_.HitTable, sim_.MaxHitAngle);
     });
     EnableDrawing();
     FormCreate();
@@ -35,7 +34,7 @@ void TForm1::FormCreate() {
 
 void TForm1::Formresize() {
     FitCanvasToClient();
-    PaintPolarDiagram(Picture(), sim_.HitTable, sim_.MaxHitAngle);
+    sim_.MaxHitAngle = PaintPolarDiagram(Picture(), sim_.HitTable, sim_.MaxHitAngle);
     ShowPicture();
 }
 

@@ -22,7 +22,8 @@ const std::array<QRgb, 14>& ColorScaleTable() {
     return table;
 }
 
-void PaintColored(platform::Canvas& canvas, AtomState& state, int pictureHeight) {
+// The drawing on a copy of the state, which it gives its scale.
+static void PaintColoredOn(platform::Canvas& canvas, AtomState& state, int pictureHeight) {
     platform::CleanVectorState();
     BlackPenAndBrush(canvas);
     // One point per device pixel, as the dot picture.
@@ -83,6 +84,12 @@ void PaintColored(platform::Canvas& canvas, AtomState& state, int pictureHeight)
         }
     }
     PaintAxisFrame(canvas, state, pictureHeight);
+}
+
+double PaintColored(platform::Canvas& canvas, const AtomState& state, int pictureHeight) {
+    AtomState drawn = state;
+    PaintColoredOn(canvas, drawn, pictureHeight);
+    return drawn.PixelsPerUnit;
 }
 
 } // namespace lumora

@@ -15,7 +15,7 @@ const std::array<QRgb, 14>& ColorScaleTable();
 
 // The colour map over the top `pictureHeight` logical rows of the canvas (the window's
 // ColoredImageHeight), axis frame included, one point per device pixel at the canvas's ratio.
-// Writes state.PixelsPerUnit (the logical scale).
-void PaintColored(platform::Canvas& canvas, AtomState& state, int pictureHeight);
+// Returns the logical scale it drew at (for state.PixelsPerUnit).
+double PaintColored(platform::Canvas& canvas, const AtomState& state, int pictureHeight);
 
 } // namespace lumora

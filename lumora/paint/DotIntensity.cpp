@@ -27,7 +27,8 @@ void ClearBlack(platform::Canvas& canvas) {
     FillInBands(canvas, Black);
 }
 
-void PaintDotIntensity(platform::Canvas& canvas, AtomState& state, PseudoRandom& random) {
+// The drawing on a copy of the state, which it gives its scale.
+static void PaintDotIntensityOn(platform::Canvas& canvas, AtomState& state, PseudoRandom& random) {
     platform::CleanVectorState();
     BlackPenAndBrush(canvas);
     // One point per device pixel: w, h and the scale s in device pixels, the documented scale of
@@ -148,6 +149,12 @@ void PaintAxisFrame(platform::Canvas& canvas, const AtomState& state, int pictur
         QStringLiteral("r [") + QString::fromStdString(state.LengthUnitName) + QStringLiteral("]");
     canvas.TextOut(w - px(30), h - px(32), unit);
     canvas.TextOut(px(20), 0, unit);
+}
+
+double PaintDotIntensity(platform::Canvas& canvas, const AtomState& state, PseudoRandom& random) {
+    AtomState drawn = state;
+    PaintDotIntensityOn(canvas, drawn, random);
+    return drawn.PixelsPerUnit;
 }
 
 } // namespace lumora

@@ -14,11 +14,11 @@ void ClearBlack(platform::Canvas& canvas);
 void BlackPenAndBrush(platform::Canvas& canvas);
 
 // The dot picture of the current state on the whole canvas, axis frame included, at the
-// canvas's ratio: one point per device pixel at the documented scale times the ratio. Writes
-// state.PixelsPerUnit (the logical scale). Four random draws per device pixel of the upper left
+// canvas's ratio: one point per device pixel at the documented scale times the ratio. Returns
+// the logical scale it drew at (for state.PixelsPerUnit). Four random draws per device pixel of the upper left
 // quarter where |psi|^2 is not 0, in the documented order, from `random`. A canvas with a
 // shorter half-side of 0 gets only the black fill.
-void PaintDotIntensity(platform::Canvas& canvas, AtomState& state, PseudoRandom& random);
+double PaintDotIntensity(platform::Canvas& canvas, const AtomState& state, PseudoRandom& random);
 
 // Koordinatensystem: yellow axes with the tick table and red unit labels over a picture of
 // `pictureHeight` logical rows (the canvas height for the dots, the picture height for the colour

@@ -62,7 +62,9 @@ void ClearWhite(platform::Canvas& canvas) {
     FillInBands(canvas, White);
 }
 
-ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, RadialMode mode) {
+// The drawing on a copy of the state, which it gives its scale and sample step.
+static ExpectationMarker PaintRadialOn(platform::Canvas& canvas, AtomState& state,
+                                       RadialMode mode) {
     platform::CleanVectorState();
     ExpectationMarker marker;
     ClearWhite(canvas);
@@ -137,6 +139,12 @@ ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, Radial
     else
         PaintRadialAxes(canvas, state, h - px(18), false);
     return marker;
+}
+
+RadialDrawing PaintRadial(platform::Canvas& canvas, const AtomState& state, RadialMode mode) {
+    AtomState drawn = state;
+    const ExpectationMarker marker = PaintRadialOn(canvas, drawn, mode);
+    return {marker, drawn.PixelsPerUnit, drawn.RadialSampleStep};
 }
 
 } // namespace lumora

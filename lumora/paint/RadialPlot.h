@@ -23,9 +23,17 @@ struct ExpectationMarker {
 // Fills the canvas white (pen and brush white), the clearing of the radial window.
 void ClearWhite(platform::Canvas& canvas);
 
+// What a drawing of the radial function computed: the marker, the logical scale and the sample
+// step in r (for state.PixelsPerUnit and state.RadialSampleStep).
+struct RadialDrawing {
+    ExpectationMarker marker;
+    double pixelsPerUnit = 0;
+    double radialSampleStep = 0.01;
+};
+
 // The curve of one mode with its axis frame on the whole canvas, one value per device column at
-// the canvas's ratio; the marker in logical pixels of the window. Writes state.PixelsPerUnit (the
-// logical scale) and state.RadialSampleStep. A canvas of width 0 draws nothing.
-ExpectationMarker PaintRadial(platform::Canvas& canvas, AtomState& state, RadialMode mode);
+// the canvas's ratio; the marker in logical pixels of the window. A canvas of width 0 draws
+// nothing.
+RadialDrawing PaintRadial(platform::Canvas& canvas, const AtomState& state, RadialMode mode);
 
 } // namespace lumora

@@ -64,7 +64,8 @@ void PaintSurfaceAxes(platform::Canvas& canvas) {
 
 } // namespace
 
-void Paint3D(platform::Canvas& canvas, AtomState& state) {
+// The drawing on a copy of the state, which it gives its scale.
+static void Paint3DOn(platform::Canvas& canvas, AtomState& state) {
     platform::CleanVectorState();
     ClearWhite(canvas);
     // Device pixels: one point per device column, the documented scale times the ratio, and the
@@ -157,6 +158,12 @@ void Paint3D(platform::Canvas& canvas, AtomState& state) {
     };
     ForEachBandInOrder(static_cast<int>(planeRows.size()), ItemsPerBand(points), computeRows,
                        drawRows);
+}
+
+double Paint3D(platform::Canvas& canvas, const AtomState& state) {
+    AtomState drawn = state;
+    Paint3DOn(canvas, drawn);
+    return drawn.PixelsPerUnit;
 }
 
 } // namespace lumora

@@ -7,8 +7,8 @@
 namespace lumora {
 
 // Axes and labels, then the surface rows from the front to the back, on the whole canvas at its
-// ratio (one point per device column). Writes state.PixelsPerUnit (the logical scale). Leaves the
+// ratio (one point per device column). Returns the logical scale it drew at (for state.PixelsPerUnit). Leaves the
 // pen as the drawing ends (the window's resize fill uses it).
-void Paint3D(platform::Canvas& canvas, AtomState& state);
+double Paint3D(platform::Canvas& canvas, const AtomState& state);
 
 } // namespace lumora

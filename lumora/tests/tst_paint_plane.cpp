@@ -130,7 +130,7 @@ void PaintPlaneTest::centrePixelDrawsAgainstThreshold() {
     PseudoRandom random(SeedBefore(firstDraw));
     PseudoRandom copy = random;
     QVERIFY(std::fabs(PseudoRandom(random).Next() - firstDraw) < 1e-9);
-    PaintDotIntensity(canvas, state, random);
+    state.PixelsPerUnit = PaintDotIntensity(canvas, state, random);
 
     QCOMPARE(state.PixelsPerUnit, 4.0 / 3.0 * 50 / 4);
     QCOMPARE(canvas.Pixel(50, 50), dot ? White : Black);
@@ -191,7 +191,7 @@ void PaintPlaneTest::dotsMatchOneThreadReference() {
     platform::Canvas reference(width, height);
     PseudoRandom random(12345);
     PseudoRandom referenceRandom(12345);
-    PaintDotIntensity(drawn, state, random);
+    state.PixelsPerUnit = PaintDotIntensity(drawn, state, random);
     ReferenceDots(reference, state, referenceRandom);
     PaintAxisFrame(reference, state, height);
     QCOMPARE(DifferingPixels(drawn.Image(), reference.Image()), 0);
@@ -314,7 +314,7 @@ void PaintPlaneTest::coloredMatchesOneThreadReference() {
     AtomState state = MakeState(n, l, m, coordSize);
     platform::Canvas drawn(width, height);
     platform::Canvas reference(width, height);
-    PaintColored(drawn, state, height);
+    state.PixelsPerUnit = PaintColored(drawn, state, height);
     ReferenceColored(reference, state, height);
     PaintAxisFrame(reference, state, height);
     QCOMPARE(DifferingPixels(drawn.Image(), reference.Image()), 0);

@@ -107,10 +107,10 @@ void PaintRadialTest::squaredGroundState() {
     // 300 x 150, P = 3: s = 100, zero line at row 132, maximum R(0)^2 = 1 at row 2.
     AtomState state = MakeState(1, 0, 3);
     platform::Canvas canvas(300, 150);
-    const ExpectationMarker marker = PaintRadial(canvas, state, RadialMode::RSquared);
-    QCOMPARE(state.PixelsPerUnit, 100.0);
-    QCOMPARE(state.RadialSampleStep, 0.01);
-    QVERIFY(!marker.visible);
+    const RadialDrawing drawing = PaintRadial(canvas, state, RadialMode::RSquared);
+    QCOMPARE(drawing.pixelsPerUnit, 100.0);
+    QCOMPARE(drawing.radialSampleStep, 0.01);
+    QVERIFY(!drawing.marker.visible);
     // The curve starts at (15, 2); the vertical axis drawn afterwards covers column 15, so the
     // start shows as the top of the first line in column 16, and nothing is red above row 2.
     const QList<int> second = RedRows(canvas, 16);
@@ -151,7 +151,7 @@ void PaintRadialTest::expectationMarker() {
     AtomState state = MakeState(n, l, 3);
     state.LengthUnitName = unit.toStdString();
     platform::Canvas canvas(300, 150);
-    const ExpectationMarker marker = PaintRadial(canvas, state, RadialMode::RTimesRSquared);
+    const ExpectationMarker marker = PaintRadial(canvas, state, RadialMode::RTimesRSquared).marker;
     QVERIFY(marker.visible);
     QCOMPARE(marker.left, left);
     QCOMPARE(marker.top, 0);
@@ -182,9 +182,9 @@ void PaintRadialTest::modeRCrossesTheMiddleAtTheNode() {
 void PaintRadialTest::markerOnlyInModeRSquaredR() {
     AtomState state = MakeState(3, 1, 20);
     platform::Canvas canvas(400, 200);
-    QVERIFY(!PaintRadial(canvas, state, RadialMode::R).visible);
-    QVERIFY(!PaintRadial(canvas, state, RadialMode::RSquared).visible);
-    QVERIFY(PaintRadial(canvas, state, RadialMode::RTimesRSquared).visible);
+    QVERIFY(!PaintRadial(canvas, state, RadialMode::R).marker.visible);
+    QVERIFY(!PaintRadial(canvas, state, RadialMode::RSquared).marker.visible);
+    QVERIFY(PaintRadial(canvas, state, RadialMode::RTimesRSquared).marker.visible);
 }
 
 void PaintRadialTest::ticksOfSmallAndLargeSizes_data() {

@@ -59,17 +59,20 @@ void PaintSizesTest::onlyTheFill() {
     PseudoRandom random(5);
     switch (picture) {
     case 0:
-        PaintDotIntensity(canvas, state, random);
+        state.PixelsPerUnit = PaintDotIntensity(canvas, state, random);
         break;
     case 1:
-        PaintColored(canvas, state, height);
+        state.PixelsPerUnit = PaintColored(canvas, state, height);
         break;
     case 2:
-        Paint3D(canvas, state);
+        state.PixelsPerUnit = Paint3D(canvas, state);
         break;
-    case 3:
-        QVERIFY(!PaintRadial(canvas, state, RadialMode::RTimesRSquared).visible);
+    case 3: {
+        const RadialDrawing drawing = PaintRadial(canvas, state, RadialMode::RTimesRSquared);
+        QVERIFY(!drawing.marker.visible);
+        state.PixelsPerUnit = drawing.pixelsPerUnit;
         break;
+    }
     default:
         PaintSpherical(canvas, state);
         break;
@@ -92,13 +95,13 @@ void PaintSizesTest::halfTypedQuantumNumbersDrawFinitePictures() {
         state.QuantumM = q.m;
         platform::Canvas canvas(120, 100);
         PseudoRandom random;
-        PaintDotIntensity(canvas, state, random);
-        PaintColored(canvas, state, 100);
-        Paint3D(canvas, state);
+        const double scales[] = {PaintDotIntensity(canvas, state, random),
+                                 PaintColored(canvas, state, 100), Paint3D(canvas, state)};
         PaintSpherical(canvas, state);
-        const ExpectationMarker marker = PaintRadial(canvas, state, RadialMode::RTimesRSquared);
-        QVERIFY(marker.left > 0 && marker.left < 100000);
-        QVERIFY(std::isfinite(state.PixelsPerUnit));
+        const RadialDrawing drawing = PaintRadial(canvas, state, RadialMode::RTimesRSquared);
+        QVERIFY(drawing.marker.left > 0 && drawing.marker.left < 100000);
+        for (double scale : scales) QVERIFY(std::isfinite(scale));
+        QVERIFY(std::isfinite(drawing.pixelsPerUnit));
         QVERIFY(!Filled(canvas, 0xffffffffu));
     }
 }

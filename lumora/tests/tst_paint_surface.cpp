@@ -177,8 +177,7 @@ private slots:
 void PaintSurfaceTest::frontRowFullyVisible() {
     AtomState state = MakeState(1, 0, 0, 3);
     platform::Canvas canvas(300, 200);
-    Paint3D(canvas, state);
-    const double s = state.PixelsPerUnit;
+    const double s = Paint3D(canvas, state);
     QCOMPARE(s, 4.0 / 3.0 * 100 / 4);
     const double scale = 200 / (1.0 * 1.0 * 1.001) / 3;
     // Front row j = h = 200: base 150, screen x = X + 100 - 100 - 50. Every point of it is

@@ -47,11 +47,8 @@ void TForm2::FormPaint() {
     if (!MayDraw()) return;
     RunDrawHook();
     // The picture clears itself first (FormLeer), so it is not cleared twice here.
-    Paint3D(Picture(), state_);
-    Shows([drawn = state_](platform::Canvas& target) {
-        AtomState state = drawn;
-        Paint3D(target, state);
-    });
+    state_.PixelsPerUnit = Paint3D(Picture(), state_);
+    Shows([drawn = state_](platform::Canvas& target) { Paint3D(target, drawn); });
     ShowPictureNow();
 }
 

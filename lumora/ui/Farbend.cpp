@@ -120,10 +120,9 @@ void TForm3::FormPaint() {
     if (!MayDraw()) return;
     RunDrawHook();
     // The picture clears itself first (FormLeer), so it is not cleared twice here.
-    PaintColored(Picture(), state_, state_.ColoredImageHeight);
+    state_.PixelsPerUnit = PaintColored(Picture(), state_, state_.ColoredImageHeight);
     Shows([drawn = state_](platform::Canvas& target) {
-        AtomState state = drawn;
-        PaintColored(target, state, state.ColoredImageHeight);
+        PaintColored(target, drawn, drawn.ColoredImageHeight);
     });
     ShowPictureNow();
 }

@@ -45,13 +45,12 @@ void TForm1::FormPaint() {
     // The picture clears itself first (FormLeer), so it is not cleared twice here.
     const AtomState drawn = state_;
     const PseudoRandom before = LumoraRandom();
-    PaintDotIntensity(Picture(), state_, LumoraRandom());
+    state_.PixelsPerUnit = PaintDotIntensity(Picture(), state_, LumoraRandom());
     // A print draws the same state again with the generator as it stood, at its own pixels: a
     // finer pattern of the same density, and the program's generator goes on untouched.
     Shows([drawn, before](platform::Canvas& target) {
-        AtomState state = drawn;
         PseudoRandom random = before;
-        PaintDotIntensity(target, state, random);
+        PaintDotIntensity(target, drawn, random);
     });
     ShowPictureNow();
 }

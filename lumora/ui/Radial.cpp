@@ -97,11 +97,12 @@ void TForm5::DrawMode(int mode) {
         FormLeer();
     else
         FormLeer2();
-    const ExpectationMarker marker =
-        PaintRadial(Picture(), state_, static_cast<RadialMode>(mode));
+    const RadialDrawing drawing = PaintRadial(Picture(), state_, static_cast<RadialMode>(mode));
+    state_.PixelsPerUnit = drawing.pixelsPerUnit;
+    state_.RadialSampleStep = drawing.radialSampleStep;
+    const ExpectationMarker& marker = drawing.marker;
     Shows([drawn = state_, mode](platform::Canvas& target) {
-        AtomState state = drawn;
-        PaintRadial(target, state, static_cast<RadialMode>(mode));
+        PaintRadial(target, drawn, static_cast<RadialMode>(mode));
     });
     if (marker.visible) {
         shape1_->setGeometry(marker.left, marker.top, marker.width, marker.height);

@@ -35,16 +35,17 @@ constexpr double ScreenDpi = 96;
 // Gives each picture window that appears in the frame its context menu, once it is complete.
 class PictureMenuOffer : public QObject {
 public:
-    explicit PictureMenuOffer(QMdiArea* area) : QObject(area), area_(area) {
-        area->viewport()->installEventFilter(this);
+    explicit PictureMenuOffer(QMdiArea* area) : QObject(area), viewport_(area->viewport()) {
+        viewport_->installEventFilter(this);
         for (QMdiSubWindow* window : area->subWindowList())
             Offer(window);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Polished only once it is built, so its client and its names are there.
-        if (watched == area_->viewport() && event->type() == QEvent::ChildPolished)
+        // Polished only once it is built, so its client and its names are there. The viewport
+        // is kept from the start: while the frame is destroyed it is no frame any more.
+        if (watched == viewport_ && event->type() == QEvent::ChildPolished)
             Offer(static_cast<QChildEvent*>(event)->child());
         return QObject::eventFilter(watched, event);
     }
@@ -61,7 +62,7 @@ private:
         AddPictureMenu(client, [window] { return OfferedPictureFileName(*window); });
     }
 
-    QMdiArea* area_;
+    QWidget* viewport_;
 };
 
 } // namespace

@@ -191,7 +191,18 @@ void Canvas::LineTo(int x, int y) {
         penY_ = y;
         return;
     }
-    LineToOn(FetchRaster(), x, y);
+    LineToOn(LineRaster(), x, y);
+}
+
+const Canvas::Raster& Canvas::LineRaster() {
+    // Shared data must be detached before writing, and data the image no longer holds is
+    // fetched afresh.
+    if (lineRaster_.bits == nullptr || image_.cacheKey() != lineRasterKey_ ||
+        !image_.isDetached()) {
+        lineRaster_ = FetchRaster();
+        lineRasterKey_ = image_.cacheKey();
+    }
+    return lineRaster_;
 }
 
 void Canvas::LineToOn(const Raster& raster, int x, int y) {

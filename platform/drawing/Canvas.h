@@ -190,6 +190,11 @@ private:
     }
 
     QImage image_;
+    // The raster of the last LineTo, used again while the image holds the same unshared data,
+    // so that joining many short segments costs no fetch each. The image's cache key changes
+    // whenever its data is replaced or may have been (every writing access counts).
+    Raster lineRaster_;
+    qint64 lineRasterKey_ = 0;
     double ratio_ = 1.0;
     int logicalWidth_ = 0;
     int logicalHeight_ = 0;
@@ -226,6 +231,7 @@ private:
     QImage DevicePixels();
     void EnsureFormat();
     Raster FetchRaster();
+    const Raster& LineRaster();
     // LineTo on a raster fetched before, for pens one pixel wide.
     void LineToOn(const Raster& raster, int x, int y);
     // The pen of width 1 at a ratio: DevicePenWidth() = b thin lines side by side across the

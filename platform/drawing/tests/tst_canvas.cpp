@@ -1,7 +1,7 @@
 // Tests of the canvas: GDI pixel rules, pen modes, text cells, copies and clipping.
 #include "Canvas.h"
-#include "PixelWriter.h"
 #include "PixelCounts.h"
+#include "PixelWriter.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -161,6 +161,7 @@ private slots:
     void newAndResizedCanvasIsWhite();
     void lineLeavesOutItsEndPoint_data();
     void lineLeavesOutItsEndPoint();
+    void linesNeverReachAnImageHandedOut();
     void linesFollowTheRoundingRule_data();
     void linesFollowTheRoundingRule();
     void lineWriterDrawsAsLineTo();
@@ -237,6 +238,35 @@ void TestCanvas::lineLeavesOutItsEndPoint() {
         QCOMPARE(std::abs(dx) >= std::abs(dy) ? box.width() : box.height(), steps);
         QVERIFY(!box.contains(10 + dx, 10 + dy) || std::abs(dx) != std::abs(dy));
     }
+}
+
+// Lines drawn one after another reuse the bitmap; a copy of the image taken between them, a
+// resize, a new ratio or any other drawing in between must never be written through it.
+void TestCanvas::linesNeverReachAnImageHandedOut() {
+    Canvas canvas(40, 30);
+    canvas.MoveTo(0, 1);
+    canvas.LineTo(30, 1);
+    const QImage held = canvas.Image();
+    canvas.LineTo(30, 20);
+    QCOMPARE(held.pixel(30, 5), 0xffffffffu);
+    QCOMPARE(canvas.Pixel(30, 5), 0xff000000u);
+
+    canvas.SetPixel(0, 29, 0xff0000);
+    const QImage second = canvas.Image();
+    canvas.SetPixel(1, 29, 0xff0000);
+    canvas.LineTo(0, 20);
+    QCOMPARE(second.pixel(10, 20), 0xffffffffu);
+    QCOMPARE(canvas.Pixel(10, 20), 0xff000000u);
+
+    canvas.SetDevicePixelRatio(2);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(79, 59);
+    QCOMPARE(canvas.Pixel(78, 58), 0xff000000u);
+    canvas.SetSize(10, 5);
+    canvas.MoveTo(0, 9);
+    canvas.LineTo(19, 9);
+    QCOMPARE(canvas.Pixel(18, 9), 0xff000000u);
+    QCOMPARE(held.pixel(18, 9), 0xffffffffu);
 }
 
 void TestCanvas::linesFollowTheRoundingRule_data() {

@@ -14,16 +14,9 @@
 
 namespace kestavo {
 
-namespace {
-
-// The source stands at the left edge of the view, over the labels of the vertical axis.
-constexpr int SourceLeftPx = 3;
-
-} // namespace
-
 TSourceShape::TSourceShape(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("RadioProbe"));
-    resize(WidthPx, SourceShapeHeight);
+    resize(SourceShapeWidth, SourceShapeHeight);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Source of the alpha particles"));
@@ -68,6 +61,9 @@ TBerechnungwindow::TBerechnungwindow(QMdiArea* area, TrajectoryView& view, int m
                                   QStringLiteral("Image1"), TrajectoryRules),
       view_(view) {
     setWindowTitle(QStringLiteral("Trajectory"));
+    // The right button starts a run here, so the picture has no context menu.
+    Client()->setContextMenuPolicy(Qt::PreventContextMenu);
+    SetShortPictureName(QStringLiteral("trajectories"));
     SetTitleButtons(true, true, false);
     platform::SetBackground(Client(), Qt::white);
 

@@ -3,6 +3,7 @@
 
 #include "lumora/core/Formeln.h"
 #include "lumora/core/PictureRules.h"
+#include "lumora/core/RadialExport.h"
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
 #include "PixelWriter.h"
@@ -37,7 +38,11 @@ void PaintRadialAxes(platform::Canvas& canvas, const AtomState& state, int y0, b
         const int xv = px(15) + TruncToScreen(value * s);
         canvas.MoveTo(xv, y0);
         canvas.LineTo(xv, y0 + px(3));
-        canvas.TextOut(xv - px(3), y0 + px(3), QString::number(value));
+        // At the right edge the number moves in until it is whole; a tick beyond it has none.
+        const QString text = QString::number(value);
+        if (xv < w)
+            canvas.TextOut(std::min(xv - px(3), w - 1 - canvas.TextInk(text).right()),
+                           y0 + px(3), text);
     }
 
     canvas.MoveTo(w, y0);
@@ -118,10 +123,8 @@ static ExpectationMarker PaintRadialOn(platform::Canvas& canvas, AtomState& stat
     const int x0 = px(15);
     if (fMax > 0.0 && w >= x0) {
         // One value per column x = 15 .. w, at r = (x - 15) / s.
-        std::vector<double> r(static_cast<std::size_t>(w - x0) + 1);
+        const std::vector<double> r = RadialPlotRadii(s, w, x0);
         std::vector<double> radial(r.size());
-        for (std::size_t i = 0; i < r.size(); ++i)
-            r[i] = static_cast<double>(i) / s;
         RadialFunctions(n, l, r.data(), radial.data(), static_cast<int>(r.size()));
         const auto row = [&](std::size_t i) {
             const double f = value(r[i], radial[i]);

@@ -9,8 +9,10 @@ namespace kestavo {
 constexpr double StartZoomRange = 1600;
 constexpr double MinZoomRange = 100;
 constexpr double MaxZoomRange = 6400;
-// Height of the source shape RadioProbe in pixels (25 x 9).
+// Size of the source shape RadioProbe in pixels (25 x 9), and its left edge in the view.
+constexpr int SourceShapeWidth = 25;
 constexpr int SourceShapeHeight = 9;
+constexpr int SourceLeftPx = 3;
 
 // Status texts of the trajectory view (red while calculating, black when ready).
 inline const std::string CalculatingTrajectoryStatus = "State: Calculating Trajectory";

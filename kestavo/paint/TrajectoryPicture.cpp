@@ -7,6 +7,7 @@
 #include "VectorState.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -65,6 +66,35 @@ void CopySameRect(const QImage& from, Canvas& to, const QRect& area) {
     for (int y = area.top(); y <= area.bottom(); ++y)
         std::memcpy(reinterpret_cast<QRgb*>(image.scanLine(y)) + area.left(),
                     reinterpret_cast<const QRgb*>(from.constScanLine(y)) + area.left(), rowBytes);
+}
+
+// A number of the vertical axis, ending before the shorter ticks (a number too long for that
+// margin: right of the axis), above its tick and far enough from it that the source shape
+// standing at the tick leaves it free, and below where above is cut by the view's top; none for
+// a tick outside the view or in the rows of the horizontal axis.
+void LabelVerticalTick(Canvas& view, int tickY, int axisY, const QString& text) {
+    const QRect ink = view.TextInk(text);
+    int x = view.Px(25) - 2 - ink.right();
+    if (x + ink.left() < 0) x = view.Px(30) + view.DevicePenWidth() + 1 - ink.left();
+    const int gap = view.Px(SourceShapeHeight / 2 + 2);
+    int y = tickY - gap - ink.bottom();
+    if (y + ink.top() < 0) y = tickY + gap - ink.top();
+    if (tickY < 0 || y + ink.bottom() >= axisY) return;
+    view.TextOut(x, y, text);
+}
+
+// A number of the horizontal axis below its tick, moved in where it would be cut by the view's
+// right edge or meet the vertical axis; none for a tick outside the view or left of that axis,
+// nor where it would touch the number before it (`lastRight`, the last column of its ink).
+void LabelHorizontalTick(Canvas& view, int tickX, int axisX, const QString& text,
+                         int& lastRight) {
+    if (tickX <= axisX || tickX >= view.Width()) return;
+    const QRect ink = view.TextInk(text);
+    const int x = std::clamp(tickX - view.Px(5), axisX + view.DevicePenWidth() + 1 - ink.left(),
+                             view.Width() - 1 - ink.right());
+    if (x + ink.left() <= lastRight + 2) return;
+    view.TextOut(x, view.Height() - view.Px(15), text);
+    lastRight = x + ink.right();
 }
 
 } // namespace
@@ -158,7 +188,7 @@ int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int
             if (y < -px(20) || y > h + px(5)) continue;
             const bool labelled = k % n == 0;
             Line(view, axisX, y, labelled ? px(20) : px(25), y);
-            if (labelled) view.TextOut(0, y - px(5), QString::number(-k * tick));
+            if (labelled) LabelVerticalTick(view, y, axisY, QString::number(-k * tick));
         }
 
         // Ticks closer than a pixel would only blacken the axis: the documented count then.
@@ -171,11 +201,13 @@ int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int
         const long long last =
             toEdges ? static_cast<long long>(std::floor((w + px(TickMarginPx) - w / 2) / tickPx))
                     : columns + 3;
+        int lastLabelRight = INT_MIN / 2;
         for (long long k = first; k <= last; ++k) {
             const int x = w / 2 + RoundPx(tickPx * k);
             const bool labelled = k % n == 0;
             Line(view, x, axisY, x, labelled ? h - px(20) : h - px(25));
-            if (labelled) view.TextOut(x - px(5), h - px(15), QString::number(k * tick));
+            if (labelled)
+                LabelHorizontalTick(view, x, axisX, QString::number(k * tick), lastLabelRight);
         }
 
         view.SetPenMode(PenMode::Mask);

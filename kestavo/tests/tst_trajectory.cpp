@@ -60,6 +60,8 @@ private slots:
     void familyComputesInACleanVectorState();
     void extremeParticlesAtEveryZoom();
     void viewsTooSmallToDrawIn();
+    void axisNumbersAreClear_data();
+    void axisNumbersAreClear();
 };
 
 void TrajectoryTest::ticksAndLabelsAtEveryZoom_data() {
@@ -82,7 +84,8 @@ void TrajectoryTest::ticksAndLabelsAtEveryZoom() {
 
     const int tick = TickStepFm(zoomRange);
     const int n = LabelStep(zoomRange);
-    // Vertical axis: ticks 10 or 5 pixels long to the left of x = 30, labels at (0, y - 5).
+    // Vertical axis: ticks 10 or 5 pixels long to the left of x = 30, labels just above or below
+    // their tick, left of the short ticks.
     const int rows = static_cast<int>(platform::RoundHalfEven(6 * zoomRange / 1600));
     for (int k = -rows - 1; k <= rows + 1; ++k) {
         const int y = static_cast<int>(platform::RoundHalfEven(k * tick * ppf)) + 300;
@@ -90,7 +93,8 @@ void TrajectoryTest::ticksAndLabelsAtEveryZoom() {
         QCOMPARE(c.Pixel(26, y), Grey);
         if (k % n == 0) {
             QCOMPARE(c.Pixel(21, y), Grey);
-            QVERIFY2(LabelInk(c, QRect(0, y - 5, 20, 14)), qPrintable(QString::number(k)));
+            QVERIFY2(LabelInk(c, QRect(0, y - 17, 24, 35)), qPrintable(QString::number(k)));
+            QVERIFY(!LabelInk(c, QRect(0, y, 20, 1)));
         } else if (std::abs(k % n) > 1 && std::abs(k % n) < n - 1) {
             QCOMPARE(c.Pixel(21, y), White);
         }
@@ -387,6 +391,40 @@ void TrajectoryTest::viewsTooSmallToDrawIn() {
             RunStep(view.canvas, view.state, TrajectoryPen{});
         DrawAutomaticFamily(view.canvas, view.state, 4.0, 79, TrajectoryPen{});
         ChangeCircle(view.canvas, view.state, 300);
+    }
+}
+
+// Every number of the axes is whole and apart from the axes, the ticks and the other numbers, and
+// the source shape standing at a tick (200 fm at the start) leaves that tick's number free, at
+// every zoom, on the views of small and large screens at 100 %, 150 % and 200 %.
+void TrajectoryTest::axisNumbersAreClear_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("ratio");
+    QTest::addRow("1024x768") << QSize(500, 320) << 1.0;
+    QTest::addRow("1920x1080") << QSize(950, 470) << 1.0;
+    QTest::addRow("3840x2160") << QSize(1910, 1000) << 1.0;
+    QTest::addRow("1920x1080 at 150 %%") << QSize(630, 300) << 1.5;
+    QTest::addRow("1920x1080 at 200 %%") << QSize(470, 220) << 2.0;
+}
+
+void TrajectoryTest::axisNumbersAreClear() {
+    QFETCH(QSize, size);
+    QFETCH(double, ratio);
+    for (const double zoom : {100.0, 200.0, 400.0, 800.0, 1600.0, 3200.0, 6400.0}) {
+        platform::Canvas canvas(size.width(), size.height(), ratio);
+        platform::DrawingLog log;
+        canvas.SetLog(&log);
+        TrajectoryView state;
+        state.ZoomRange = zoom;
+        const int sourceTop = DrawCoordinateSystem(canvas, state, 200, 200, 1);
+        QStringList faults = platform::LabelFaults(log, canvas.Image().size());
+        const QRect source(canvas.Px(SourceLeftPx), canvas.Px(sourceTop),
+                           canvas.Px(SourceShapeWidth), canvas.Px(SourceShapeHeight));
+        for (const auto& label : log.texts)
+            if (label.text == QLatin1String("200") && label.ink.intersects(source))
+                faults << label.text + " under the source";
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 fm: ").arg(zoom) + faults.join("; ")));
     }
 }
 

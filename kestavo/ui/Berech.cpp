@@ -14,16 +14,9 @@
 
 namespace kestavo {
 
-namespace {
-
-// The source stands at the left edge of the view, over the labels of the vertical axis.
-constexpr int SourceLeftPx = 3;
-
-} // namespace
-
 TSourceShape::TSourceShape(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("RadioProbe"));
-    resize(WidthPx, SourceShapeHeight);
+    resize(SourceShapeWidth, SourceShapeHeight);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Source of the alpha particles"));

@@ -19,7 +19,6 @@ namespace kestavo {
 class TSourceShape : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int WidthPx = 25;
     explicit TSourceShape(QWidget* parent = nullptr);
 
 signals:

@@ -1,6 +1,7 @@
 // MainForm: Kestavo's frame window with its three modes, their panels and child windows, the
 // menus, the single timer that drives every animation, and the Data menu of the counting runs.
 #include "kestavo/ui/MainForm.h"
+#include "kestavo/ui/MainFormTables.h"
 
 #include "kestavo/core/CountsExport.h"
 #include "kestavo/core/DataFile.h"
@@ -74,9 +75,6 @@ const QColor ButtonFace(192, 192, 192);
 constexpr int FastTickMs = 50;
 constexpr int SimulationTickMs = 1000;
 
-const FontChoice GroupFont{"Arial", 8, true};
-const FontChoice PanelFont{"Arial", 8, true};
-const FontChoice StatusFont{"Arial", 10, true};
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -343,119 +341,7 @@ void TKestavoForm::BuildMenus() {
 
 void TKestavoForm::BuildSpeedPanel() {
     speedPanel_ = MakePanel(QStringLiteral("SpeedPanel"), SpeedPanelHeight);
-    const platform::Controls c = platform::BuildControls(
-        speedPanel_,
-        {
-            {ControlKind::GroupBox, "GroupBox1", nullptr, 4, 2, 348, 76, "Alpha Particle",
-             GroupFont},
-            {ControlKind::LabelField, "Edit1", "GroupBox1", 8, 20, 160, 18, "Impact param.: 200 fm",
-             PanelFont},
-            {ControlKind::ScrollBar,
-             "ScrollBar1",
-             "GroupBox1",
-             8,
-             44,
-             160,
-             17,
-             nullptr,
-             {},
-             nullptr,
-             false,
-             "Impact parameter in fm"},
-            {ControlKind::LabelField, "Edit2", "GroupBox1", 180, 20, 160, 18, "Energy: 4.0 MeV",
-             PanelFont},
-            {ControlKind::ScrollBar,
-             "ScrollBar2",
-             "GroupBox1",
-             180,
-             44,
-             160,
-             17,
-             nullptr,
-             {},
-             nullptr,
-             false,
-             "Energy in tenths of a MeV"},
-            {ControlKind::GroupBox, "GroupBox2", nullptr, 358, 2, 178, 76, "Scattering Nucleus",
-             GroupFont},
-            {ControlKind::LabelField, "Edit8", "GroupBox2", 8, 20, 160, 18, "Charge Number:79",
-             PanelFont},
-            {ControlKind::ScrollBar,
-             "ScrollBar9",
-             "GroupBox2",
-             8,
-             44,
-             160,
-             17,
-             nullptr,
-             {},
-             nullptr,
-             false,
-             "Charge number of the scattering nucleus"},
-            {ControlKind::LabelField, "Edit3", nullptr, 546, 22, 176, 18, "Radius of Circle:200 fm",
-             PanelFont},
-            {ControlKind::ScrollBar,
-             "ScrollBar3",
-             nullptr,
-             546,
-             46,
-             176,
-             17,
-             nullptr,
-             {},
-             nullptr,
-             false,
-             "Radius of the dashed circle in fm"},
-            {ControlKind::Button,
-             "BitBtn3",
-             nullptr,
-             734,
-             5,
-             72,
-             71,
-             nullptr,
-             {},
-             nullptr,
-             false,
-             "Shoot a single alpha particle"},
-            {ControlKind::Button,
-             "BitBtn4",
-             nullptr,
-             810,
-             5,
-             72,
-             71,
-             nullptr,
-             {},
-             nullptr,
-             false,
-             "Automatic family of 21 trajectories"},
-            {ControlKind::Button,
-             "BitBtn1",
-             nullptr,
-             890,
-             5,
-             46,
-             34,
-             nullptr,
-             {},
-             nullptr,
-             false,
-             "Zoom in"},
-            {ControlKind::Button,
-             "BitBtn2",
-             nullptr,
-             890,
-             42,
-             46,
-             34,
-             nullptr,
-             {},
-             nullptr,
-             false,
-             "Zoom out"},
-            {ControlKind::Button, "BitBtn5", nullptr, 944, 5, 72, 71, "Erase", PanelFont},
-        });
+    const platform::Controls c = platform::BuildControls(speedPanel_, SpeedPanelRows);
     edit1_ = c.Get<QLineEdit>(QStringLiteral("Edit1"));
     edit2_ = c.Get<QLineEdit>(QStringLiteral("Edit2"));
     edit3_ = c.Get<QLineEdit>(QStringLiteral("Edit3"));
@@ -509,30 +395,7 @@ void TKestavoForm::BuildSpeedPanel() {
 
 void TKestavoForm::BuildPanel3() {
     panel3_ = MakePanel(QStringLiteral("Panel3"), Panel3Height);
-    const platform::Controls c = platform::BuildControls(
-        panel3_,
-        {
-            {ControlKind::Label, "Label4", nullptr, 8, 6, 0, 0, "Activity of Source:", PanelFont},
-            {ControlKind::ReadOnlyField, "Edit4", nullptr, 8, 26, 112, 22, "relativly weak",
-             PanelFont},
-            {ControlKind::SpinButton, "SpinButton1", nullptr, 121, 26, 16, 22},
-            {ControlKind::GroupBox, "RadioGroup1", nullptr, 150, 2, 196, 52, "Szintillations",
-             GroupFont},
-            {ControlKind::RadioButton, "RadioGroup1Item0", "RadioGroup1", 10, 24, 86, 20,
-             "disappear", PanelFont},
-            {ControlKind::RadioButton, "RadioGroup1Item1", "RadioGroup1", 104, 24, 86, 20, "remain",
-             PanelFont},
-            {ControlKind::Button, "BitBtn6", nullptr, 358, 5, 96, 48, "Start", PanelFont},
-            {ControlKind::Label,
-             "Label2",
-             nullptr,
-             468,
-             20,
-             0,
-             0,
-             "Scattering characteristic is modified for demonstration purposes!",
-             {"Arial", 10, true}},
-        });
+    const platform::Controls c = platform::BuildControls(panel3_, Panel3Rows);
     edit4_ = c.Get<QLineEdit>(QStringLiteral("Edit4"));
     spinButton1_ = c.Get<platform::SpinButton>(QStringLiteral("SpinButton1"));
     spinButton1_->SetSubject(QStringLiteral("activity of the source"));
@@ -559,33 +422,7 @@ void TKestavoForm::BuildPanel3() {
 
 void TKestavoForm::BuildPanel1() {
     panel1_ = MakePanel(QStringLiteral("Panel1"), Panel1Height);
-    const platform::Controls c = platform::BuildControls(
-        panel1_,
-        {
-            {ControlKind::GroupBox, "GroupBox3", nullptr, 4, 2, 186, 66, "Alpha-Particle",
-             GroupFont},
-            {ControlKind::Label, "Label3", "GroupBox3", 10, 22, 0, 0, "Impact param.: random",
-             PanelFont},
-            {ControlKind::Label, "Label5", "GroupBox3", 10, 42, 0, 0, "Energy: 4.0MeV", PanelFont},
-            {ControlKind::LabelField, "Edit6", nullptr, 200, 12, 176, 18, "Charge of Nucleus:79",
-             PanelFont},
-            {ControlKind::ScrollBar,
-             "ScrollBar6",
-             nullptr,
-             200,
-             36,
-             176,
-             17,
-             nullptr,
-             {},
-             nullptr,
-             false,
-             "Charge of the nucleus"},
-            {ControlKind::CheckBox, "CheckBox1", nullptr, 390, 24, 210, 22,
-             "unknown charge of nucleus", PanelFont},
-            {ControlKind::Button, "SimulStartStop", nullptr, 612, 8, 96, 56, "Start", PanelFont},
-            {ControlKind::Button, "Neu", nullptr, 716, 8, 96, 56, "Erase", PanelFont},
-        });
+    const platform::Controls c = platform::BuildControls(panel1_, Panel1Rows);
     edit6_ = c.Get<QLineEdit>(QStringLiteral("Edit6"));
     scrollBar6_ = c.Get<QScrollBar>(QStringLiteral("ScrollBar6"));
     scrollBar6_->setRange(ChargePositionMin, ChargePositionMax);
@@ -608,9 +445,7 @@ void TKestavoForm::BuildStatusBar() {
     statusBar_ = MakePanel(QStringLiteral("StatusBar"), StatusBarHeight);
     statusBar_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusBar_->setLineWidth(1);
-    const platform::Controls c = platform::BuildControls(
-        statusBar_,
-        {{ControlKind::Label, "Label1", nullptr, 6, 3, 900, 16, "State: ready", StatusFont}});
+    const platform::Controls c = platform::BuildControls(statusBar_, StatusBarRows);
     label1_ = c.Get<QLabel>(QStringLiteral("Label1"));
     platform::AddPanelBar(this, Qt::BottomToolBarArea, QStringLiteral("StatusBarBar"), statusBar_);
 }

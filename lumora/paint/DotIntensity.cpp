@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -129,26 +130,53 @@ void PaintAxisFrame(platform::Canvas& canvas, const AtomState& state, int pictur
     const int step = AxisTickStep(index);
     const int count = TickCountBeyondZero(index, step);
     const int labelX = AxisVerticalLabelX(index);
+    const int axisY = h - px(18);
+    const int axisX = px(22);
+    // The first column right of the vertical axis's band, the ticks' far ends.
+    const int rightOfAxis = axisX + canvas.DevicePenWidth();
+    const int tickLeft = px(17);
+    const int tickBottom = h - px(13);
+    const QString unit =
+        QStringLiteral("r [") + QString::fromStdString(state.LengthUnitName) + QStringLiteral("]");
+    canvas.SetFontSize(7);
+    const QRect unitInk = canvas.TextInk(unit);
+    // Right of the vertical axis, not on it.
+    const QPoint unitAtTop(std::max(px(20), rightOfAxis + 1 - unitInk.left()), 0);
+
+    // A label stays beside its tick, but inside the picture and off the axes and their ticks:
+    // one whose tick lies outside the picture or in the other axis's label strip (the corner
+    // below and left of the axes) is left out, one at the picture's edge or at the crossing axis
+    // is moved in until its letters are clear; a number too long for the left margin moves left
+    // to end before its tick, and where the margin is too narrow for it, it stands beside its
+    // tick inside the frame, below the unit.
     canvas.SetFontSize(AxisTickFontPoints(index));
     for (int k = -count; k <= count; ++k) {
         const int value = k * step;
         const QString text = QString::number(value);
+        const QRect ink = canvas.TextInk(text);
         const int xv = hw + TruncToScreen(value * s);
-        canvas.MoveTo(xv, h - px(18));
-        canvas.LineTo(xv, h - px(13));
-        canvas.TextOut(xv - px(3), h - px(15), text);
+        canvas.MoveTo(xv, axisY);
+        canvas.LineTo(xv, tickBottom);
+        if (xv > axisX && xv < w) {
+            const int x = std::clamp(xv - px(3), rightOfAxis - ink.left(), w - 1 - ink.right());
+            canvas.TextOut(x, std::max(h - px(15), tickBottom - ink.top()), text);
+        }
         const int yv = hh - TruncToScreen(value * s);
-        canvas.MoveTo(px(22), yv);
-        canvas.LineTo(px(17), yv);
-        canvas.TextOut(px(labelX), yv - px(8), text);
+        canvas.MoveTo(axisX, yv);
+        canvas.LineTo(tickLeft, yv);
+        if (yv < axisY && yv >= 0) {
+            const int x = std::min(px(labelX), tickLeft - 1 - ink.right());
+            const bool fits = x + ink.left() >= 0;
+            const int top = fits ? -ink.top() : unitAtTop.y() + unitInk.bottom() + 2 - ink.top();
+            const int y = std::clamp(yv - px(8), top, axisY - 1 - ink.bottom());
+            canvas.TextOut(fits ? x : rightOfAxis + 1 - ink.left(), y, text);
+        }
     }
 
     canvas.SetFontSize(7);
     canvas.SetFontColor(Red);
-    const QString unit =
-        QStringLiteral("r [") + QString::fromStdString(state.LengthUnitName) + QStringLiteral("]");
     canvas.TextOut(w - px(30), h - px(32), unit);
-    canvas.TextOut(px(20), 0, unit);
+    canvas.TextOut(unitAtTop.x(), unitAtTop.y(), unit);
 }
 
 double PaintDotIntensity(platform::Canvas& canvas, const AtomState& state, PseudoRandom& random) {

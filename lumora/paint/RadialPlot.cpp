@@ -37,7 +37,11 @@ void PaintRadialAxes(platform::Canvas& canvas, const AtomState& state, int y0, b
         const int xv = px(15) + TruncToScreen(value * s);
         canvas.MoveTo(xv, y0);
         canvas.LineTo(xv, y0 + px(3));
-        canvas.TextOut(xv - px(3), y0 + px(3), QString::number(value));
+        // At the right edge the number moves in until it is whole; a tick beyond it has none.
+        const QString text = QString::number(value);
+        if (xv < w)
+            canvas.TextOut(std::min(xv - px(3), w - 1 - canvas.TextInk(text).right()),
+                           y0 + px(3), text);
     }
 
     canvas.MoveTo(w, y0);

@@ -44,12 +44,14 @@ void PaintSurfaceAxes(platform::Canvas& canvas) {
     canvas.SetFontName(QStringLiteral("Symbol"));
     canvas.SetFontColor(Black);
     canvas.TextOut(hw + px(1), px(5), QStringLiteral("|y|"));
+    // The square's 2 stands clear of the bars, also where the font is wider than planned.
+    const int squareX = std::max(hw + px(15), hw + px(1) + canvas.TextInk(QStringLiteral("|y|")).right() + 2);
     canvas.SetFontColor(Blue);
     canvas.TextOut(hw + px(14), (3 * h) / 4 + px(10), QStringLiteral("J"));
     canvas.SetFontName(QStringLiteral("Arial"));
     canvas.TextOut(w - px(20), h - px(20), QStringLiteral("r"));
     canvas.SetFontColor(Black);
-    canvas.TextOut(hw + px(15), 0, QStringLiteral("2"));
+    canvas.TextOut(squareX, 0, QStringLiteral("2"));
 
     canvas.MoveTo(hw, hh);
     canvas.LineTo(hw - h4 - px(10), hh + h4 + px(10));

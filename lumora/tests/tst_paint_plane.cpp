@@ -222,7 +222,11 @@ void PaintPlaneTest::axisFrameTicksAndLabels() {
     ClearBlack(drawn);
     PaintAxisFrame(drawn, state, h);
 
-    // The frame as the tick table says it must look, drawn call by call.
+    // The frame as the tick table says it must look, drawn call by call, except for the labels
+    // that would be cut there: those of ticks outside the picture or in the corner left of and
+    // below the axes are left out, a label at the top edge moves down until it is whole, the
+    // 7 pt numbers stand a pixel lower (clear of their ticks), a number too wide for the margin
+    // moved left or right of the axis, and the unit at the top right of the vertical axis instead of on it.
     platform::Canvas expected(w, h);
     ClearBlack(expected);
     expected.SetFontName("Arial");
@@ -233,19 +237,28 @@ void PaintPlaneTest::axisFrameTicksAndLabels() {
     expected.MoveTo(22, h);
     expected.LineTo(22, 0);
     expected.SetFontSize(points);
+    const int belowTick = points == 7 ? 1 : 0;
     for (int v = -outermost; v <= outermost; v += step) {
+        const QString text = QString::number(v);
         const int offset = static_cast<int>(std::trunc(v * state.PixelsPerUnit));
         expected.MoveTo(150 + offset, h - 18);
         expected.LineTo(150 + offset, h - 13);
-        expected.TextOut(150 + offset - 3, h - 15, QString::number(v));
+        if (150 + offset > 22 && 150 + offset < w)
+            expected.TextOut(150 + offset - 3, h - 15 + belowTick, text);
         expected.MoveTo(22, 150 - offset);
         expected.LineTo(17, 150 - offset);
-        expected.TextOut(labelX, 150 - offset - 8, QString::number(v));
+        // A number wider than the margin left of the ticks ends before its tick, or where it
+        // cannot, stands right of the axis.
+        const QRect ink = expected.TextInk(text);
+        const int x = std::min(labelX, 16 - ink.right());
+        if (150 - offset >= 0 && 150 - offset < h - 18)
+            expected.TextOut(x + ink.left() >= 0 ? x : 24 - ink.left(),
+                             std::max(150 - offset - 8, -ink.top()), text);
     }
     expected.SetFontSize(7);
     expected.SetFontColor(Red);
     expected.TextOut(w - 30, h - 32, "r [a0]");
-    expected.TextOut(20, 0, "r [a0]");
+    expected.TextOut(24 - expected.TextInk("r [a0]").left(), 0, "r [a0]");
     QCOMPARE(DifferingPixels(drawn.Image(), expected.Image()), 0);
 
     // A tick of the first positive step, cut toward zero (P = 400: 100 * 0.375 = 37.5 -> 37).

@@ -76,7 +76,9 @@ void ReferenceRadial(platform::Canvas& c, const AtomState& state, RadialMode mod
         const int xv = 15 + static_cast<int>(std::trunc(k * d * s));
         c.MoveTo(xv, y0);
         c.LineTo(xv, y0 + 3);
-        c.TextOut(xv - 3, y0 + 3, QString::number(k * d));
+        // A number at the right edge moves in until it is whole; a tick beyond has none.
+        const QString text = QString::number(k * d);
+        if (xv < w) c.TextOut(std::min(xv - 3, w - 1 - c.TextInk(text).right()), y0 + 3, text);
     }
     c.MoveTo(w, y0);
     c.LineTo(w - 4, y0 - 4);

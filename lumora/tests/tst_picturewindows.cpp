@@ -270,6 +270,20 @@ private slots:
             QCOMPARE(label->toolTip(), QString::fromLatin1(b.hint));
         }
         QCOMPARE(panel->findChildren<QLabel*>().size(), 11);
+
+        // The title is whole: its text ends before the first box, and the boxes follow each
+        // other without a gap.
+        auto* title = panel->findChild<QLabel*>(QStringLiteral("Label11"));
+        const int titleEnd =
+            title->x() + title->fontMetrics().horizontalAdvance(title->text());
+        QVERIFY(title->width() >= title->fontMetrics().horizontalAdvance(title->text()));
+        int x = panel->findChild<QLabel*>(QStringLiteral("Label1"))->x();
+        QVERIFY2(titleEnd < x, qPrintable(QStringLiteral("%1 >= %2").arg(titleEnd).arg(x)));
+        for (int i = 1; i <= 10; ++i) {
+            auto* box = panel->findChild<QLabel*>(QStringLiteral("Label%1").arg(i));
+            QCOMPARE(box->x(), x);
+            x += box->width();
+        }
     }
 };
 

@@ -61,7 +61,10 @@ void TForm3::BuildColorScale() {
     auto* title = new QLabel(QStringLiteral("Scale of Colors(%):"), panel1_);
     title->setObjectName(QStringLiteral("Label11"));
     title->setFont(platform::MakePixelFont(QStringLiteral("Arial"), 11, true));
-    title->setGeometry(9, 0, 103, 14);
+    // The boxes start where the title ends: at x = 90 they covered its "(%):".
+    const int titleWidth = std::max(103, title->fontMetrics().horizontalAdvance(title->text()) + 1);
+    title->setGeometry(9, 0, titleWidth, 14);
+    const int shift = std::max(0, 9 + titleWidth + 3 - kScale[0].x);
     QPalette titlePalette = title->palette();
     titlePalette.setColor(QPalette::WindowText, Qt::black);
     title->setPalette(titlePalette);
@@ -74,7 +77,7 @@ void TForm3::BuildColorScale() {
         label->setObjectName(QStringLiteral("Label%1").arg(number++));
         label->setFont(platform::MakePixelFont(QStringLiteral("Arial"), 11));
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(entry.x, 4, entry.width, 20);
+        label->setGeometry(entry.x + shift, 4, entry.width, 20);
         label->setAutoFillBackground(true);
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, box);

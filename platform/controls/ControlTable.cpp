@@ -75,6 +75,11 @@ bool IsField(ControlKind kind) {
 } // namespace
 
 Controls BuildControls(QWidget* root, std::initializer_list<ControlRow> table, Controls controls) {
+    return BuildControls(root, std::span<const ControlRow>(table.begin(), table.size()),
+                         std::move(controls));
+}
+
+Controls BuildControls(QWidget* root, std::span<const ControlRow> table, Controls controls) {
     QHash<QWidget*, QLabel*> lastLabel;
     for (const ControlRow& row : table) {
         QWidget* parent = row.parent ? controls.Widget(Utf8(row.parent)) : root;

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <span>
 
 namespace platform {
 
@@ -33,12 +34,18 @@ struct FontChoice {
     int pixels = 0;
 };
 
-// One control. Texts are UTF-8. `parent` names an earlier row, or is null for the root.
+// One control, written with designated initializers so that a row reads as what it is:
+// {.kind = ControlKind::Button, .name = "BitBtn1", .left = 890, .top = 5, .width = 46,
+//  .height = 34, .hint = "Zoom in"}. Texts are UTF-8. `parent` names an earlier row, or is null
+// for the root.
 struct ControlRow {
-    ControlKind kind;
-    const char* name;
-    const char* parent;
-    int left, top, width, height;
+    ControlKind kind = ControlKind::Panel;
+    const char* name = nullptr;
+    const char* parent = nullptr;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
     const char* text = nullptr;
     FontChoice font = {};
     // "short|long"; the long part goes to the hint line, the short part is a tool tip only when
@@ -66,6 +73,7 @@ private:
 // follows the rows), each with its objectName, place, text, font, hint and accessible name.
 // A field's label is the nearest Label row before it on the same parent whose text ends in ":"
 // (the field's buddy, which screen readers read as its name) unless it has its own name.
+Controls BuildControls(QWidget* root, std::span<const ControlRow> table, Controls controls = {});
 Controls BuildControls(QWidget* root, std::initializer_list<ControlRow> table,
                        Controls controls = {});
 

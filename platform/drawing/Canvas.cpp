@@ -182,9 +182,23 @@ Canvas::Raster Canvas::FetchRaster() {
     return {image_.bits(), image_.bytesPerLine(), image_.width(), image_.height()};
 }
 
+void Canvas::NoteLine(int x0, int y0, int x1, int y1) {
+    if (penStyle_ == PenStyle::Clear || (x0 != x1 && y0 != y1) || (x0 == x1 && y0 == y1)) return;
+    // The end point is left out, and a band of the pen's width runs right of or below the line.
+    QRect covered = QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized();
+    if (x0 == x1)
+        covered.setHeight(covered.height() - 1), covered.setWidth(devicePenWidth_);
+    else
+        covered.setWidth(covered.width() - 1), covered.setHeight(devicePenWidth_);
+    if (y0 > y1) covered.translate(0, 1);
+    if (x0 > x1) covered.translate(1, 0);
+    log_->lines << covered;
+}
+
 void Canvas::LineTo(int x, int y) {
     // Styled pens exist only one (logical) pixel wide; a wider pen always draws solid.
     if (penWidth_ > 1) {
+        if (log_) NoteLine(penX_, penY_, x, y);
         EnsureFormat();
         if (penStyle_ != PenStyle::Clear && !image_.isNull()) WideLine(penX_, penY_, x, y);
         penX_ = x;
@@ -210,6 +224,7 @@ void Canvas::LineToOn(const Raster& raster, int x, int y) {
         LineTo(x, y);
         return;
     }
+    if (log_) NoteLine(penX_, penY_, x, y);
     if (penStyle_ != PenStyle::Clear && raster.bits) BandLine(raster, penX_, penY_, x, y);
     penX_ = x;
     penY_ = y;
@@ -568,6 +583,12 @@ QSize Canvas::TextExtent(const QString& text) const {
     return QSize(metrics.horizontalAdvance(shown), metrics.height());
 }
 
+QRect Canvas::TextInk(const QString& text) const {
+    const QString shown = IsSymbolFont(fontName_) ? SymbolToUnicode(text) : text;
+    const QFontMetrics metrics(Font());
+    return metrics.tightBoundingRect(shown).translated(0, metrics.ascent());
+}
+
 void Canvas::TextOut(int x, int y, const QString& text) {
     EnsureFormat();
     if (image_.isNull() || text.isEmpty()) return;
@@ -577,6 +598,10 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     const long long cellHeight = metrics.height();
     if (x >= image_.width() || y >= image_.height() || x + cellWidth <= 0 || y + cellHeight <= 0)
         return;
+    if (log_) {
+        const QRect ink = metrics.tightBoundingRect(shown).translated(x, y + metrics.ascent());
+        if (!ink.isEmpty()) log_->texts.push_back({shown, ink});
+    }
     if (brushStyle_ == BrushStyle::Solid) {
         const long long rowTo = std::min(y + cellHeight - 1, image_.height() - 1LL);
         for (long long row = std::max(y, 0); row <= rowTo; ++row)
@@ -675,6 +700,33 @@ void Canvas::Draw(int x, int y, const QImage& picture) {
         return;
     }
     CopyPicture(image_, x, y, shown, nullptr);
+}
+
+} // namespace platform
+
+namespace platform {
+
+QStringList LabelFaults(const DrawingLog& log, const QSize& size) {
+    QStringList faults;
+    // Two labels need a free pixel between them to be read apart; a tick may end at a label.
+    const QRect inside(QPoint(0, 0), size);
+    const auto grown = [](const QRect& ink) { return ink.adjusted(-1, -1, 1, 1); };
+    for (qsizetype i = 0; i < log.texts.size(); ++i) {
+        const DrawingLog::Text& label = log.texts[i];
+        const QString name = QStringLiteral("\"%1\"").arg(label.text);
+        if (!inside.contains(label.ink)) faults << name + QStringLiteral(" is cut by the edge");
+        for (const QRect& line : log.lines) {
+            if (label.ink.intersects(line)) {
+                faults << name + QStringLiteral(" is crossed by a line");
+                break;
+            }
+        }
+        for (qsizetype j = i + 1; j < log.texts.size(); ++j) {
+            if (grown(label.ink).intersects(log.texts[j].ink))
+                faults << name + QStringLiteral(" touches \"%1\"").arg(log.texts[j].text);
+        }
+    }
+    return faults;
 }
 
 } // namespace platform

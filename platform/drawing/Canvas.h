@@ -3,6 +3,8 @@
 
 #include <QFont>
 #include <QImage>
+#include <QLine>
+#include <QList>
 #include <QRect>
 #include <QRgb>
 #include <QString>
@@ -20,6 +22,23 @@ enum class CopyMode { Copy, Xor };
 // Device pixels of a coordinate or length of `logical` pixels on a screen of `ratio` device
 // pixels per logical pixel: logical * ratio rounded, halves up. Exact at ratio 1.
 int ToDevicePixels(double logical, double ratio);
+
+// Where a drawing put its texts and its straight lines, in device pixels: the ink of every text
+// (not its whole cell) and every horizontal or vertical line with its pen's width, so a check can
+// find a label cut by the picture's edge, struck by a line or covering another label.
+struct DrawingLog {
+    struct Text {
+        QString text;
+        QRect ink;
+    };
+    QList<Text> texts;
+    QList<QRect> lines;
+};
+
+// The labels of a drawing that are not readable in full on a picture of `size`: cut by its
+// edge, crossed by a horizontal or vertical line, or touching another label. Each as a sentence
+// naming the text; empty when every label is clear.
+QStringList LabelFaults(const DrawingLog& log, const QSize& size);
 
 // Drawing on a QImage (Format_RGB32) with persistent pen, brush, font and pen position.
 // Everything is aliased. Pixel rules:
@@ -121,6 +140,8 @@ public:
     void TextOut(int x, int y, const QString& text);
     // Width and height of the text cell TextOut fills, in device pixels.
     QSize TextExtent(const QString& text) const;
+    // The pixels the letters of `text` cover, relative to the top left of its cell.
+    QRect TextInk(const QString& text) const;
 
     // Single pixels, always in copy mode; they rely on the image staying Format_RGB32. Outside the
     // image: ignored / returns 0.
@@ -143,6 +164,10 @@ public:
     // reduced to its logical size at this ratio, nearest pixel, so it keeps its size on screen.
     void Draw(int x, int y, const QImage& picture, QRgb transparent);
     void Draw(int x, int y, const QImage& picture);
+
+    // From now on texts and straight lines are noted in `log` (nullptr: no more), which must
+    // outlive the canvas's drawing.
+    void SetLog(DrawingLog* log) { log_ = log; }
 
 private:
     friend class LineWriter;
@@ -190,6 +215,9 @@ private:
         return steps;
     }
 
+    void NoteLine(int x0, int y0, int x1, int y1);
+
+    DrawingLog* log_ = nullptr;
     QImage image_;
     // The raster of the last LineTo, used again while the image holds the same unshared data,
     // so that joining many short segments costs no fetch each. The image's cache key changes

@@ -49,17 +49,42 @@ OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image
     picture.SetFontBold(true);
     picture.SetFontColor(Silver);
     picture.SetPenColor(Silver);
-    for (const AxisTick& tick : OrbitTicks(shapes.view, currentN, at.ratio)) {
+    // A number stands beside its tick when it is whole there: the left column's first, each
+    // kept below the top row's ticks; one of the top row that would touch one of them (in the
+    // corner where the rows meet) or another of its row (where the ticks crowd) is left out, and
+    // so is a number that would run off the picture.
+    const std::vector<AxisTick> ticks = OrbitTicks(shapes.view, currentN, at.ratio);
+    const QRect inside(0, 0, picture.Width(), picture.Height());
+    // The numbers drawn, each grown by the gap a reader needs between two.
+    std::vector<QRect> placed;
+    const auto free = [&placed](const QRect& ink) {
+        return std::none_of(placed.begin(), placed.end(),
+                            [&ink](const QRect& r) { return r.intersects(ink); });
+    };
+    for (const AxisTick& tick : ticks) {
         const int t = tick.offsetPx;
         picture.MoveTo(px(1), oy - t);
-        if (tick.labelled) {
-            picture.LineTo(px(5), oy - t);
-            picture.TextOut(px(7), oy - t - px(7), Number(tick.valueA0));
+        if (!tick.labelled) continue;
+        picture.LineTo(px(5), oy - t);
+        const QString text = Number(tick.valueA0);
+        const QRect ink = picture.TextInk(text);
+        const int y = std::max(oy - t - px(7), px(5) + 1 - ink.top());
+        const QRect placedInk = ink.translated(px(7), y);
+        if (oy - t >= 0 && inside.contains(placedInk) && free(placedInk)) {
+            picture.TextOut(px(7), y, text);
+            placed.push_back(placedInk.adjusted(-1, -1, 1, 1));
         }
+    }
+    for (const AxisTick& tick : ticks) {
+        const int t = tick.offsetPx;
         picture.MoveTo(ox - t, px(1));
-        if (tick.labelled) {
-            picture.LineTo(ox - t, px(5));
-            picture.TextOut(ox - t - px(4), px(7), Number(-tick.valueA0));
+        if (!tick.labelled) continue;
+        picture.LineTo(ox - t, px(5));
+        const QString text = Number(-tick.valueA0);
+        const QRect ink = picture.TextInk(text).translated(ox - t - px(4), px(7));
+        if (ox - t >= 0 && inside.contains(ink) && ink.left() > px(5) && free(ink)) {
+            picture.TextOut(ox - t - px(4), px(7), text);
+            placed.push_back(ink.adjusted(-1, -1, 1, 1));
         }
     }
 

@@ -34,6 +34,8 @@ private slots:
     void ellipsesReachThePerihelion();
     void flightFiguresToggle_data();
     void flightFiguresToggle();
+    void axisNumbersAreClear_data();
+    void axisNumbersAreClear();
 };
 
 void OrbitPictureTest::frameTicksAndShapes() {
@@ -131,6 +133,37 @@ void OrbitPictureTest::flightFiguresToggle() {
     DrawFlightSegments(canvas, segments, {1, 85});
     QCOMPARE(DifferingPixels(before, canvas.Image()), 0);
     QCOMPARE(canvas.GetPenMode(), platform::PenMode::Copy);
+}
+
+// The numbers along the frame stay whole and apart, also in the corner where the two rows meet,
+// at every scale, for views of a small screen, the documented one and a large one, at 100 %,
+// 150 % and 200 %.
+void OrbitPictureTest::axisNumbersAreClear_data() {
+    QTest::addColumn<int>("side");
+    QTest::addColumn<double>("ratio");
+    QTest::addRow("small") << 380 << 1.0;
+    QTest::addRow("documented") << Side << 1.0;
+    QTest::addRow("large") << 1300 << 1.0;
+    QTest::addRow("at 150 %%") << 400 << 1.5;
+    QTest::addRow("at 200 %%") << 300 << 2.0;
+}
+
+void OrbitPictureTest::axisNumbersAreClear() {
+    QFETCH(int, side);
+    QFETCH(double, ratio);
+    for (int scale = MassStabMin; scale <= MassStabMax; ++scale) {
+        for (int n : {1, 4, 7}) {
+            platform::Canvas canvas(side, side, ratio);
+            platform::DrawingLog log;
+            canvas.SetLog(&log);
+            PaintOrbitPicture(canvas, Box{1, 85, side, side}, scale, n, OrbitModel::Circular);
+            const QStringList faults = platform::LabelFaults(log, canvas.Image().size());
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("scale %1, n = %2: %3")
+                                                      .arg(scale)
+                                                      .arg(n)
+                                                      .arg(faults.join("; "))));
+        }
+    }
 }
 
 QTEST_MAIN(OrbitPictureTest)

@@ -1,5 +1,6 @@
 // MainForm: Tamrin's main window with the state panel, orbit view, term scheme and spectrum.
 #include "tamrin/ui/MainForm.h"
+#include "tamrin/ui/MainFormTables.h"
 
 #include "ControlTable.h"
 #include "DrawnIcon.h"
@@ -43,8 +44,6 @@ namespace tamrin {
 
 namespace {
 
-constexpr int kSpeedPanelHeight = 67;
-constexpr int kStatusBarHeight = 23;
 constexpr int kTitlePanelHeight = 17;
 constexpr int kScrollBarHeight = 17;
 constexpr int kSpeedButtonSide = 25;
@@ -203,84 +202,8 @@ void TTamrin::BuildMenus() {
 }
 
 void TTamrin::BuildControls() {
-    using platform::ControlKind;
-    const platform::FontChoice arial13{"Arial", 0, true, 13};
-    const platform::FontChoice symbol13{"Symbol", 0, true, 13};
-    const QString lambdaEquals = platform::SymbolToUnicode(QStringLiteral("l="));
-    const QByteArray lambdaText = lambdaEquals.toUtf8();
     // Places of the top panel as designed; the lower area is placed at start.
-    const platform::Controls c = platform::BuildControls(
-        client_,
-        {
-            {ControlKind::Panel, "SpeedPanel", nullptr, 0, 0, 641, kSpeedPanelHeight},
-            {ControlKind::GroupBox, "GroupBox3", "SpeedPanel", 4, 2, 117, 61, "Current State",
-             arial13},
-            {ControlKind::Label, "Label2", "GroupBox3", 5, 24, 0, 0, "n:"},
-            {ControlKind::ReadOnlyField, "Aktquantenzahl", "GroupBox3", 24, 20, 29, 26, "1",
-             arial13, nullptr, false, "n of the current state"},
-            {ControlKind::Label, "Label7", "GroupBox3", 61, 24, 0, 0, "l:"},
-            {ControlKind::ReadOnlyField, "Edit1", "GroupBox3", 76, 20, 29, 26, "0", arial13,
-             nullptr, false, "l of the current state"},
-            {ControlKind::GroupBox, "GroupBox4", "SpeedPanel", 124, 2, 129, 61, "New State",
-             arial13},
-            {ControlKind::Label, "Label3", "GroupBox4", 2, 20, 0, 0, "n':"},
-            {ControlKind::Field, "Edit4", "GroupBox4", 20, 16, 37, 26, "1", arial13, nullptr, false,
-             "n', principal quantum number of the new state"},
-            {ControlKind::SpinButton,
-             "SpinButton1",
-             "GroupBox4",
-             46,
-             16,
-             15,
-             26,
-             nullptr,
-             {},
-             "neue Hauptquantenzahl",
-             true},
-            {ControlKind::CheckBox, "CheckBox1", "GroupBox4", 20, 42, 45, 17, "Ion", arial13,
-             nullptr, false, "Ion, the new state is the ionised state"},
-            {ControlKind::Label, "Label8", "GroupBox4", 69, 20, 0, 0, "l':"},
-            {ControlKind::Field, "Edit5", "GroupBox4", 84, 16, 37, 26, "0", arial13, nullptr, false,
-             "l', angular momentum quantum number of the new state"},
-            {ControlKind::SpinButton,
-             "SpinButton2",
-             "GroupBox4",
-             110,
-             16,
-             15,
-             26,
-             nullptr,
-             {},
-             "neue Drehimpulsquantenzahl",
-             true},
-            {ControlKind::GroupBox, "GroupBox2", "SpeedPanel", 320, 2, 173, 57,
-             "Informa. about Photon", arial13},
-            {ControlKind::Label, "Label1", "GroupBox2", 8, 16, 0, 0, "energy: "},
-            {ControlKind::Label, "Label6", "GroupBox2", 68, 16, 101, 17, ""},
-            {ControlKind::Label, "Label4", "GroupBox2", 8, 36, 0, 0, lambdaText.constData(),
-             symbol13},
-            {ControlKind::Label, "Label5", "GroupBox2", 28, 36, 141, 17, ""},
-            {ControlKind::GroupBox, "GroupBox1", "SpeedPanel", 496, 2, 145, 60,
-             "System of Co-ordina.", arial13},
-            {ControlKind::LabelField, "Edit3", "SpeedPanel", 506, 18, 79, 20,
-             "size [a0]:", arial13},
-            {ControlKind::Field, "Edit2", "SpeedPanel", 586, 18, 45, 22, "9.0", arial13, nullptr,
-             false, "Half-width of the orbit view in a0"},
-            {ControlKind::ScrollBar,
-             "MassStabBar",
-             "SpeedPanel",
-             506,
-             41,
-             125,
-             17,
-             nullptr,
-             {},
-             nullptr,
-             false,
-             "Scale of the orbit view"},
-            {ControlKind::Panel, "StatusBar", nullptr, 0, 0, 641, kStatusBarHeight},
-            {ControlKind::Label, "statuslabel", "StatusBar", 4, 3, 600, 17, "state: OK", arial13},
-        });
+    const platform::Controls c = platform::BuildControls(client_, MainFormRows);
     speedPanel_ = c.Widget(QStringLiteral("SpeedPanel"));
     statusBar_ = c.Widget(QStringLiteral("StatusBar"));
     for (auto* panel : {speedPanel_, statusBar_}) {

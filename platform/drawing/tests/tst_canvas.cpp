@@ -158,6 +158,8 @@ class TestCanvas : public QObject {
     Q_OBJECT
 
 private slots:
+    void labelFaultsFindCutStruckAndCoveredLabels_data();
+    void labelFaultsFindCutStruckAndCoveredLabels();
     void newAndResizedCanvasIsWhite();
     void lineLeavesOutItsEndPoint_data();
     void lineLeavesOutItsEndPoint();
@@ -940,6 +942,52 @@ void TestCanvas::drawnPicturesKeepTheirLogicalSize() {
     Canvas blended(10, 10, 2.0);
     blended.Draw(2, 2, glass);
     QCOMPARE(PaintedBox(blended, kWhite), QRect(2, 2, 2, 2));
+}
+
+// A drawing of a label "800" and a line, both placed by the row; on a 100 x 60 canvas.
+void TestCanvas::labelFaultsFindCutStruckAndCoveredLabels_data() {
+    QTest::addColumn<QPoint>("label");
+    QTest::addColumn<QLine>("line");
+    QTest::addColumn<QPoint>("second");
+    QTest::addColumn<QString>("fault");
+    const QLine far(90, 50, 99, 50);
+    const QPoint none(-1, -1);
+    QTest::addRow("clear") << QPoint(20, 20) << far << QPoint(20, 40) << QString();
+    QTest::addRow("cut at the top") << QPoint(20, -6) << far << none << "is cut by the edge";
+    QTest::addRow("at the right edge") << QPoint(82, 20) << far << none << "is cut by the edge";
+    QTest::addRow("struck by a tick") << QPoint(20, 20) << QLine(15, 26, 30, 26) << none
+                                      << "is crossed by a line";
+    QTest::addRow("on a frame line") << QPoint(20, 20) << QLine(24, 0, 24, 60) << none
+                                     << "is crossed by a line";
+    QTest::addRow("slanted curve is no frame") << QPoint(20, 20) << QLine(0, 0, 60, 60) << none
+                                               << QString();
+    QTest::addRow("over another label") << QPoint(20, 20) << far << QPoint(30, 24)
+                                        << "touches \"800\"";
+}
+
+void TestCanvas::labelFaultsFindCutStruckAndCoveredLabels() {
+    QFETCH(QPoint, label);
+    QFETCH(QLine, line);
+    QFETCH(QPoint, second);
+    QFETCH(QString, fault);
+    Canvas canvas(100, 60);
+    platform::DrawingLog log;
+    canvas.SetLog(&log);
+    canvas.SetFontName(QStringLiteral("Arial"));
+    canvas.SetFontSize(8);
+    canvas.TextOut(label.x(), label.y(), QStringLiteral("800"));
+    if (second.x() >= 0) canvas.TextOut(second.x(), second.y(), QStringLiteral("800"));
+    canvas.MoveTo(line.x1(), line.y1());
+    canvas.LineTo(line.x2(), line.y2());
+    const QStringList faults = platform::LabelFaults(log, canvas.Image().size());
+    if (fault.isEmpty()) {
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    } else {
+        QVERIFY2(faults.size() == 1 && faults[0].endsWith(fault),
+                 qPrintable(faults.join(QStringLiteral("; "))));
+    }
+    // The ink is what counts, not the cell: a line just above the digits leaves them clear.
+    QVERIFY(log.texts[0].ink.height() < canvas.TextExtent(QStringLiteral("800")).height());
 }
 
 QTEST_MAIN(TestCanvas)

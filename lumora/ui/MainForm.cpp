@@ -14,12 +14,14 @@
 #include "lumora/ui/Teilchen.h"
 #include "DefaultButton.h"
 #include "EditField.h"
+#include "ExportText.h"
 #include "Fonts.h"
 #include "HelpViewer.h"
 #include "Hints.h"
 #include "MainWindowKit.h"
 #include "MdiFrame.h"
 #include "Numbers.h"
+#include "PictureExport.h"
 #include "Printing.h"
 #include "ScrollBarKeys.h"
 #include "Services.h"
@@ -113,6 +115,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     mdiArea_->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(mdiArea_);
     frame_ = new platform::MdiFrame(this, mdiArea_);
+    platform::OfferPictureMenus(mdiArea_);
 
     BuildMenu();
     BuildPanel1();
@@ -356,9 +359,24 @@ void TMainForm::BuildMenu() {
     connect(AddItem(file1, QStringLiteral("Drucken1"), QStringLiteral("&Print")),
             &QAction::triggered, this, &TMainForm::Drucken1Click);
     file1->addSeparator();
+    connect(AddItem(file1, QStringLiteral("SavePictureItem"), QStringLiteral("Sa&ve picture as..."),
+                    QStringLiteral("Das Bild des aktiven Fensters als PNG-Datei speichern"),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+            &QAction::triggered, this, &TMainForm::SavePictureClick);
+    connect(AddItem(file1, QStringLiteral("ExportRadialItem"),
+                    QStringLiteral("E&xport radial function (CSV)..."),
+                    QStringLiteral("Die Radialfunktion als Tabelle speichern")),
+            &QAction::triggered, this, &TMainForm::ExportRadialClick);
+    file1->addSeparator();
     connect(AddItem(file1, QStringLiteral("FileExitItem"), QStringLiteral("&Close"),
                     QStringLiteral("Anwendung beenden"), QKeySequence(Qt::ALT | Qt::Key_F4)),
             &QAction::triggered, this, &TMainForm::FileExitItemClick);
+
+    QMenu* edit1 = AddMenu(bar, QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
+    connect(AddItem(edit1, QStringLiteral("CopyPictureItem"), QStringLiteral("&Copy picture"),
+                    QStringLiteral("Das Bild des aktiven Fensters in die Zwischenablage kopieren"),
+                    QKeySequence::Copy),
+            &QAction::triggered, this, &TMainForm::CopyPictureClick);
 
     QMenu* teilchen1 = AddMenu(bar, QStringLiteral("Teilchen1"), QStringLiteral("&Particle"));
     QMenu* kern1 = AddSubmenu(teilchen1, QStringLiteral("Kern1"), QStringLiteral("&Nucleus..."));
@@ -923,6 +941,28 @@ void TMainForm::Drucken1Click() {
                               .arg(state_.QuantumN)
                               .arg(state_.QuantumL)
                               .arg(state_.QuantumM));
+}
+
+void TMainForm::SavePictureClick() {
+    platform::SavePictureAs(platform::ActivePictureWindow(mdiArea_));
+}
+
+void TMainForm::CopyPictureClick() {
+    platform::CopyPicture(platform::ActivePictureWindow(mdiArea_));
+}
+
+void TMainForm::ExportRadialClick() {
+    const std::string table = form5_ ? form5_->RadialTable() : std::string();
+    if (table.empty()) {
+        platform::InformationBox(this, QStringLiteral("Lumora"),
+                                 QStringLiteral("The radial window shows no curve to export."));
+        return;
+    }
+    platform::SaveTextAs(
+        this, QStringLiteral("Comma-separated table|*.csv"), QStringLiteral("csv"),
+        QString::fromStdString(platform::ExportFileName(
+            "Lumora", "radial", form5_->PictureState().toStdString(), "csv")),
+        QByteArray::fromStdString(table));
 }
 
 void TMainForm::FileExitItemClick() {

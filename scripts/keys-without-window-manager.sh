@@ -23,7 +23,8 @@ trap cleanup EXIT
 for _ in $(seq 20); do
   display=$((400 + RANDOM % 500))
   [ -e "/tmp/.X$display-lock" ] && continue
-  Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp 2>/dev/null &
+  # -noreset: after the last client the server would reset and refuse the next one meanwhile.
+  Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp -noreset 2>/dev/null &
   xvfb=$!
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
   kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$display" ] && break

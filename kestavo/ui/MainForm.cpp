@@ -312,6 +312,8 @@ void TKestavoForm::BuildMenus() {
               {"N21", "&2", &TKestavoForm::N21Click},
               {"N31", "&3", &TKestavoForm::N31Click}},
              penWidthItems_);
+    optionen2_->addSeparator();
+    platform::AddPresentationItem(optionen2_);
 
     fenster1_ = AddMenu(bar, QStringLiteral("Fenster1"), QStringLiteral("&Windows"));
     connect(AddItem(fenster1_, QStringLiteral("NormaleEinstellung1"),

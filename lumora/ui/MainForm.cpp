@@ -385,6 +385,7 @@ void TMainForm::BuildMenu() {
                        QStringLiteral("Befehle zum Anordnen von Fenstern"));
     connect(AddItem(window1_, QStringLiteral("NormalEinstellung1"), QStringLiteral("&All visible")),
             &QAction::triggered, this, &TMainForm::NormalEinstellung1Click);
+    platform::AddPresentationItem(window1_);
     window1_->addSeparator();
     windowCascadeItem_ =
         AddItem(window1_, QStringLiteral("WindowCascadeItem"), QStringLiteral("&Cascade"),

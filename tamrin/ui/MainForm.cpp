@@ -185,6 +185,7 @@ void TTamrin::BuildMenus() {
     n1_->setObjectName(QStringLiteral("N1"));
     connect(AddItem(optionsMenu_, QStringLiteral("Stopuhr1"), QStringLiteral("&Stopwatch")),
             &QAction::triggered, this, &TTamrin::Stopuhr1Click);
+    platform::AddPresentationItem(optionsMenu_);
     connect(mitbewegungdesKerns1_, &QAction::triggered, this, &TTamrin::MitbewegungdesKerns1Click);
     connect(auswahlregeln1_, &QAction::triggered, this, &TTamrin::Auswahlregeln1Click);
 

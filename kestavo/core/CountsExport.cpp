@@ -54,6 +54,11 @@ std::vector<std::string> CountRow(int angleDeg, std::int64_t hits, std::int64_t 
 
 } // namespace
 
+std::string CountsStateText(const CountingSimulation& sim) {
+    return (sim.ChargeKnown ? "Z=" + std::to_string(sim.SimChargeZ) : std::string("Z hidden")) +
+           " n=" + std::to_string(sim.SimulatedCount);
+}
+
 std::string FormatCountsCsv(const CountingSimulation& sim, int chargePosition, int minPlotAngle) {
     const HitCounts& hits = sim.HitTable;
     // The graph's scale: MaxHitAngle raised to the first angle, data from two hits on its side.

@@ -13,6 +13,10 @@ namespace kestavo {
 // The energy of every particle of the counting simulation.
 constexpr double SimulationEnergyMeV = 4.0;
 
+// The state of a run in a file name: "Z=79 n=640000", or "Z hidden n=..." while the charge is
+// unknown.
+std::string CountsStateText(const CountingSimulation& sim);
+
 // The hit table as a table: `# ` lines with the charge ("hidden" while it is unknown), the
 // simulated and the counted particles and the energy; then one row per signed degree
 // -179..179 with angle_deg, hits, hits_per_million (per million simulated particles),

@@ -61,6 +61,9 @@ TBerechnungwindow::TBerechnungwindow(QMdiArea* area, TrajectoryView& view, int m
                                   QStringLiteral("Image1"), TrajectoryRules),
       view_(view) {
     setWindowTitle(QStringLiteral("Trajectory"));
+    // The right button starts a run here, so the picture has no context menu.
+    Client()->setContextMenuPolicy(Qt::PreventContextMenu);
+    SetShortPictureName(QStringLiteral("trajectories"));
     SetTitleButtons(true, true, false);
     platform::SetBackground(Client(), Qt::white);
 

@@ -2,6 +2,7 @@
 // reference measurements of Geiger and Marsden.
 #include "kestavo/ui/Graphdar.h"
 
+#include "kestavo/core/CountsExport.h"
 #include "kestavo/core/CountingSimulation.h"
 #include "kestavo/paint/KestavoColors.h"
 #include "kestavo/paint/LogGraph.h"
@@ -19,6 +20,7 @@ TGraph::TGraph(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int
       sim_(sim), mainClientWidth_(mainClientWidth), mainClientHeight_(mainClientHeight),
       minPlotAngle_(StartMinPlotAngle) {
     setWindowTitle(QStringLiteral("Graphical Representation (logarith.)"));
+    SetShortPictureName(QStringLiteral("graph"));
     SetTitleButtons(true, true, false);
     SetClientColor(kestavo_colors::White);
 
@@ -72,6 +74,10 @@ void TGraph::Zeichne() {
     if (image1_->pixmap().devicePixelRatio() != ratio)
         image1_->setPixmap(QPixmap::fromImage(FormulaImage(ratio)));
     ShowPicture();
+}
+
+QString TGraph::PictureState() const {
+    return QString::fromStdString(CountsStateText(sim_));
 }
 
 } // namespace kestavo

@@ -21,6 +21,8 @@ struct CountingSimulation;
 class TGraph : public platform::CanvasChildWindow {
     Q_OBJECT
 public:
+    // The charge (or "Z hidden") and the particles simulated.
+    QString PictureState() const override;
     TGraph(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int mainClientHeight);
 
     QLabel* Label1() const { return label1_; }

@@ -154,6 +154,7 @@ TKestavoForm::TKestavoForm(QWidget* parent) : QMainWindow(parent), clock_(Steady
     mdiArea_->setBackground(ButtonFace);
     setCentralWidget(mdiArea_);
     frame_ = new platform::MdiFrame(this, mdiArea_);
+    platform::OfferPictureMenus(mdiArea_);
 
     BuildMenus();
     BuildSpeedPanel();
@@ -507,8 +508,6 @@ void TKestavoForm::CreateWindows() {
     aboutBox_ = new TAboutBox(this);
     trickFilm_ = new TtrickFilmwindow(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
     szintillation_ = new Tszintillation(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
-    AddPictureMenu(trickFilm_);
-    AddPictureMenu(szintillation_);
     btnBottomDlg_ = new TBtnBottomDlg(this);
     ergebnisdialog_ = new Tergebnisdialog(comparison_, bank1_, bank2_, this);
 }
@@ -614,8 +613,6 @@ void TKestavoForm::Trickfil1Click() {
             new TtrickFilmwindow(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
         szintillation_ =
             new Tszintillation(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
-        AddPictureMenu(trickFilm_);
-        AddPictureMenu(szintillation_);
     }
     ResetAnimation(animation_);
     SetAnimationButton(Q(StartCaption));
@@ -662,8 +659,6 @@ void TKestavoForm::SimulationClick() {
     if (changed) {
         form1_ = new TForm1(mdiArea_, sim_, mainClientWidth_, mainClientHeight_);
         graph_ = new TGraph(mdiArea_, sim_, mainClientWidth_, mainClientHeight_);
-        AddPictureMenu(form1_);
-        AddPictureMenu(graph_);
     }
     mdiArea_->setBackground(ButtonFace);
     {
@@ -1159,10 +1154,7 @@ void TKestavoForm::UndoEraseClick() {
 }
 
 QString TKestavoForm::OfferedCountsName() const {
-    const std::string charge =
-        sim_.ChargeKnown ? "Z=" + std::to_string(sim_.SimChargeZ) : std::string("Z hidden");
-    return Q(platform::ExportFileName(
-        "Kestavo", "counts", charge + " n=" + std::to_string(sim_.SimulatedCount), "csv"));
+    return Q(platform::ExportFileName("Kestavo", "counts", CountsStateText(sim_), "csv"));
 }
 
 void TKestavoForm::ExportCountsClick() {
@@ -1214,46 +1206,12 @@ void TKestavoForm::ExportTrajectoryClick() {
                              run.ImpactParamFm, run.EnergyMeV, run.ChargeZ, run.ZoomRange)));
 }
 
-platform::ChildWindow* TKestavoForm::ActivePictureWindow() const {
-    QMdiSubWindow* active = mdiArea_->activeSubWindow();
-    if (!active) active = mdiArea_->currentSubWindow();
-    return qobject_cast<platform::ChildWindow*>(active);
-}
-
-QString TKestavoForm::OfferedPictureName(const platform::ChildWindow* window) const {
-    std::string picture = "picture";
-    std::string state;
-    if (window == trickFilm_) {
-        picture = "set-up";
-    } else if (window == szintillation_) {
-        picture = "screen";
-    } else if (window == berechnung_) {
-        picture = "trajectories";
-        state = "Z=" + std::to_string(scrollBar9_->value()) + " E=" +
-                platform::FormatFixed(EnergyMeVOf(scrollBar2_->value()), 0, 1) + "MeV";
-    } else if (window == form1_ || window == graph_) {
-        picture = window == form1_ ? "polar" : "graph";
-        state = (sim_.ChargeKnown ? "Z=" + std::to_string(sim_.SimChargeZ)
-                                  : std::string("Z hidden")) +
-                " n=" + std::to_string(sim_.SimulatedCount);
-    }
-    return Q(platform::ExportFileName("Kestavo", picture, state, "png"));
-}
-
 void TKestavoForm::SavePictureClick() {
-    platform::ChildWindow* window = ActivePictureWindow();
-    if (!window) return;
-    platform::SavePictureAs(this, window->Client(), OfferedPictureName(window));
+    platform::SavePictureAs(platform::ActivePictureWindow(mdiArea_));
 }
 
 void TKestavoForm::CopyPictureClick() {
-    if (platform::ChildWindow* window = ActivePictureWindow())
-        platform::CopyPicture(window->Client());
-}
-
-void TKestavoForm::AddPictureMenu(platform::ChildWindow* window) {
-    if (!window) return;
-    platform::AddPictureMenu(window->Client(), [this, window] { return OfferedPictureName(window); });
+    platform::CopyPicture(platform::ActivePictureWindow(mdiArea_));
 }
 
 } // namespace kestavo

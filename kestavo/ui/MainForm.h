@@ -29,7 +29,6 @@ class QTimer;
 class QToolBar;
 
 namespace platform {
-class ChildWindow;
 class DefaultButton;
 class EditField;
 class MdiFrame;
@@ -227,17 +226,8 @@ private:
     // The undo of an erase is offered, or no longer (the next count started, a file came in).
     void SetErasedRun(std::optional<ErasedRun> run);
 
-public:
-    // The picture window Save and Copy act on: the active child window of the frame.
-    platform::ChildWindow* ActivePictureWindow() const;
-    // "Kestavo <picture> <state>.png" for one of the child windows.
-    QString OfferedPictureName(const platform::ChildWindow* window) const;
-    // The file names offered for the tables.
+    // The file name offered for the counts.
     QString OfferedCountsName() const;
-
-private:
-    // The context menu of a picture window that has none of its own.
-    void AddPictureMenu(platform::ChildWindow* window);
 
     Mode mode_ = Mode::Animation;
     TrajectoryView view_;

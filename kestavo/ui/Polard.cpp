@@ -1,6 +1,7 @@
 // Polard: the polar diagram of the hits per degree around the nucleus.
 #include "kestavo/ui/Polard.h"
 
+#include "kestavo/core/CountsExport.h"
 #include "kestavo/core/CountingSimulation.h"
 #include "kestavo/paint/KestavoColors.h"
 #include "kestavo/paint/PolarDiagram.h"
@@ -13,6 +14,7 @@ TForm1::TForm1(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int
     : platform::CanvasChildWindow(area, QStringLiteral("Form1"), QStringLiteral("Image1")),
       sim_(sim), mainClientWidth_(mainClientWidth), mainClientHeight_(mainClientHeight) {
     setWindowTitle(QStringLiteral("Polar Diagram"));
+    SetShortPictureName(QStringLiteral("polar"));
     SetTitleButtons(true, true, false);
     SetClientColor(kestavo_colors::Teal);
     // Drawn at the screen's pixels; a print draws the diagram again at its own from the table.
@@ -34,6 +36,10 @@ void TForm1::Formresize() {
     FitCanvasToClient();
     sim_.MaxHitAngle = PaintPolarDiagram(Picture(), sim_.HitTable, sim_.MaxHitAngle);
     ShowPicture();
+}
+
+QString TForm1::PictureState() const {
+    return QString::fromStdString(CountsStateText(sim_));
 }
 
 } // namespace kestavo

@@ -12,6 +12,8 @@ struct CountingSimulation;
 class TForm1 : public platform::CanvasChildWindow {
     Q_OBJECT
 public:
+    // The charge (or "Z hidden") and the particles simulated.
+    QString PictureState() const override;
     TForm1(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int mainClientHeight);
 
 public slots:

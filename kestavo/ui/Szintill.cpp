@@ -18,6 +18,7 @@ Tszintillation::Tszintillation(QMdiArea* area, AnimationState& animation, int ma
       animation_(animation), mainClientWidth_(mainClientWidth),
       mainClientHeight_(mainClientHeight) {
     setWindowTitle(QStringLiteral("Szintillation Screen"));
+    SetShortPictureName(QStringLiteral("screen"));
     SetTitleButtons(false, false, false);
     // Drawn at the screen's pixels; a print draws the screen again at its own, with the flashes
     // on it as the screen shows them.

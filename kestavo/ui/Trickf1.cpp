@@ -31,6 +31,7 @@ TtrickFilmwindow::TtrickFilmwindow(QMdiArea* area, AnimationState& animation, in
       animation_(animation), mainClientWidth_(mainClientWidth),
       mainClientHeight_(mainClientHeight) {
     setWindowTitle(QStringLiteral("Setup of Experiment: Demonstrativ Scattering"));
+    SetShortPictureName(QStringLiteral("set-up"));
     SetTitleButtons(true, true, false);
 
     using Figure = platform::ShapeControl::Figure;

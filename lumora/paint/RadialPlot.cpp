@@ -3,6 +3,7 @@
 
 #include "lumora/core/Formeln.h"
 #include "lumora/core/PictureRules.h"
+#include "lumora/core/RadialExport.h"
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
 #include "PixelWriter.h"
@@ -125,10 +126,8 @@ static ExpectationMarker PaintRadialOn(platform::Canvas& canvas, AtomState& stat
     const int x0 = px(15);
     if (fMax > 0.0 && w >= x0) {
         // One value per column x = 15 .. w, at r = (x - 15) / s.
-        std::vector<double> r(static_cast<std::size_t>(w - x0) + 1);
+        const std::vector<double> r = RadialPlotRadii(s, w, x0);
         std::vector<double> radial(r.size());
-        for (std::size_t i = 0; i < r.size(); ++i)
-            r[i] = static_cast<double>(i) / s;
         RadialFunctions(n, l, r.data(), radial.data(), static_cast<int>(r.size()));
         const auto row = [&](std::size_t i) {
             const double f = value(r[i], radial[i]);

@@ -1,14 +1,16 @@
 // Surface3D: the oblique 3-D surface of |psi|^2 with a floating horizon.
 #include "lumora/paint/Surface3D.h"
 
+#include "PixelWriter.h"
+#include "VectorState.h"
 #include "lumora/core/PictureRules.h"
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
 #include "lumora/paint/RadialPlot.h"
-#include "PixelWriter.h"
-#include "VectorState.h"
 
 #include <QString>
+
+#include <QPoint>
 
 #include <algorithm>
 #include <climits>
@@ -141,37 +143,106 @@ static void Paint3DOn(platform::Canvas& canvas, AtomState& state) {
                 y[i] = density[i] == 0.0 ? NoPoint : TruncToScreen(base - density[i] * heightScale);
         }
     };
+    const int rows = static_cast<int>(planeRows.size());
+    ForEachBand(rows, ItemsPerBand(points), computeRows);
+
+    // Point i of row r lies in horizon column firstX + i + hh - j/2 and on screen column hh / 2
+    // further left; each row starts at the pen position of its MoveTo.
+    const auto columnOf = [&](int row, int i) { return firstX + i + hh - planeRows[row] / 2; };
+    const auto rowStart = [&](int row) {
+        const int j = planeRows[row];
+        return QPoint(hh - j / 2 - hh / 2, (hh + j) / 2 - px(1));
+    };
 
     // Floating horizon: the smallest screen row reached so far in each column -10 .. last. The
-    // rows are drawn front to back on this thread while the pool computes the rows behind them.
+    // rows go front to back; each column depends only on itself, so strips of columns take the
+    // rows on threads of their own and mark the points that the horizon lets through.
     const int lastColumn = HorizonLastColumn(usedWidth, hh);
     std::vector<int> horizon(static_cast<std::size_t>(lastColumn) + 11, h);
-    platform::LineWriter pen(canvas);
-    const auto drawRows = [&](int begin, int end) {
-        for (int row = begin; row < end; ++row) {
-            const int j = planeRows[row];
-            const int* y = screenRows.data() + static_cast<std::size_t>(row) * points;
-            pen.MoveTo(hh - j / 2 - hh / 2, (hh + j) / 2 - px(1));
-            for (int x = firstX; x < firstX + points; ++x, ++y) {
-                if (*y == NoPoint) continue;
-                const int column = x + hh - j / 2;
-                const int screenX = column - hh / 2;
-                if (column < -10 || column > lastColumn) {
-                    pen.MoveTo(screenX, *y);
-                    continue;
-                }
-                int& top = horizon[static_cast<std::size_t>(column + 10)];
-                if (top > *y) {
-                    pen.LineTo(screenX, *y);
-                    top = *y;
-                } else {
-                    pen.MoveTo(screenX, *y);
+    static thread_local std::vector<unsigned char> keptDrawn;
+    std::vector<unsigned char>& drawn = keptDrawn;
+    drawn.assign(entries, 0);
+    constexpr int ColumnsPerStrip = 64;
+    ForEachBand(lastColumn + 11, ColumnsPerStrip, [&](int begin, int end) {
+        for (int row = 0; row < rows; ++row) {
+            const int offset = columnOf(row, 0) + 10;
+            const int from = std::max(0, begin - offset);
+            const int to = std::min(points, end - offset);
+            const std::size_t at = static_cast<std::size_t>(row) * points;
+            const int* y = screenRows.data() + at;
+            unsigned char* mark = drawn.data() + at;
+            for (int i = from; i < to; ++i) {
+                if (y[i] == NoPoint) continue;
+                int& top = horizon[static_cast<std::size_t>(i + offset)];
+                if (top > y[i]) {
+                    top = y[i];
+                    mark[i] = 1;
                 }
             }
         }
+    });
+
+    // Every marked point is a line from the point before it in its row (or the row's start).
+    // All lines have one colour in copy mode, so the picture is their union, whatever the order:
+    // strips of screen columns draw the lines that end in them, the even strips together, then
+    // the odd ones, so that no two threads ever touch one pixel; lines that reach further than
+    // a strip's neighbour or leave the picture are drawn after them through the canvas.
+    struct Segment {
+        QPoint from, to;
     };
-    ForEachBandInOrder(static_cast<int>(planeRows.size()), ItemsPerBand(points), computeRows,
-                       drawRows);
+    const int strips = std::max(1, (w + ColumnsPerStrip - 1) / ColumnsPerStrip);
+    std::vector<std::vector<Segment>> later(static_cast<std::size_t>(strips));
+    const platform::SegmentWriter writer(canvas);
+    // A line reaches its band's width beyond its ends: strips two apart never meet.
+    const int reach = ColumnsPerStrip - 2 * px(1) - 2;
+    const auto drawStrip = [&](int strip) {
+        // The outer strips also take the lines that end beside the picture.
+        const int left = strip == 0 ? INT_MIN / 2 : strip * ColumnsPerStrip;
+        const int right = strip == strips - 1 ? INT_MAX / 2 : (strip + 1) * ColumnsPerStrip;
+        for (int row = 0; row < rows; ++row) {
+            const int screenOffset = columnOf(row, 0) - hh / 2;
+            const int from = std::max(0, left - screenOffset);
+            const int to = std::min(points, right - screenOffset);
+            const std::size_t at = static_cast<std::size_t>(row) * points;
+            const int* y = screenRows.data() + at;
+            const unsigned char* mark = drawn.data() + at;
+            for (int i = from; i < to; ++i) {
+                if (!mark[i]) continue;
+                int before = i - 1;
+                while (before >= 0 && y[before] == NoPoint)
+                    --before;
+                const QPoint start =
+                    before >= 0 ? QPoint(screenOffset + before, y[before]) : rowStart(row);
+                const QPoint end(screenOffset + i, y[i]);
+                if (end.x() - start.x() > reach || end.x() < start.x() ||
+                    !writer.LineInside(start.x(), start.y(), end.x(), end.y()))
+                    later[static_cast<std::size_t>(strip)].push_back({start, end});
+            }
+        }
+    };
+    for (int parity = 0; parity < 2; ++parity) {
+        const int count = (strips - parity + 1) / 2;
+        ForEachBand(count, 1, [&](int begin, int end) {
+            for (int k = begin; k < end; ++k)
+                drawStrip(2 * k + parity);
+        });
+    }
+    platform::LineWriter pen(canvas);
+    for (const std::vector<Segment>& segments : later)
+        for (const Segment& segment : segments) {
+            pen.MoveTo(segment.from.x(), segment.from.y());
+            pen.LineTo(segment.to.x(), segment.to.y());
+        }
+    // The pen ends where the last row left it.
+    if (rows > 0) {
+        const int row = rows - 1;
+        const int* y = screenRows.data() + static_cast<std::size_t>(row) * points;
+        int i = points - 1;
+        while (i >= 0 && y[i] == NoPoint)
+            --i;
+        const QPoint end = i >= 0 ? QPoint(columnOf(row, i) - hh / 2, y[i]) : rowStart(row);
+        canvas.MoveTo(end.x(), end.y());
+    }
 }
 
 double Paint3D(platform::Canvas& canvas, const AtomState& state) {

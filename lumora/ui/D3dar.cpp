@@ -12,6 +12,7 @@ namespace lumora {
 TForm2::TForm2(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form2"), 2) {
     setWindowTitle(QStringLiteral("3-dim Representation of |Psi|^2"));
+    SetShortPictureName(QStringLiteral("3d"));
     SetWindowHint(QStringLiteral("3-dim Representation"));
     FormCreate();
 }

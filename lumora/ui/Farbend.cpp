@@ -43,6 +43,7 @@ const ScaleBox kScale[] = {
 TForm3::TForm3(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form3"), 3) {
     setWindowTitle(QStringLiteral("Colored Representation of |Psi|^2"));
+    SetShortPictureName(QStringLiteral("colored"));
     SetWindowHint(QStringLiteral("Colored Representation"));
     BuildColorScale();
     FormCreate();

@@ -13,6 +13,7 @@ namespace lumora {
 TForm6::TForm6(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form6"), 6) {
     setWindowTitle(QStringLiteral("Spherical Function"));
+    SetShortPictureName(QStringLiteral("spherical"));
     SetWindowHint(QStringLiteral("Spherical Function"));
     FormCreate();
 }

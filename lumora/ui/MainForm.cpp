@@ -1,5 +1,6 @@
 // MainForm: Lumora's frame window with the state controls, the redraw cycle and the window layout.
 #include "lumora/ui/MainForm.h"
+#include "lumora/ui/MainFormTables.h"
 
 #include "lumora/core/AtomRules.h"
 #include "lumora/ui/About.h"
@@ -14,12 +15,14 @@
 #include "lumora/ui/Teilchen.h"
 #include "DefaultButton.h"
 #include "EditField.h"
+#include "ExportText.h"
 #include "Fonts.h"
 #include "HelpViewer.h"
 #include "Hints.h"
 #include "MainWindowKit.h"
 #include "MdiFrame.h"
 #include "Numbers.h"
+#include "PictureExport.h"
 #include "Printing.h"
 #include "ScrollBarKeys.h"
 #include "Services.h"
@@ -51,8 +54,6 @@ namespace lumora {
 
 namespace {
 
-constexpr int kTopPanelHeight = 89;
-constexpr int kStatusBarHeight = 24;
 const QColor kSilver(192, 192, 192);
 
 // A particle the energy and length formulas can take: a positive finite mass and a charge.
@@ -72,33 +73,6 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y,
-                  const QFont& font) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
-platform::EditField* MakeField(QWidget* parent, const QString& name, const QString& text,
-                               const QRect& geometry, const QFont& font) {
-    auto* field = new platform::EditField(text, parent);
-    field->setObjectName(name);
-    field->setFont(font);
-    field->setGeometry(geometry);
-    return field;
-}
-
-QFrame* MakeSeparator(QWidget* parent, const QString& name, int x) {
-    auto* line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setGeometry(x, 0, 1, kTopPanelHeight);
-    platform::SetBackground(line, Qt::black);
-    return line;
-}
-
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
@@ -113,6 +87,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     mdiArea_->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(mdiArea_);
     frame_ = new platform::MdiFrame(this, mdiArea_);
+    platform::OfferPictureMenus(mdiArea_);
 
     BuildMenu();
     BuildPanel1();
@@ -159,56 +134,24 @@ void TMainForm::BuildPanel1() {
     panel1_->setFixedHeight(kTopPanelHeight);
     panel1_->setMinimumWidth(0);
     platform::SetBackground(panel1_, kSilver);
+    const platform::Controls c = platform::BuildControls(panel1_, Panel1Rows);
 
-    const QFont labelFont = platform::MakeFont(QStringLiteral("Arial"), 10, true);
-    const QFont systemBold = platform::MakeFont(QStringLiteral("System"), 10, true);
-    const QFont bold8 = platform::MakeFont(QStringLiteral("Arial"), 8, true);
-    const QFont bold20 = platform::MakeFont(QStringLiteral("Arial"), 20, true);
+    for (const char* name : {"Shape1", "Shape2", "Shape3", "Shape4"})
+        platform::SetBackground(c.Widget(QString::fromLatin1(name)), Qt::black);
 
-    // Separators first, so that everything else lies on top of them.
-    MakeSeparator(panel1_, QStringLiteral("Shape1"), 276);
-    MakeSeparator(panel1_, QStringLiteral("Shape2"), 192);
-    MakeSeparator(panel1_, QStringLiteral("Shape3"), 494);
-    MakeSeparator(panel1_, QStringLiteral("Shape4"), 352);
-
-    struct QuantumStrip {
-        const char* labelName;
-        const char* labelText;
-        int labelX;
-        const char* hint;
-        int fieldX;
-        int spinX;
-        // What a screen reader says for the field and what its arrows step.
-        const char* spokenName;
+    const struct {
+        const char* label;
         const char* subject;
-    };
-    const QuantumStrip strips[] = {
-        {"Label3", "n:", 4, "Hauptquantenzahl", 18, 48, "n, principal quantum number", "n"},
-        {"Label4", "l:", 68, "Drehimpulsquantenzahl", 80, 108, "l, angular momentum quantum number",
-         "l"},
-        {"Label5", "m:", 126, "Magnetische Quantenzahl", 144, 172, "m, magnetic quantum number",
-         "m"},
-    };
+    } strips[] = {{"Label3", "n"}, {"Label4", "l"}, {"Label5", "m"}};
     platform::EditField* fields[3];
     platform::SpinButton* spins[3];
     for (int i = 0; i < 3; ++i) {
-        const QuantumStrip& strip = strips[i];
-        QLabel* label =
-            MakeLabel(panel1_, QString::fromLatin1(strip.labelName),
-                      QString::fromLatin1(strip.labelText), strip.labelX, 22, labelFont);
-        platform::SetHint(label, QString::fromUtf8(strip.hint), true);
-        fields[i] = MakeField(panel1_, QStringLiteral("Edit%1").arg(i + 1),
-                              i == 0 ? QStringLiteral("1") : QStringLiteral("0"),
-                              QRect(strip.fieldX, 20, 41, 25), systemBold);
+        fields[i] = c.Get<platform::EditField>(QStringLiteral("Edit%1").arg(i + 1));
         // The arrows cover the right end of the field; keep the text clear of them.
         fields[i]->setTextMargins(0, 0, 11, 0);
-        label->setBuddy(fields[i]);
-        fields[i]->setAccessibleName(QString::fromLatin1(strip.spokenName));
-        spins[i] = new platform::SpinButton(panel1_);
-        spins[i]->setObjectName(QStringLiteral("SpinButton%1").arg(i + 1));
-        spins[i]->setGeometry(strip.spinX, 20, 16, 25);
-        spins[i]->raise();
-        spins[i]->SetSubject(QString::fromLatin1(strip.subject));
+        c.Get<QLabel>(QString::fromLatin1(strips[i].label))->setBuddy(fields[i]);
+        spins[i] = c.Get<platform::SpinButton>(QStringLiteral("SpinButton%1").arg(i + 1));
+        spins[i]->SetSubject(QString::fromLatin1(strips[i].subject));
         // Up and Down in the field step it exactly as the arrows do.
         spins[i]->AttachField(fields[i]);
     }
@@ -219,71 +162,28 @@ void TMainForm::BuildPanel1() {
     spinButton2_ = spins[1];
     spinButton3_ = spins[2];
 
-    label9_ = MakeLabel(panel1_, QStringLiteral("Label9"), QStringLiteral("Energy: -13.6eV"), 4, 58,
-                        labelFont);
+    label9_ = c.Get<QLabel>(QStringLiteral("Label9"));
     label9_->setFixedWidth(186);
-
-    MakeLabel(panel1_, QStringLiteral("Label2"), QStringLiteral("spektroscop."), 197, 4, bold8);
-    MakeLabel(panel1_, QStringLiteral("Label6"), QStringLiteral("Term"), 218, 16, bold8);
-    label14_ = MakeLabel(panel1_, QStringLiteral("Label14"), QStringLiteral("1"), 220, 34, bold20);
+    label14_ = c.Get<QLabel>(QStringLiteral("Label14"));
     label14_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     label14Right_ = label14_->geometry().right();
-    platform::SetHint(label14_, QStringLiteral("Hauptquantenzahl n"));
-    label13_ = MakeLabel(panel1_, QStringLiteral("Label13"), QStringLiteral("S"), 240, 34, bold20);
+    label13_ = c.Get<QLabel>(QStringLiteral("Label13"));
     label13_->setFixedWidth(label13_->fontMetrics().horizontalAdvance(QStringLiteral("W")) + 2);
-    platform::SetHint(label13_, QStringLiteral("Spektroskopische Bezeichnung"), true);
 
-    radioGroup1_ = new QGroupBox(QStringLiteral("Radial"), panel1_);
-    radioGroup1_->setObjectName(QStringLiteral("RadioGroup1"));
-    radioGroup1_->setFont(platform::MakeFont(QStringLiteral("Arial"), 10, true));
-    radioGroup1_->setGeometry(285, 1, 63, 84);
-    platform::SetHint(radioGroup1_, QStringLiteral("Setting for the radialfunction"));
+    radioGroup1_ = c.Get<QGroupBox>(QStringLiteral("RadioGroup1"));
     radioButtons_ = new QButtonGroup(this);
     radioButtons_->setObjectName(QStringLiteral("RadioGroup1Buttons"));
-    const QString items[] = {QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("r  R")};
-    // The superscripts are separate fields, so the items' own texts do not tell them apart.
-    const QString spokenItems[] = {QStringLiteral("R"), QStringLiteral("R squared"),
-                                   QStringLiteral("r squared R squared")};
-    for (int i = 0; i < 3; ++i) {
-        auto* button = new QRadioButton(items[i], radioGroup1_);
-        button->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
-        button->setGeometry(4, 18 + 21 * i, 57, 20);
-        button->setAccessibleName(spokenItems[i]);
-        radioButtons_->addButton(button, i);
-    }
+    for (int i = 0; i < 3; ++i)
+        radioButtons_->addButton(c.Get<QRadioButton>(QStringLiteral("RadioGroup1Item%1").arg(i)),
+                                 i);
     radioButtons_->button(1)->setChecked(true);
+    for (int i = 7; i <= 9; ++i)
+        c.Widget(QStringLiteral("Edit%1").arg(i))
+            ->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    // Superscripts that make the items read R, R^2 and r^2 R^2.
-    const QPoint superscripts[] = {{320, 36}, {314, 56}, {332, 56}};
-    const QString spokenSuperscripts[] = {QStringLiteral("exponent 2 of R squared"),
-                                          QStringLiteral("exponent 2 of r in r squared R squared"),
-                                          QStringLiteral("exponent 2 of R in r squared R squared")};
-    for (int i = 0; i < 3; ++i) {
-        platform::EditField* sup =
-            MakeField(panel1_, QStringLiteral("Edit%1").arg(7 + i), QStringLiteral("2"),
-                      QRect(superscripts[i], QSize(7, 12)), bold8);
-        platform::MakeLabelLike(sup, kSilver);
-        sup->setAccessibleName(spokenSuperscripts[i]);
-        sup->setAttribute(Qt::WA_TransparentForMouseEvents);
-        sup->raise();
-    }
-
-    auto* groupBox1 = new QGroupBox(QStringLiteral("System of Co-ordina."), panel1_);
-    groupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    groupBox1->setFont(platform::MakeFont(QStringLiteral("Arial"), 9, true));
-    groupBox1->setGeometry(359, 1, 128, 84);
-
-    edit5_ = MakeField(panel1_, QStringLiteral("Edit5"), QStringLiteral("size [a0]:"),
-                       QRect(364, 16, 73, 20), bold8);
-    platform::MakeLabelLike(edit5_, kSilver);
-    platform::SetHint(edit5_, QStringLiteral("Größe der Koordinatensysteme in [a0]"), true);
-    edit4_ = MakeField(panel1_, QStringLiteral("Edit4"), QStringLiteral("3"),
-                       QRect(440, 15, 41, 22), bold8);
-    platform::SetHint(edit4_, QStringLiteral("Größe Koordinatensysteme in [a0]"));
-    scrollBar1_ = new QScrollBar(Qt::Horizontal, panel1_);
-    scrollBar1_->setObjectName(QStringLiteral("ScrollBar1"));
-    platform::ScrollBarKeys::Install(scrollBar1_);
-    scrollBar1_->setGeometry(362, 38, 120, 16);
+    edit5_ = c.Get<platform::EditField>(QStringLiteral("Edit5"));
+    edit4_ = c.Get<platform::EditField>(QStringLiteral("Edit4"));
+    scrollBar1_ = c.Get<QScrollBar>(QStringLiteral("ScrollBar1"));
     scrollBar1_->setRange(1, 400);
     scrollBar1_->setPageStep(10);
     scrollBar1_->setSingleStep(1);
@@ -291,34 +191,18 @@ void TMainForm::BuildPanel1() {
     // A Tab stop: the arrow keys step the size, Page Up and Down by the large step.
     scrollBar1_->setFocusPolicy(Qt::StrongFocus);
     SetCoordSizeNames(QStringLiteral("a0"));
-    edit6_ = MakeField(panel1_, QStringLiteral("Edit6"), QStringLiteral("a0 = 5.2947E-11 m"),
-                       QRect(362, 54, 121, 17), bold8);
-    platform::MakeLabelLike(edit6_, kSilver);
-    checkBox1_ = new QCheckBox(QStringLiteral("automatic"), panel1_);
-    checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
-    checkBox1_->setFont(platform::MakeFont(QStringLiteral("Arial"), 10, true));
+    edit6_ = c.Get<platform::EditField>(QStringLiteral("Edit6"));
+    checkBox1_ = c.Get<QCheckBox>(QStringLiteral("CheckBox1"));
     checkBox1_->setLayoutDirection(Qt::RightToLeft);
-    checkBox1_->setGeometry(374, 68, 100, 16);
     checkBox1_->setChecked(true);
-    platform::SetHint(checkBox1_, QStringLiteral("Size changes with quantum numbers"));
-    for (QWidget* w : {static_cast<QWidget*>(edit5_), static_cast<QWidget*>(edit4_),
-                       static_cast<QWidget*>(scrollBar1_), static_cast<QWidget*>(edit6_),
-                       static_cast<QWidget*>(checkBox1_)})
-        w->raise();
 
-    button1_ = new QPushButton(panel1_);
-    button1_->setObjectName(QStringLiteral("Button1"));
-    button1_->setFont(bold8);
-    button1_->setGeometry(514, 10, 95, 69);
+    button1_ = c.Get<QPushButton>(QStringLiteral("Button1"));
     button1_->setIcon(LumoraAtomIcon());
     button1_->setIconSize(QSize(56, 56));
     // A click takes the focus like any push button, so the field being typed into is left
     // (and its value corrected) before the redraw; Enter on the focused button presses it.
     button1_->setFocusPolicy(Qt::StrongFocus);
     button1_->setAutoDefault(true);
-    platform::SetHint(button1_, QStringLiteral("Draw an resize all windows anew"));
-    // A picture only: the screen reader needs the words.
-    button1_->setAccessibleName(QStringLiteral("Redraw all windows"));
     defaultButton_ = new platform::DefaultButton(this, button1_);
 
     platform::AddPanelBar(this, Qt::TopToolBarArea, QStringLiteral("Panel1Bar"), panel1_);
@@ -332,10 +216,10 @@ void TMainForm::BuildPanel2() {
     panel2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel2_->setLineWidth(1);
     platform::SetBackground(panel2_, kSilver);
-    label7_ = MakeLabel(panel2_, QStringLiteral("Label7"), QString(), 2, 4, font());
+    const platform::Controls c = platform::BuildControls(panel2_, Panel2Rows);
+    label7_ = c.Get<QLabel>(QStringLiteral("Label7"));
     label7_->setFixedSize(305, 16);
-    label1_ = MakeLabel(panel2_, QStringLiteral("Label1"), QStringLiteral("State:"), 310, 4,
-                        platform::MakeFont(QStringLiteral("Arial"), 10, true));
+    label1_ = c.Get<QLabel>(QStringLiteral("Label1"));
     label1_->setFixedSize(420, 16);
     platform::AddPanelBar(this, Qt::BottomToolBarArea, QStringLiteral("Panel2Bar"), panel2_);
 }
@@ -356,9 +240,24 @@ void TMainForm::BuildMenu() {
     connect(AddItem(file1, QStringLiteral("Drucken1"), QStringLiteral("&Print")),
             &QAction::triggered, this, &TMainForm::Drucken1Click);
     file1->addSeparator();
+    connect(AddItem(file1, QStringLiteral("SavePictureItem"), QStringLiteral("Sa&ve picture as..."),
+                    QStringLiteral("Das Bild des aktiven Fensters als PNG-Datei speichern"),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+            &QAction::triggered, this, &TMainForm::SavePictureClick);
+    connect(AddItem(file1, QStringLiteral("ExportRadialItem"),
+                    QStringLiteral("E&xport radial function (CSV)..."),
+                    QStringLiteral("Die Radialfunktion als Tabelle speichern")),
+            &QAction::triggered, this, &TMainForm::ExportRadialClick);
+    file1->addSeparator();
     connect(AddItem(file1, QStringLiteral("FileExitItem"), QStringLiteral("&Close"),
                     QStringLiteral("Anwendung beenden"), QKeySequence(Qt::ALT | Qt::Key_F4)),
             &QAction::triggered, this, &TMainForm::FileExitItemClick);
+
+    QMenu* edit1 = AddMenu(bar, QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
+    connect(AddItem(edit1, QStringLiteral("CopyPictureItem"), QStringLiteral("&Copy picture"),
+                    QStringLiteral("Das Bild des aktiven Fensters in die Zwischenablage kopieren"),
+                    QKeySequence::Copy),
+            &QAction::triggered, this, &TMainForm::CopyPictureClick);
 
     QMenu* teilchen1 = AddMenu(bar, QStringLiteral("Teilchen1"), QStringLiteral("&Particle"));
     QMenu* kern1 = AddSubmenu(teilchen1, QStringLiteral("Kern1"), QStringLiteral("&Nucleus..."));
@@ -924,6 +823,28 @@ void TMainForm::Drucken1Click() {
                               .arg(state_.QuantumN)
                               .arg(state_.QuantumL)
                               .arg(state_.QuantumM));
+}
+
+void TMainForm::SavePictureClick() {
+    platform::SavePictureAs(platform::ActivePictureWindow(mdiArea_));
+}
+
+void TMainForm::CopyPictureClick() {
+    platform::CopyPicture(platform::ActivePictureWindow(mdiArea_));
+}
+
+void TMainForm::ExportRadialClick() {
+    const std::string table = form5_ ? form5_->RadialTable() : std::string();
+    if (table.empty()) {
+        platform::InformationBox(this, QStringLiteral("Lumora"),
+                                 QStringLiteral("The radial window shows no curve to export."));
+        return;
+    }
+    platform::SaveTextAs(
+        this, QStringLiteral("Comma-separated table|*.csv"), QStringLiteral("csv"),
+        QString::fromStdString(platform::ExportFileName(
+            "Lumora", "radial", form5_->PictureState().toStdString(), "csv")),
+        QByteArray::fromStdString(table));
 }
 
 void TMainForm::FileExitItemClick() {

@@ -120,6 +120,10 @@ public slots:
     void WindowMinimizeItemClick();
     void Druckereinrichten1Click();
     void Drucken1Click();
+    // What a lesson takes away: the active picture window's picture, the radial function.
+    void SavePictureClick();
+    void CopyPictureClick();
+    void ExportRadialClick();
     void FileExitItemClick();
     void Programmbedienung1Click();
     void Quantenmechanik1Click();

@@ -57,4 +57,9 @@ void PictureWindow::WindowStateChanged() {
     UpdateMaximizedView();
 }
 
+QString PictureWindow::PictureState() const {
+    const auto [n, l, m] = DrawableQuantumNumbers(state_);
+    return QStringLiteral("n=%1 l=%2 m=%3").arg(n).arg(l).arg(m);
+}
+
 } // namespace lumora

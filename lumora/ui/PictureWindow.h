@@ -29,6 +29,9 @@ public:
     using DrawHook = std::function<void(int windowNumber)>;
     static DrawHook SetDrawHook(DrawHook hook);
 
+    // The quantum numbers the picture is drawn for, "n=3 l=2 m=-1".
+    QString PictureState() const override;
+
     // Draws what the picture shows into a canvas of its logical size at another ratio.
     using PictureRedraw = std::function<void(platform::Canvas& target)>;
 

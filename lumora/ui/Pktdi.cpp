@@ -12,6 +12,7 @@ namespace lumora {
 TForm1::TForm1(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form1"), 1) {
     setWindowTitle(QStringLiteral("Dot Intensity Representation of |Psi|^2"));
+    SetShortPictureName(QStringLiteral("dots"));
     SetWindowHint(QStringLiteral("Dot Intensity Representation"));
     FormCreate();
 }

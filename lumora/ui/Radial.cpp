@@ -3,12 +3,16 @@
 
 #include "lumora/core/AtomRules.h"
 #include "lumora/core/AtomState.h"
+#include "lumora/core/PictureRules.h"
+#include "lumora/core/RadialExport.h"
 #include "lumora/paint/RadialPlot.h"
 #include "lumora/ui/ScreenArea.h"
 #include "Hints.h"
 #include "PictureBox.h"
 
 #include <QMouseEvent>
+
+#include <algorithm>
 
 namespace lumora {
 
@@ -28,6 +32,7 @@ protected:
 TForm5::TForm5(AtomState& state, QMdiArea* area)
     : PictureWindow(state, area, QStringLiteral("Form5"), 5) {
     setWindowTitle(QStringLiteral("Radial Function"));
+    SetShortPictureName(QStringLiteral("radial"));
     SetWindowHint(QStringLiteral("Radial Function"));
     shape1_ = new ShapeControl(Image1());
     shape1_->setObjectName(QStringLiteral("Shape1"));
@@ -86,6 +91,7 @@ void TForm5::DrawMode(int mode) {
     if (mode == static_cast<int>(RadialMode::RSquared)) SetWindowHint(caption);
     shape1_->hide();
     if (!MayDraw()) return;
+    mode_ = mode;
     RunDrawHook();
     if (mode == static_cast<int>(RadialMode::RSquared))
         FormLeer();
@@ -106,6 +112,23 @@ void TForm5::DrawMode(int mode) {
         shape1_->repaint();
     }
     ShowPictureNow();
+}
+
+QString TForm5::PictureState() const {
+    static const char* const curves[] = {"R", "R^2", "r^2R^2"};
+    return PictureWindow::PictureState() + QLatin1Char(' ') +
+           QString::fromLatin1(curves[std::clamp(mode_, 0, 2)]);
+}
+
+std::string TForm5::RadialTable() const {
+    const platform::Canvas& picture = Picture();
+    if (picture.Width() <= 0 || picture.Height() <= 0) return {};
+    const double devicePixelsPerUnit =
+        RadialPlotScale(state_.CoordScale, picture.LogicalWidth()) * picture.DevicePixelRatio();
+    const std::vector<double> radii =
+        RadialPlotRadii(devicePixelsPerUnit, picture.Width(), picture.Px(15));
+    if (radii.empty()) return {};
+    return FormatRadialCsv(state_, radii);
 }
 
 } // namespace lumora

@@ -3,6 +3,8 @@
 
 #include "lumora/ui/PictureWindow.h"
 
+#include <string>
+
 class QWidget;
 
 namespace lumora {
@@ -14,6 +16,11 @@ class TForm5 : public PictureWindow {
 public:
     TForm5(AtomState& state, QMdiArea* area);
     QWidget* Shape1() const { return shape1_; }
+    // The quantum numbers and the curve drawn last ("R", "R^2", "r^2R^2").
+    QString PictureState() const override;
+    // The curve's table at the radii of the picture's columns (RadialPlotRadii): empty while
+    // the window shows no picture.
+    std::string RadialTable() const;
 
 public slots:
     void FormCreate();
@@ -28,6 +35,7 @@ public slots:
 private:
     void DrawMode(int mode);
     QWidget* shape1_;
+    int mode_ = 1;
 };
 
 } // namespace lumora

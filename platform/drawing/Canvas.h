@@ -188,6 +188,7 @@ public:
 
 private:
     friend class LineWriter;
+    friend class SegmentWriter;
     friend class PixelWriter;
 
     // The bitmap as thin lines walk it; bits is null for an empty canvas.

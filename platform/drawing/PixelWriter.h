@@ -41,6 +41,56 @@ private:
     qsizetype stride_ = 0;
 };
 
+// Segments of a canvas's pen (solid, one pixel wide, copy mode) drawn straight into its bitmap
+// without its pen position, so that threads drawing disjoint parts of one picture can share one
+// writer. A segment is drawn only where it and its band at the canvas's ratio lie inside the
+// picture; the caller leaves the others to the canvas. Valid while the canvas keeps its size and
+// its bitmap is neither replaced nor shared with a copy.
+class SegmentWriter {
+public:
+    explicit SegmentWriter(Canvas& canvas)
+        : raster_(canvas.FetchRaster()), color_(canvas.penColor_), band_(canvas.devicePenWidth_),
+          usable_(canvas.penMode_ == PenMode::Copy && canvas.penStyle_ == PenStyle::Solid &&
+                  canvas.penWidth_ == 1) {}
+    // The pixels MoveTo(x0, y0) and LineTo(x1, y1) of the canvas draw; false, and nothing
+    // drawn, when the segment is left to the canvas.
+    bool LineInside(int x0, int y0, int x1, int y1) const {
+        return usable_ && Walk(raster_, band_, color_, x0, y0, x1, y1) >= 0;
+    }
+
+    // The pixels of a solid segment of `band` thin lines side by side in copy mode, end point
+    // left out, and the number of steps; -1 and nothing drawn unless the raster holds the ends
+    // of every line.
+    static int Walk(const Canvas::Raster& raster, int band, QRgb color, int x0, int y0, int x,
+                    int y) {
+        if (band == 1) {
+            if (!raster.Holds(x0, y0) || !raster.Holds(x, y)) return -1;
+            return Canvas::WalkInside(raster, x0, y0, x, y, [color](QRgb) { return color; });
+        }
+        const int beside = band - 1;
+        if (!(raster.Holds(x0, y0) && raster.Holds(x, y) && raster.Holds(x0 - beside, y0) &&
+              raster.Holds(x0 + beside, y0) && raster.Holds(x0, y0 + beside) &&
+              raster.Holds(x - beside, y) && raster.Holds(x + beside, y) &&
+              raster.Holds(x, y + beside)))
+            return -1;
+        const Canvas::Band lines = Canvas::BandOf(x - x0, y - y0, band);
+        int steps = 0;
+        for (int k = 0; k < band; ++k) {
+            const int ox = lines.xMajor ? 0 : lines.shiftX + k;
+            const int oy = lines.xMajor ? k : 0;
+            steps = Canvas::WalkInside(raster, x0 + ox, y0 + oy, x + ox, y + oy,
+                                       [color](QRgb) { return color; });
+        }
+        return steps;
+    }
+
+private:
+    Canvas::Raster raster_;
+    QRgb color_;
+    int band_;
+    bool usable_;
+};
+
 // MoveTo and LineTo of a canvas for loops that join many short segments, with the bitmap fetched
 // once instead of per segment: the same pen, pen position and pixel rules (end point left out,
 // pen mode, dotted style, clipping, the width of the pen at the canvas's ratio). Pens wider than
@@ -55,29 +105,9 @@ public:
         // The common case in line: a solid pen of width 1 in copy mode from a point inside to one
         // inside, also when the ratio draws it as several thin lines side by side.
         if (c.penMode_ == PenMode::Copy && c.penStyle_ == PenStyle::Solid && c.penWidth_ == 1) {
-            const int band = c.devicePenWidth_;
-            const int x0 = c.penX_, y0 = c.penY_;
-            const QRgb color = c.penColor_;
-            if (band == 1 && raster_.Holds(x0, y0) && raster_.Holds(x, y)) {
-                c.AdvanceDots(
-                    Canvas::WalkInside(raster_, x0, y0, x, y, [color](QRgb) { return color; }));
-                c.penX_ = x;
-                c.penY_ = y;
-                return;
-            }
-            const int beside = band - 1;
-            if (band > 1 && raster_.Holds(x0, y0) && raster_.Holds(x, y) &&
-                raster_.Holds(x0 - beside, y0) && raster_.Holds(x0 + beside, y0) &&
-                raster_.Holds(x0, y0 + beside) && raster_.Holds(x - beside, y) &&
-                raster_.Holds(x + beside, y) && raster_.Holds(x, y + beside)) {
-                const Canvas::Band lines = Canvas::BandOf(x - x0, y - y0, band);
-                int steps = 0;
-                for (int k = 0; k < band; ++k) {
-                    const int ox = lines.xMajor ? 0 : lines.shiftX + k;
-                    const int oy = lines.xMajor ? k : 0;
-                    steps = Canvas::WalkInside(raster_, x0 + ox, y0 + oy, x + ox, y + oy,
-                                               [color](QRgb) { return color; });
-                }
+            const int steps = SegmentWriter::Walk(raster_, c.devicePenWidth_, c.penColor_, c.penX_,
+                                                  c.penY_, x, y);
+            if (steps >= 0) {
                 c.AdvanceDots(steps);
                 c.penX_ = x;
                 c.penY_ = y;

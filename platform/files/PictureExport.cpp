@@ -2,7 +2,9 @@
 // screen's device pixels or drawn afresh at twice or four times their number.
 #include "PictureExport.h"
 
+#include "CanvasChildWindow.h"
 #include "DeviceRatio.h"
+#include "ExportText.h"
 #include "FileDialogs.h"
 #include "SafeFile.h"
 #include "Services.h"
@@ -11,9 +13,13 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QEvent>
 #include <QImageWriter>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 
 #include <cmath>
@@ -25,6 +31,39 @@ namespace {
 
 constexpr double InchesPerMetre = 1 / 0.0254;
 constexpr double ScreenDpi = 96;
+
+// Gives each picture window that appears in the frame its context menu, once it is complete.
+class PictureMenuOffer : public QObject {
+public:
+    explicit PictureMenuOffer(QMdiArea* area) : QObject(area), viewport_(area->viewport()) {
+        viewport_->installEventFilter(this);
+        for (QMdiSubWindow* window : area->subWindowList())
+            Offer(window);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Polished only once it is built, so its client and its names are there. The viewport
+        // is kept from the start: while the frame is destroyed it is no frame any more.
+        if (watched == viewport_ && event->type() == QEvent::ChildPolished)
+            Offer(static_cast<QChildEvent*>(event)->child());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void Offer(QObject* child) {
+        auto* window = qobject_cast<CanvasChildWindow*>(child);
+        if (!window || !window->Client()) return;
+        QWidget* client = window->Client();
+        if (client->contextMenuPolicy() == Qt::PreventContextMenu ||
+            client->findChild<QAction*>(QStringLiteral("PictureMenuCopy"),
+                                        Qt::FindDirectChildrenOnly))
+            return;
+        AddPictureMenu(client, [window] { return OfferedPictureFileName(*window); });
+    }
+
+    QWidget* viewport_;
+};
 
 } // namespace
 
@@ -85,6 +124,33 @@ void CopyPicture(QWidget* area) {
     const QImage image = PictureImage(area, 1);
     if (image.isNull()) return;
     QApplication::clipboard()->setImage(image);
+}
+
+QString OfferedPictureFileName(const CanvasChildWindow& window) {
+    const auto utf8 = [](const QString& text) { return text.toUtf8().toStdString(); };
+    return QString::fromStdString(ExportFileName(utf8(QCoreApplication::applicationName()),
+                                                 utf8(window.ShortPictureName()),
+                                                 utf8(window.PictureState()), "png"));
+}
+
+bool SavePictureAs(CanvasChildWindow* window) {
+    if (!window) return false;
+    return SavePictureAs(window->window(), window->Client(), OfferedPictureFileName(*window));
+}
+
+void CopyPicture(CanvasChildWindow* window) {
+    if (window) CopyPicture(window->Client());
+}
+
+CanvasChildWindow* ActivePictureWindow(QMdiArea* area) {
+    if (!area) return nullptr;
+    QMdiSubWindow* window = area->activeSubWindow();
+    if (!window) window = area->currentSubWindow();
+    return qobject_cast<CanvasChildWindow*>(window);
+}
+
+void OfferPictureMenus(QMdiArea* area) {
+    if (area) new PictureMenuOffer(area);
 }
 
 bool SaveTextAs(QWidget* parent, const QString& filter, const QString& extension,

@@ -8,9 +8,12 @@
 #include <functional>
 
 class QImage;
+class QMdiArea;
 class QWidget;
 
 namespace platform {
+
+class CanvasChildWindow;
 
 // The sizes offered in the save dialog, as its kinds of file, in this order.
 inline constexpr int PictureScales[] = {1, 2, 4};
@@ -35,6 +38,21 @@ bool SavePictureAs(QWidget* parent, QWidget* area, const QString& offeredName);
 
 // "Copy picture": what `area` shows at the screen's device pixels, on the clipboard.
 void CopyPicture(QWidget* area);
+
+// A picture window's picture: the name it is offered under, "<program> <short name>
+// <state>.png" (ExportFileName), and the commands on what its client area shows.
+QString OfferedPictureFileName(const CanvasChildWindow& window);
+bool SavePictureAs(CanvasChildWindow* window);
+void CopyPicture(CanvasChildWindow* window);
+
+// The picture window the File and Edit items act on: the frame's active child window (else its
+// current one) when it is a picture window, or null.
+CanvasChildWindow* ActivePictureWindow(QMdiArea* area);
+
+// Every picture window of `area`, those there now and those made later, gets the context menu
+// of AddPictureMenu for its picture, unless its client refuses a context menu
+// (Qt::PreventContextMenu: its right button has a use of its own).
+void OfferPictureMenus(QMdiArea* area);
 
 // Writes `text` (UTF-8) to a file the save dialog asks for, offering `offeredName`, through a
 // save file; a failure is reported in a box. True when the file was written.

@@ -65,6 +65,10 @@ QString CanvasChildWindow::PictureName() const {
     return windowTitle();
 }
 
+QString CanvasChildWindow::ShortPictureName() const {
+    return shortName_.isEmpty() ? PictureName() : shortName_;
+}
+
 void CanvasChildWindow::LayoutClient() {
     picture_->setGeometry(Client()->rect());
 }

@@ -72,6 +72,11 @@ public:
     virtual void DrawPictureAt(Canvas& target) const;
     // What the picture shows, in words: the window's caption unless a window says more.
     virtual QString PictureName() const;
+    // The same in a word or two for the name of a saved picture ("3d", "graph"), and the state
+    // the picture shows ("n=3 l=2 m=-1"; nothing unless a window says): a saved picture is
+    // offered as "<program> <short name> <state>.png".
+    QString ShortPictureName() const;
+    virtual QString PictureState() const { return {}; }
 
 signals:
     // The picture control was told to show a new drawing of the canvas.
@@ -97,6 +102,7 @@ protected:
     // (which must draw what the window shows into the canvas it is given, changing no state;
     // empty: the print enlarges the picture on the screen).
     void EnableScreenRatio(std::function<void(Canvas& target)> redrawAt = {});
+    void SetShortPictureName(const QString& name) { shortName_ = name; }
     // The client's background, seen before the first drawing and around a smaller picture.
     void SetClientColor(QRgb color);
     // Called by the subclass once it is built: from then on resizes and clicks redraw.
@@ -111,6 +117,7 @@ private:
     Canvas canvas_;
     PictureBox* picture_ = nullptr;
     PictureRules rules_;
+    QString shortName_;
     std::function<void(Canvas& target)> redrawAt_;
     // Off until the subclass is built and again while the window is destroyed, so no drawing
     // reaches a half-made subclass.

@@ -326,7 +326,13 @@ private slots:
             const char* menu;
             QKeySequence shortcut;
         } entries[] = {
+            {"Druckereinrichten1", "&Setup Printer...", "Datei1", {}},
+            {"Drucken1", "&Print", "Datei1", {}},
+            {"SavePictureItem", "Sa&ve picture as...", "Datei1",
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+            {"ExportLinesItem", "E&xport lines of the series (CSV)...", "Datei1", {}},
             {"Beenden1", "&Close", "Datei1", QKeySequence(Qt::ALT | Qt::Key_F4)},
+            {"CopyPictureItem", "&Copy picture", "EditMenu", QKeySequence(QKeySequence::Copy)},
             {"Tamrin1", "&Tamrin", "Modell1", {}},
             {"Sommerfeld1", "&Sommerfeld", "Modell1", {}},
             {"Lyman1", "&1 Lyman ...", "Serie1", {}},
@@ -348,7 +354,8 @@ private slots:
             QMenu* menu = MenuHolding(*w, item);
             QCOMPARE(menu ? menu->objectName() : QString(), QString::fromLatin1(e.menu));
         }
-        const QStringList menus = {QStringLiteral("&File"), QStringLiteral("&Model"),
+        const QStringList menus = {QStringLiteral("&File"), QStringLiteral("&Edit"),
+                                   QStringLiteral("&Model"),
                                    QStringLiteral("&Series"), QStringLiteral("&Options"),
                                    QStringLiteral("&?")};
         QStringList captions;

@@ -5,6 +5,7 @@
 #include "ControlTable.h"
 #include "DrawnIcon.h"
 #include "EditField.h"
+#include "ExportText.h"
 #include "FigureOverlay.h"
 #include "Fonts.h"
 #include "HelpViewer.h"
@@ -12,8 +13,11 @@
 #include "MainWindowKit.h"
 #include "Numbers.h"
 #include "PictureBox.h"
+#include "PictureExport.h"
+#include "Printing.h"
 #include "ShapeControl.h"
 #include "SpinButton.h"
+#include "tamrin/core/LinesExport.h"
 #include "tamrin/core/MainTexts.h"
 #include "tamrin/paint/Glyphs.h"
 #include "tamrin/paint/OrbitPicture.h"
@@ -140,9 +144,26 @@ void TTamrin::BuildMenus() {
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
     QMenu* file = AddMenu(bar, QStringLiteral("Datei1"), QStringLiteral("&File"));
+    connect(AddItem(file, QStringLiteral("Druckereinrichten1"), QStringLiteral("&Setup Printer...")),
+            &QAction::triggered, this, &TTamrin::Druckereinrichten1Click);
+    connect(AddItem(file, QStringLiteral("Drucken1"), QStringLiteral("&Print")),
+            &QAction::triggered, this, &TTamrin::Drucken1Click);
+    file->addSeparator();
+    connect(AddItem(file, QStringLiteral("SavePictureItem"), QStringLiteral("Sa&ve picture as..."),
+                    {}, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+            &QAction::triggered, this, &TTamrin::SavePictureClick);
+    connect(AddItem(file, QStringLiteral("ExportLinesItem"),
+                    QStringLiteral("E&xport lines of the series (CSV)...")),
+            &QAction::triggered, this, &TTamrin::ExportLinesClick);
+    file->addSeparator();
     connect(AddItem(file, QStringLiteral("Beenden1"), QStringLiteral("&Close"), {},
                     QKeySequence(Qt::ALT | Qt::Key_F4)),
             &QAction::triggered, this, &TTamrin::ExitItemClick);
+
+    QMenu* edit = AddMenu(bar, QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
+    connect(AddItem(edit, QStringLiteral("CopyPictureItem"), QStringLiteral("&Copy picture"), {},
+                    QKeySequence::Copy),
+            &QAction::triggered, this, &TTamrin::CopyPictureClick);
 
     QMenu* model = AddMenu(bar, QStringLiteral("Modell1"), QStringLiteral("&Model"));
     tamrin1_ = AddItem(model, QStringLiteral("Tamrin1"), QStringLiteral("&Tamrin"));
@@ -286,6 +307,9 @@ void TTamrin::BuildLowerArea() {
         box->setObjectName(QString::fromLatin1(name));
         box->setAccessibleName(QString::fromLatin1(spoken));
         box->setAccessibleDescription(QString::fromLatin1(description));
+        platform::AddPictureMenu(box, [this, box] { return OfferedPictureFileName(box); });
+        // A click makes it the picture Save and Copy act on.
+        connect(box, &platform::PictureBox::Click, this, [this, box] { activePicture_ = box; });
         return box;
     };
     auto scrollBar = [&](const char* name, const char* spoken) {
@@ -580,6 +604,52 @@ void TTamrin::RepaintAll() {
 }
 
 // ---- Menu commands ----
+
+void TTamrin::Druckereinrichten1Click() {
+    platform::PrinterSetupDialog(this);
+}
+
+void TTamrin::Drucken1Click() {
+    // The client area: the state panel and the three pictures, without the menu bar.
+    const OrbitState& state = State();
+    platform::PrintWindow(this, platform::ClientAreaBelowMenu(this),
+                          QStringLiteral("n=%1 k=%2").arg(state.CurrentN).arg(state.CurrentK));
+}
+
+platform::PictureBox* TTamrin::ActivePicture() const {
+    // The focus first (a picture reached with Tab), then the one clicked last.
+    for (platform::PictureBox* box : {image1_, image2_, image3_})
+        if (box && box->hasFocus()) return box;
+    return activePicture_ ? activePicture_ : image1_;
+}
+
+QString TTamrin::OfferedPictureFileName(const platform::PictureBox* box) const {
+    const char* picture = box == image2_ ? "term scheme" : box == image3_ ? "spectrum" : "orbit";
+    const OrbitState& state = State();
+    const std::string model = state.Model == OrbitModel::Elliptic ? "Sommerfeld" : "circular";
+    return QString::fromStdString(platform::ExportFileName(
+        "Tamrin", picture,
+        model + " n=" + std::to_string(state.CurrentN) + " k=" + std::to_string(state.CurrentK),
+        "png"));
+}
+
+void TTamrin::SavePictureClick() {
+    platform::PictureBox* box = ActivePicture();
+    platform::SavePictureAs(this, box, OfferedPictureFileName(box));
+}
+
+void TTamrin::CopyPictureClick() {
+    platform::CopyPicture(ActivePicture());
+}
+
+void TTamrin::ExportLinesClick() {
+    std::string series = SeriesName(seriesLevel_);
+    series = series.substr(series.find(' ') + 1);
+    platform::SaveTextAs(this, QStringLiteral("Comma-separated table|*.csv"), QStringLiteral("csv"),
+                         QString::fromStdString(
+                             platform::ExportFileName("Tamrin", "lines", series, "csv")),
+                         QByteArray::fromStdString(FormatSeriesLinesCsv(seriesLevel_)));
+}
 
 void TTamrin::ExitItemClick() {
     termBitmap_ = platform::Canvas();

@@ -66,12 +66,23 @@ public:
     const platform::Canvas& Image1Picture() const { return image1Picture_; }
     const platform::Canvas& Image2Picture() const { return image2Picture_; }
     const platform::Canvas& Image3Picture() const { return image3Picture_; }
+    // The picture Save and Copy act on, and the name it is offered under.
+    platform::PictureBox* ActivePicture() const;
+    QString OfferedPictureFileName(const platform::PictureBox* box) const;
 
 public slots:
     void FormCreate();
     void FormResize();
     void FormClick();
     void ExitItemClick();
+    // File: printing as the other programs print, and what a lesson takes away: the active
+    // picture (the one that has the focus or was clicked last, else the orbit animation) and
+    // the lines of the series the term scheme shows.
+    void Druckereinrichten1Click();
+    void Drucken1Click();
+    void SavePictureClick();
+    void CopyPictureClick();
+    void ExportLinesClick();
     void About1Click();
     void Hilfe1Click();
     void Repetitorium1Click();
@@ -198,6 +209,7 @@ private:
     platform::PictureBox* image1_ = nullptr;
     platform::PictureBox* image2_ = nullptr;
     platform::PictureBox* image3_ = nullptr;
+    platform::PictureBox* activePicture_ = nullptr;
     platform::ShapeControl* elektron_ = nullptr;
     platform::ShapeControl* atomkern_ = nullptr;
     QScrollBar* scrollBar1_ = nullptr;

@@ -4,12 +4,26 @@
 #include "Numbers.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace platform {
+
+namespace {
+
+// The logical pixels a figure can touch: its line grown by its width and one more pixel for the
+// rounding of the band at a ratio.
+QRect AreaOf(const FigureOverlay::Figure& figure) {
+    const int margin = figure.width + 1;
+    return QRect(figure.line.p1(), figure.line.p2())
+        .normalized()
+        .adjusted(-margin, -margin, margin, margin);
+}
+
+} // namespace
 
 FigureOverlay::FigureOverlay(QWidget* host) : QWidget(host), host_(host) {
     setObjectName(QStringLiteral("FigureOverlay"));
@@ -36,13 +50,14 @@ void FigureOverlay::DrawLine(QPoint from, QPoint to, QRgb color, int width, Mode
             if (figures_[i].mode == Mode::Copy) break;
             if (figures_[i] == figure) {
                 figures_.removeAt(i);
-                update();
+                update(AreaOf(figure));
                 return;
             }
         }
     }
     figures_.append(figure);
-    update();
+    // Only where the figure lies: what is under the rest of the overlay stays as it is.
+    update(AreaOf(figure));
 }
 
 void FigureOverlay::DrawPenLine(QPoint from, QPoint to, QRgb color, int width, Mode mode) {
@@ -63,11 +78,14 @@ void FigureOverlay::DrawPenLine(QPoint from, QPoint to, QRgb color, int width, M
 
 void FigureOverlay::Clear() {
     if (figures_.isEmpty()) return;
+    QRegion area;
+    for (const Figure& figure : figures_)
+        area += AreaOf(figure);
     figures_.clear();
-    update();
+    update(area);
 }
 
-void FigureOverlay::Paint(QPainter& painter) const {
+void FigureOverlay::Paint(QPainter& painter, const QRect& within) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     // At a ratio above 1 a line of logical width w is a band of w * ratio device pixels centred
     // on its path; through the middle of the logical pixels it covers the same device pixels as
@@ -75,6 +93,7 @@ void FigureOverlay::Paint(QPainter& painter) const {
     // rule of the path itself holds.
     if (painter.deviceTransform().m11() != 1.0) painter.translate(0.5, 0.5);
     for (const Figure& figure : figures_) {
+        if (!within.isNull() && !within.intersects(AreaOf(figure))) continue;
         painter.setCompositionMode(figure.mode == Mode::NotXor
                                        ? QPainter::RasterOp_NotSourceXorDestination
                                        : QPainter::CompositionMode_SourceOver);
@@ -115,12 +134,13 @@ bool FigureOverlay::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void FigureOverlay::paintEvent(QPaintEvent*) {
+void FigureOverlay::paintEvent(QPaintEvent* event) {
     if (figures_.isEmpty()) return;
     // Non-native children paint into the host's backing store after the controls below them,
-    // so the raster operation combines with what the user sees there.
+    // so the raster operation combines with what the user sees there; Qt repaints what lies
+    // below the event's region first, so every figure that reaches into it is drawn again.
     QPainter painter(this);
-    Paint(painter);
+    Paint(painter, event->rect());
 }
 
 } // namespace platform

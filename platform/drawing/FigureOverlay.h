@@ -46,7 +46,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Paint(class QPainter& painter) const;
+    // Draws the figures; with `within`, only those that reach into it.
+    void Paint(class QPainter& painter, const QRect& within = QRect()) const;
     void FollowHost();
 
     QWidget* host_;

@@ -12,11 +12,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -28,6 +31,35 @@
 using namespace platform;
 
 namespace {
+
+// The regions a widget was asked to paint.
+class PaintRecorder : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// A widget whose every pixel differs from its neighbours'.
+class Gradient : public QWidget {
+public:
+    using QWidget::QWidget;
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        for (int y = 0; y < height(); ++y)
+            for (int x = 0; x < width(); x += 4)
+                painter.fillRect(x, y, 4, 1, QColor(x % 256, (3 * y) % 256, (x + y) % 256));
+    }
+};
+
+// A top-level window's pixels as its backing image holds them.
+QImage BackingImage(QWidget& window) {
+    QPaintDevice* device = window.backingStore()->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image) return {};
+    return static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
+}
 
 // A frame with a panel of controls (field, arrows, two radio buttons, a scroll bar, a button)
 // and three child windows, built from a table as the programs build theirs.
@@ -54,8 +86,18 @@ struct Frame {
                        {ControlKind::GroupBox, "RadioGroup1", nullptr, 80, 0, 70, 58, "Mode"},
                        {ControlKind::RadioButton, "Item0", "RadioGroup1", 4, 16, 60, 18, "A"},
                        {ControlKind::RadioButton, "Item1", "RadioGroup1", 4, 36, 60, 18, "B"},
-                       {ControlKind::ScrollBar, "ScrollBar1", nullptr, 160, 20, 100, 16,
-                        nullptr, {}, nullptr, false, "size"},
+                       {ControlKind::ScrollBar,
+                        "ScrollBar1",
+                        nullptr,
+                        160,
+                        20,
+                        100,
+                        16,
+                        nullptr,
+                        {},
+                        nullptr,
+                        false,
+                        "size"},
                        {ControlKind::LabelField, "Edit5", nullptr, 270, 20, 60, 18, "size:"},
                        {ControlKind::Button, "Button1", nullptr, 340, 10, 80, 40, "Draw"},
                    });
@@ -85,7 +127,8 @@ struct Frame {
 
 QStringList Names(const QList<QWidget*>& widgets) {
     QStringList names;
-    for (const QWidget* w : widgets) names << w->objectName();
+    for (const QWidget* w : widgets)
+        names << w->objectName();
     return names;
 }
 
@@ -104,6 +147,7 @@ private slots:
     void hiddenEntriesKeepTheirKeysAndStayUnlisted();
     void screenReaderFindsAName();
     void overlayNotXorTwiceRestores();
+    void overlayRepaintsOnlyWhereFiguresChange();
     void fileDialogFilterAndDefaultExtension();
 };
 
@@ -170,7 +214,8 @@ void TestFrame::windowListAndEnabling() {
     QVERIFY(!f.children[0]->isMinimized());
     QCOMPARE(f.area->activeSubWindow(), f.children[0]);
     // Without children the commands are off.
-    for (ChildWindow* child : f.children) delete child;
+    for (ChildWindow* child : f.children)
+        delete child;
     QTRY_VERIFY(!tile->isEnabled());
 }
 
@@ -183,7 +228,8 @@ void TestFrame::arrangeIconsWrapsIntoRowsThatFit() {
         f.children << child;
     }
     f.frame->MinimizeAll();
-    for (ChildWindow* child : f.children) QVERIFY(child->isMinimized());
+    for (ChildWindow* child : f.children)
+        QVERIFY(child->isMinimized());
     f.frame->ArrangeIcons();
     const QSize area = f.area->viewport()->size();
     int rows = 0;
@@ -272,6 +318,40 @@ void TestFrame::screenReaderFindsAName() {
              qPrintable(AccessibilityFaults(&f.window).join(QLatin1Char('\n'))));
 }
 
+// A tick that takes one short figure away and draws the next repaints their surroundings only,
+// and the window then shows what a repaint of everything would show.
+void TestFrame::overlayRepaintsOnlyWhereFiguresChange() {
+    Gradient host;
+    host.resize(400, 300);
+    FigureOverlay overlay(&host);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCoreApplication::processEvents();
+    const QImage background = BackingImage(host);
+    QVERIFY(!background.isNull());
+    PaintRecorder recorder;
+    overlay.installEventFilter(&recorder);
+
+    const auto mode = FigureOverlay::Mode::NotXor;
+    overlay.DrawLine({100, 100}, {108, 104}, qRgb(255, 255, 0), 2, mode);
+    overlay.DrawLine({104, 98}, {104, 110}, qRgb(0, 255, 255), 1, mode);
+    QCoreApplication::processEvents();
+    QCOMPARE(BackingImage(host), overlay.ApplyTo(background));
+    recorder.painted = QRegion();
+    // The tick: the first figure goes, the next one comes, crossing the one that stays.
+    overlay.DrawLine({100, 100}, {108, 104}, qRgb(255, 255, 0), 2, mode);
+    overlay.DrawLine({102, 103}, {110, 107}, qRgb(255, 255, 0), 2, mode);
+    QCoreApplication::processEvents();
+    QVERIFY(!recorder.painted.isEmpty());
+    QVERIFY2(recorder.painted.boundingRect().width() < 30 &&
+                 recorder.painted.boundingRect().height() < 30,
+             "the whole window was repainted for a few pixels");
+    QCOMPARE(BackingImage(host), overlay.ApplyTo(background));
+    overlay.Clear();
+    QCoreApplication::processEvents();
+    QCOMPARE(BackingImage(host), background);
+}
+
 void TestFrame::overlayNotXorTwiceRestores() {
     QWidget host;
     host.resize(100, 60);
@@ -280,7 +360,8 @@ void TestFrame::overlayNotXorTwiceRestores() {
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QImage background(100, 60, QImage::Format_RGB32);
     for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 100; ++x) background.setPixel(x, y, qRgb(x * 2, y * 4, 77));
+        for (int x = 0; x < 100; ++x)
+            background.setPixel(x, y, qRgb(x * 2, y * 4, 77));
     const QPoint a(5, 10), b(90, 40);
     overlay.DrawLine(a, b, qRgb(255, 0, 0), 2, FigureOverlay::Mode::NotXor);
     const QImage once = overlay.ApplyTo(background);
@@ -304,7 +385,9 @@ void TestFrame::overlayNotXorTwiceRestores() {
     overlay.DrawPenLine(QPoint(20, 10), QPoint(20, 20), qRgb(0, 0, 0), 2,
                         FigureOverlay::Mode::NotXor);
     const QImage polyline = overlay.ApplyTo(background);
-    const auto changed = [&](int x, int y) { return polyline.pixel(x, y) != background.pixel(x, y); };
+    const auto changed = [&](int x, int y) {
+        return polyline.pixel(x, y) != background.pixel(x, y);
+    };
     QVERIFY(changed(10, 10) && changed(19, 10) && changed(19, 11) && !changed(10, 12));
     QVERIFY(changed(20, 10) && changed(21, 19) && !changed(20, 20) && !changed(22, 15));
     overlay.Clear();

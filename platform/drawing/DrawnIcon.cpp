@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -27,7 +28,7 @@ public:
             return;
         }
         const double ratio = std::max(1.0, painter->deviceTransform().m11());
-        painter->drawPixmap(rect, Greyed(DrawnPixmap(rect.size(), ratio, paint_)));
+        painter->drawPixmap(rect, Picture(rect.size(), ratio, QIcon::Disabled));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -40,8 +41,7 @@ public:
         const double ratio = scale > 0 && std::isfinite(scale) ? scale : 1.0;
         const QSize logical(std::max(1, static_cast<int>(std::lround(size.width() / ratio))),
                             std::max(1, static_cast<int>(std::lround(size.height() / ratio))));
-        QPixmap picture = DrawnPixmap(logical, ratio, paint_);
-        return mode == QIcon::Disabled ? Greyed(picture) : picture;
+        return Picture(logical, ratio, mode == QIcon::Disabled ? QIcon::Disabled : QIcon::Normal);
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
@@ -53,6 +53,21 @@ public:
     bool isNull() override { return !paint_; }
 
 private:
+    // The picture at a logical size and ratio, normal or greyed: drawn once and kept, since a
+    // button asks for its pixmap on every repaint. A few sizes at a few ratios are all a
+    // program shows; beyond that the oldest go.
+    QPixmap Picture(QSize logical, double ratio, QIcon::Mode mode) {
+        for (const Kept& kept : kept_)
+            if (kept.logical == logical && kept.ratio == ratio && kept.mode == mode)
+                return kept.picture;
+        QPixmap picture = DrawnPixmap(logical, ratio, paint_);
+        if (mode == QIcon::Disabled) picture = Greyed(picture);
+        constexpr std::size_t MaxKept = 16;
+        if (kept_.size() >= MaxKept) kept_.erase(kept_.begin());
+        kept_.push_back({logical, ratio, mode, picture});
+        return picture;
+    }
+
     void Draw(QPainter& painter, const QRectF& box) const {
         if (!paint_) return;
         painter.save();
@@ -73,6 +88,13 @@ private:
     }
 
     PicturePainter paint_;
+    struct Kept {
+        QSize logical;
+        double ratio;
+        QIcon::Mode mode;
+        QPixmap picture;
+    };
+    std::vector<Kept> kept_;
 };
 
 } // namespace

@@ -16,8 +16,9 @@ namespace platform {
 // Draws the picture so that it fills `box` (logical coordinates of the painter).
 using PicturePainter = std::function<void(QPainter& painter, const QRectF& box)>;
 
-// An icon that draws itself afresh for every size and ratio asked of it: on a button, in a
-// title bar, in a print. Its disabled form is the style's greyed picture.
+// An icon that draws itself for every size and ratio asked of it: on a button, in a title bar,
+// in a print. Each picture is drawn once and kept, so `paint` must draw the same each time. Its
+// disabled form is the style's greyed picture.
 QIcon DrawnIcon(PicturePainter paint);
 
 // A transparent pixmap of `logicalSize` logical pixels drawn at `ratio` device pixels per logical

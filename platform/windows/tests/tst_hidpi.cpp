@@ -217,7 +217,9 @@ void TestHiDpi::renderingAtAnotherRatioDrawsPicturesAfresh() {
 // A drawn icon paints at the pixels asked of it: the border of a half-filled box falls exactly
 // on the device pixel of the half at 1.5 and 2, which no enlarged 32-pixel picture does.
 void TestHiDpi::drawnIconsAreDrawnAtTheRatioAskedFor() {
-    const QIcon icon = DrawnIcon([](QPainter& painter, const QRectF& box) {
+    int drawings = 0;
+    const QIcon icon = DrawnIcon([&drawings](QPainter& painter, const QRectF& box) {
+        ++drawings;
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.fillRect(QRectF(box.left(), box.top(), box.width() / 2, box.height()), Qt::red);
     });
@@ -229,6 +231,13 @@ void TestHiDpi::drawnIconsAreDrawnAtTheRatioAskedFor() {
         QCOMPARE(picture.pixel(device / 2 - 1, device / 2), kRed);
         QCOMPARE(qAlpha(picture.pixel(device / 2, device / 2)), 0);
     }
+    // A button asks again on every repaint: each size and ratio is drawn once.
+    QCOMPARE(drawings, 3);
+    for (const double ratio : {1.0, 1.5, 2.0})
+        QCOMPARE(icon.pixmap(QSize(32, 32), ratio).size(), QSize(32, 32) * ratio);
+    QCOMPARE(drawings, 3);
+    icon.pixmap(QSize(16, 16), 2.0);
+    QCOMPARE(drawings, 4);
     const QImage disabled = icon.pixmap(QSize(32, 32), 2.0, QIcon::Disabled).toImage();
     QCOMPARE(disabled.size(), QSize(64, 64));
     QVERIFY(disabled.pixel(10, 10) != kRed);

@@ -199,55 +199,20 @@ TLoesung* TKestavoForm::SolutionDialog() const {
 // ---- Construction ----
 
 void TKestavoForm::BuildMenus() {
-    using platform::AddItem;
-    using platform::AddMenu;
-    using platform::AddSubmenu;
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-
-    QMenu* fileMenu = AddMenu(bar, QStringLiteral("FileMenu"), QStringLiteral("&File"));
-    trickfil1_ = AddItem(fileMenu, QStringLiteral("Trickfil1"), QStringLiteral("&Animation"),
-                         QString(), QKeySequence(Qt::Key_F5));
-    berechnungItem_ = AddItem(fileMenu, QStringLiteral("Berechnung"), QStringLiteral("&Trajecory"),
-                              QString(), QKeySequence(Qt::Key_F6));
-    simulationItem_ = AddItem(fileMenu, QStringLiteral("Simulation"), QStringLiteral("&Simulation"),
-                              QString(), QKeySequence(Qt::Key_F7));
-    for (QAction* item : {trickfil1_, berechnungItem_, simulationItem_})
-        item->setCheckable(true);
-    trickfil1_->setChecked(true);
-    fileMenu->addSeparator();
-    // "&Simulation" has the S, so the set-up answers to U ("Set&up"): every item of the menu
-    // keeps a letter of its own.
-    QAction* setup = AddItem(fileMenu, QStringLiteral("Druckereinrichten1"),
-                             QStringLiteral("Set&up Printer..."));
-    QAction* print = AddItem(fileMenu, QStringLiteral("Drucken1"), QStringLiteral("&Print"));
-    fileMenu->addSeparator();
-    QAction* savePicture = AddItem(fileMenu, QStringLiteral("SavePictureItem"),
-                                   QStringLiteral("Sa&ve picture as..."), QString(),
-                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    exportTrajectoryItem_ = AddItem(fileMenu, QStringLiteral("ExportTrajectoryItem"),
-                                    QStringLiteral("E&xport trajectory (CSV)..."));
-    fileMenu->addSeparator();
-    QAction* exitItem = AddItem(fileMenu, QStringLiteral("ExitItem"), QStringLiteral("&Close"),
-                                QString(), QKeySequence(Qt::ALT | Qt::Key_F4));
-    connect(trickfil1_, &QAction::triggered, this, &TKestavoForm::Trickfil1Click);
-    connect(berechnungItem_, &QAction::triggered, this, &TKestavoForm::BerechnungClick);
-    connect(simulationItem_, &QAction::triggered, this, &TKestavoForm::SimulationClick);
-    connect(setup, &QAction::triggered, this, &TKestavoForm::Druckereinrichten1Click);
-    connect(print, &QAction::triggered, this, &TKestavoForm::Drucken1Click);
-    connect(exitItem, &QAction::triggered, this, &TKestavoForm::ExitItemClick);
-    connect(savePicture, &QAction::triggered, this, &TKestavoForm::SavePictureClick);
+    const platform::MenuItems m = platform::BuildMenus(bar, this, MenuRows);
+    fileMenu_ = m.Menu(QStringLiteral("FileMenu"));
+    trickfil1_ = m.Item(QStringLiteral("Trickfil1"));
+    berechnungItem_ = m.Item(QStringLiteral("Berechnung"));
+    simulationItem_ = m.Item(QStringLiteral("Simulation"));
     // The export of a single run is there only in Trajectory mode.
-    fileMenu_ = fileMenu;
-    fileItems_ = fileMenu->actions();
+    exportTrajectoryItem_ = m.Item(QStringLiteral("ExportTrajectoryItem"));
+    fileItems_ = fileMenu_->actions();
     platform::ShowMenuEntry(fileMenu_, fileItems_, exportTrajectoryItem_, false);
-    connect(exportTrajectoryItem_, &QAction::triggered, this,
-            &TKestavoForm::ExportTrajectoryClick);
-
-    QMenu* editMenu = AddMenu(bar, QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
-    undoItem_ = AddItem(editMenu, QStringLiteral("UndoItem"), QStringLiteral("&Undo erase"),
-                        QString(), QKeySequence::Undo);
+    undoItem_ = m.Item(QStringLiteral("UndoItem"));
     undoItem_->setEnabled(false);
+<<<<<<< HEAD
     QAction* copyPicture = AddItem(editMenu, QStringLiteral("CopyPictureItem"),
                                    QStringLiteral("&Copy picture"), QString(), QKeySequence::Copy);
     connect(undoItem_, &QAction::triggered, this, &TKestavoForm::UndoEraseClick);
@@ -339,6 +304,25 @@ void TKestavoForm::BuildMenus() {
     topMenus_ = {fileMenu->menuAction(), editMenu->menuAction(), daten1_->menuAction(),
                  optionen2_->menuAction(),
                  fenster1_->menuAction(), help1->menuAction()};
+=======
+    daten1_ = m.Menu(QStringLiteral("Daten1"));
+    // The banks' entries say what their bank holds.
+    spektrum1Leer1_ = m.Item(QStringLiteral("Spektrum1Leer1"));
+    spektrum1Leer1_->setText(Q(TextsOfBank(1).InitialCaption));
+    spektrum2leer1_ = m.Item(QStringLiteral("Spektrum2leer1"));
+    spektrum2leer1_->setText(Q(TextsOfBank(2).InitialCaption));
+    optionen2_ = m.Menu(QStringLiteral("Optionen2"));
+    farben1_ = m.Menu(QStringLiteral("Farben1"));
+    strichdicke1_ = m.Menu(QStringLiteral("Strichdicke1"));
+    const char* const colors[] = {"schwarz1", "blau1", "rot1", "grn1", "gelb1"};
+    for (int i = 0; i < 5; ++i) penColorItems_[i] = m.Item(QString::fromLatin1(colors[i]));
+    const char* const widths[] = {"N11", "N21", "N31"};
+    for (int i = 0; i < 3; ++i) penWidthItems_[i] = m.Item(QString::fromLatin1(widths[i]));
+    fenster1_ = m.Menu(QStringLiteral("Fenster1"));
+    topMenus_ = {fileMenu_->menuAction(), m.Menu(QStringLiteral("EditMenu"))->menuAction(),
+                 daten1_->menuAction(),   optionen2_->menuAction(),
+                 fenster1_->menuAction(), m.Menu(QStringLiteral("Help1"))->menuAction()};
+>>>>>>> main
     ShowMenu(daten1_, false);
 }
 

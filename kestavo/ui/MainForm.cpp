@@ -212,99 +212,6 @@ void TKestavoForm::BuildMenus() {
     platform::ShowMenuEntry(fileMenu_, fileItems_, exportTrajectoryItem_, false);
     undoItem_ = m.Item(QStringLiteral("UndoItem"));
     undoItem_->setEnabled(false);
-<<<<<<< HEAD
-    QAction* copyPicture = AddItem(editMenu, QStringLiteral("CopyPictureItem"),
-                                   QStringLiteral("&Copy picture"), QString(), QKeySequence::Copy);
-    connect(undoItem_, &QAction::triggered, this, &TKestavoForm::UndoEraseClick);
-    connect(copyPicture, &QAction::triggered, this, &TKestavoForm::CopyPictureClick);
-
-    daten1_ = AddMenu(bar, QStringLiteral("Daten1"), QStringLiteral("D&ata"));
-    QAction* load = AddItem(daten1_, QStringLiteral("Laden1"), QStringLiteral("&Load"));
-    QAction* save = AddItem(daten1_, QStringLiteral("Speichern1"), QStringLiteral("&Save"));
-    spektrum1Leer1_ =
-        AddItem(daten1_, QStringLiteral("Spektrum1Leer1"), Q(TextsOfBank(1).InitialCaption));
-    spektrum2leer1_ =
-        AddItem(daten1_, QStringLiteral("Spektrum2leer1"), Q(TextsOfBank(2).InitialCaption));
-    QAction* compare = AddItem(daten1_, QStringLiteral("Spektrenteilen1"),
-                               QStringLiteral("&Compare Memory 1 and 2"));
-    connect(load, &QAction::triggered, this, &TKestavoForm::Laden1Click);
-    connect(save, &QAction::triggered, this, &TKestavoForm::Speichern1Click);
-    connect(spektrum1Leer1_, &QAction::triggered, this, &TKestavoForm::Spektrum1Leer1Click);
-    connect(spektrum2leer1_, &QAction::triggered, this, &TKestavoForm::Spektrum2leer1Click);
-    connect(compare, &QAction::triggered, this, &TKestavoForm::Spektrenteilen1Click);
-    daten1_->addSeparator();
-    connect(AddItem(daten1_, QStringLiteral("ExportCountsItem"),
-                    QStringLiteral("&Export counts (CSV)...")),
-            &QAction::triggered, this, &TKestavoForm::ExportCountsClick);
-    connect(AddItem(daten1_, QStringLiteral("ExportBank1Item"),
-                    QStringLiteral("Export &memory 1 (CSV)...")),
-            &QAction::triggered, this, &TKestavoForm::ExportBank1Click);
-    connect(AddItem(daten1_, QStringLiteral("ExportBank2Item"),
-                    QStringLiteral("Export memor&y 2 (CSV)...")),
-            &QAction::triggered, this, &TKestavoForm::ExportBank2Click);
-
-    // The captions gain a mnemonic each; what they show is unchanged.
-    optionen2_ = AddMenu(bar, QStringLiteral("Optionen2"), QStringLiteral("&Options"));
-    struct CheckItem {
-        const char* name;
-        const char* caption;
-        void (TKestavoForm::*handler)();
-    };
-    // A group of check items of which the first is checked at start.
-    const auto addGroup = [this](QMenu* menu, std::initializer_list<CheckItem> rows,
-                                 QAction** items) {
-        int i = 0;
-        for (const CheckItem& row : rows) {
-            items[i] =
-                AddItem(menu, QString::fromLatin1(row.name), QString::fromLatin1(row.caption));
-            items[i]->setCheckable(true);
-            connect(items[i], &QAction::triggered, this, row.handler);
-            ++i;
-        }
-        items[0]->setChecked(true);
-    };
-    farben1_ = AddSubmenu(optionen2_, QStringLiteral("Farben1"), QStringLiteral("Pen &Color"));
-    addGroup(farben1_,
-             {{"schwarz1", "&black", &TKestavoForm::schwarz1Click},
-              {"blau1", "b&lue", &TKestavoForm::blau1Click},
-              {"rot1", "&red", &TKestavoForm::rot1Click},
-              {"grn1", "&darkgreen", &TKestavoForm::grn1Click},
-              {"gelb1", "li&ghtgreen", &TKestavoForm::gelb1Click}},
-             penColorItems_);
-    strichdicke1_ =
-        AddSubmenu(optionen2_, QStringLiteral("Strichdicke1"), QStringLiteral("Pen &Width"));
-    addGroup(strichdicke1_,
-             {{"N11", "&1", &TKestavoForm::N11Click},
-              {"N21", "&2", &TKestavoForm::N21Click},
-              {"N31", "&3", &TKestavoForm::N31Click}},
-             penWidthItems_);
-    optionen2_->addSeparator();
-    platform::AddPresentationItem(optionen2_);
-
-    fenster1_ = AddMenu(bar, QStringLiteral("Fenster1"), QStringLiteral("&Windows"));
-    connect(AddItem(fenster1_, QStringLiteral("NormaleEinstellung1"),
-                    QStringLiteral("&Initial Positions")),
-            &QAction::triggered, this, &TKestavoForm::auffrischen);
-
-    QMenu* help1 = AddMenu(bar, QStringLiteral("Help1"), QStringLiteral("&?"));
-    help1->addSeparator();
-    connect(AddItem(help1, QStringLiteral("About1"), QStringLiteral("&Info...")),
-            &QAction::triggered, this, &TKestavoForm::About1Click);
-    // Never shown; only their keys work.
-    connect(platform::AddHiddenItem(this, QStringLiteral("Hilfe1"), QStringLiteral("&Hilfe"),
-                                    QKeySequence(Qt::Key_F1)),
-            &QAction::triggered, this, &TKestavoForm::Hilfe1Click);
-    connect(platform::AddHiddenItem(this, QStringLiteral("Repetitorium1"),
-                                    QStringLiteral("&Repetitorium"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_F1)),
-            &QAction::triggered, this, &TKestavoForm::Repetitorium1Click);
-    platform::AddHiddenItem(this, QStringLiteral("Kurzanleitungeinblenden1"),
-                            QStringLiteral("Kurzanleitung einblenden"))
-        ->setCheckable(true);
-    topMenus_ = {fileMenu->menuAction(), editMenu->menuAction(), daten1_->menuAction(),
-                 optionen2_->menuAction(),
-                 fenster1_->menuAction(), help1->menuAction()};
-=======
     daten1_ = m.Menu(QStringLiteral("Daten1"));
     // The banks' entries say what their bank holds.
     spektrum1Leer1_ = m.Item(QStringLiteral("Spektrum1Leer1"));
@@ -318,11 +225,12 @@ void TKestavoForm::BuildMenus() {
     for (int i = 0; i < 5; ++i) penColorItems_[i] = m.Item(QString::fromLatin1(colors[i]));
     const char* const widths[] = {"N11", "N21", "N31"};
     for (int i = 0; i < 3; ++i) penWidthItems_[i] = m.Item(QString::fromLatin1(widths[i]));
+    optionen2_->addSeparator();
+    platform::AddPresentationItem(optionen2_);
     fenster1_ = m.Menu(QStringLiteral("Fenster1"));
     topMenus_ = {fileMenu_->menuAction(), m.Menu(QStringLiteral("EditMenu"))->menuAction(),
                  daten1_->menuAction(),   optionen2_->menuAction(),
                  fenster1_->menuAction(), m.Menu(QStringLiteral("Help1"))->menuAction()};
->>>>>>> main
     ShowMenu(daten1_, false);
 }
 

@@ -234,56 +234,17 @@ void TMainForm::BuildMenu() {
     myon1_ = m.Item(QStringLiteral("Myon1"));
     benutzerdefiniert1_ = m.Item(QStringLiteral("Benutzerdefiniert1"));
     ApplyParticleChecks();
-<<<<<<< HEAD
-    connect(proton1_, &QAction::triggered, this, &TMainForm::Proton1Click);
-    connect(benutzerdefiniert2_, &QAction::triggered, this, &TMainForm::Benutzerdefiniert2Click);
-    connect(elektron1_, &QAction::triggered, this, &TMainForm::Elektron1Click);
-    connect(myon1_, &QAction::triggered, this, &TMainForm::Myon1Click);
-    connect(benutzerdefiniert1_, &QAction::triggered, this, &TMainForm::Benutzerdefiniert1Click);
-
-    window1_ = AddMenu(bar, QStringLiteral("Window1"), QStringLiteral("&Window"),
-                       QStringLiteral("Befehle zum Anordnen von Fenstern"));
-    connect(AddItem(window1_, QStringLiteral("NormalEinstellung1"), QStringLiteral("&All visible")),
-            &QAction::triggered, this, &TMainForm::NormalEinstellung1Click);
-    platform::AddPresentationItem(window1_);
-    window1_->addSeparator();
-    windowCascadeItem_ =
-        AddItem(window1_, QStringLiteral("WindowCascadeItem"), QStringLiteral("&Cascade"),
-                QStringLiteral("Fenster überlappend anordnen"));
-    windowTileItem_ = AddItem(window1_, QStringLiteral("WindowTileItem"), QStringLiteral("&Tile"),
-                              QStringLiteral("Fenster nicht überlappend anordnen"));
-    // Hidden: no menu shows it, and nothing lists it.
-    windowArrangeItem_ = platform::AddHiddenItem(this, QStringLiteral("WindowArrangeItem"),
-                                                 QStringLiteral("&Arrange Icons"));
-    platform::SetHint(windowArrangeItem_,
-                      QStringLiteral("Fenstersymbole am unteren Rand des Hauptfensters anordnen"));
-    windowMinimizeItem_ =
-        AddItem(window1_, QStringLiteral("WindowMinimizeItem"), QStringLiteral("&Minimize All"),
-                QStringLiteral("Alle Fenster verkleinern"));
-    connect(windowCascadeItem_, &QAction::triggered, this, &TMainForm::WindowCascadeItemClick);
-    connect(windowTileItem_, &QAction::triggered, this, &TMainForm::WindowTileItemClick);
-    connect(windowArrangeItem_, &QAction::triggered, this, &TMainForm::WindowArrangeItemClick);
-    connect(windowMinimizeItem_, &QAction::triggered, this, &TMainForm::WindowMinimizeItemClick);
-
-    QMenu* help1 =
-        AddMenu(bar, QStringLiteral("Help1"), QStringLiteral("&?"), QStringLiteral("Hilfethemen"));
-    // The two help entries are never shown; only their keys work.
-    connect(platform::AddHiddenItem(this, QStringLiteral("Programmbedienung1"),
-                                    QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1)),
-            &QAction::triggered, this, &TMainForm::Programmbedienung1Click);
-    connect(platform::AddHiddenItem(this, QStringLiteral("Quantenmechanik1"),
-                                    QStringLiteral("&Repetitorium"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_F1)),
-            &QAction::triggered, this, &TMainForm::Quantenmechanik1Click);
-    connect(AddItem(help1, QStringLiteral("HelpAboutItem"), QStringLiteral("&Info")),
-            &QAction::triggered, this, &TMainForm::HelpAboutItemClick);
-=======
     window1_ = m.Menu(QStringLiteral("Window1"));
     windowCascadeItem_ = m.Item(QStringLiteral("WindowCascadeItem"));
     windowTileItem_ = m.Item(QStringLiteral("WindowTileItem"));
     windowArrangeItem_ = m.Item(QStringLiteral("WindowArrangeItem"));
     windowMinimizeItem_ = m.Item(QStringLiteral("WindowMinimizeItem"));
->>>>>>> main
+    // The mode's check item right after "All visible".
+    const QList<QAction*> entries = window1_->actions();
+    const qsizetype allVisible = entries.indexOf(m.Item(QStringLiteral("NormalEinstellung1")));
+    platform::AddPresentationItem(
+        window1_, allVisible >= 0 && allVisible + 1 < entries.size() ? entries[allVisible + 1]
+                                                                      : nullptr);
 }
 
 void TMainForm::ConnectHandlers() {

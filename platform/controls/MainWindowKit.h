@@ -33,6 +33,10 @@ QAction* AddItem(QMenu* menu, const QString& name, const QString& caption,
 QAction* AddHiddenItem(QWidget* window, const QString& name, const QString& caption,
                        const QKeySequence& shortcut = {});
 
+// The check item "Presentation" (Ctrl+Shift+P) of `menu`, put before `before` (at the end
+// when null): it switches the presentation mode and shows whether it is on.
+QAction* AddPresentationItem(QMenu* menu, QAction* before = nullptr);
+
 // Shows or hides an entry of a menu (or of the menu bar, for a whole menu's action) by putting it
 // into `owner` or taking it out: a hidden entry stands in no list, so no screen reader finds it.
 // `order` holds every entry the owner can have, in their order, so a shown entry goes back to its

@@ -149,6 +149,7 @@ void TTamrin::BuildMenus() {
     mitbewegungdesKerns1_ = m.Item(QStringLiteral("MitbewegungdesKerns1"));
     auswahlregeln1_ = m.Item(QStringLiteral("Auswahlregeln1"));
     n1_ = m.Item(QStringLiteral("N1"));
+    platform::AddPresentationItem(optionsMenu_);
 }
 
 void TTamrin::BuildControls() {

@@ -31,6 +31,7 @@
 #include "MdiFrame.h"
 #include "Numbers.h"
 #include "PictureBox.h"
+#include "Presentation.h"
 #include "PictureExport.h"
 #include "Printing.h"
 #include "SafeFile.h"
@@ -701,7 +702,9 @@ void TKestavoForm::RunAnimationTick() {
     const double setupRatio = trickFilm_->Picture().DevicePixelRatio();
     const double screenRatio = szintillation_->Picture().DevicePixelRatio();
     if (pathChanged) trickFilm_->ShowPicture(PathArea(animation_, setupRatio));
-    if (pathChanged || before.FlashShown != animation_.FlashShown)
+    // In the presentation mode the flash fades at every tick of its path.
+    if (pathChanged || before.FlashShown != animation_.FlashShown ||
+        (platform::Presentation::On() && animation_.FlashShown))
         szintillation_->ShowPicture(QRegion(FlashArea(before, screenRatio)) +
                                     FlashArea(animation_, screenRatio));
 }

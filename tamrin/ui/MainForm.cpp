@@ -11,6 +11,7 @@
 #include "HelpViewer.h"
 #include "Hints.h"
 #include "MainWindowKit.h"
+#include "Presentation.h"
 #include "Numbers.h"
 #include "PictureBox.h"
 #include "PictureExport.h"
@@ -346,6 +347,11 @@ void TTamrin::ConnectHandlers() {
     // valueChanged: moving the position, the minimum or the maximum runs the handler exactly
     // when the position changed.
     connect(massStabBar_, &QScrollBar::valueChanged, this, &TTamrin::MassStabBarChange);
+    // Another text size and line width: the pictures are drawn again at them.
+    connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this, [this] {
+        FormResize();
+        RepaintAll();
+    });
     connect(scrollBar1_, &QScrollBar::valueChanged, this, &TTamrin::ScrollBar1Change);
     connect(scrollBar2_, &QScrollBar::valueChanged, this, &TTamrin::ScrollBar2Change);
     connect(speedButton1_, &QToolButton::clicked, this, &TTamrin::SpeedButton1Click);

@@ -31,6 +31,7 @@
 #include "MdiFrame.h"
 #include "Numbers.h"
 #include "PictureBox.h"
+#include "Presentation.h"
 #include "PictureExport.h"
 #include "Printing.h"
 #include "SafeFile.h"
@@ -199,144 +200,38 @@ TLoesung* TKestavoForm::SolutionDialog() const {
 // ---- Construction ----
 
 void TKestavoForm::BuildMenus() {
-    using platform::AddItem;
-    using platform::AddMenu;
-    using platform::AddSubmenu;
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-
-    QMenu* fileMenu = AddMenu(bar, QStringLiteral("FileMenu"), QStringLiteral("&File"));
-    trickfil1_ = AddItem(fileMenu, QStringLiteral("Trickfil1"), QStringLiteral("&Animation"),
-                         QString(), QKeySequence(Qt::Key_F5));
-    berechnungItem_ = AddItem(fileMenu, QStringLiteral("Berechnung"), QStringLiteral("&Trajecory"),
-                              QString(), QKeySequence(Qt::Key_F6));
-    simulationItem_ = AddItem(fileMenu, QStringLiteral("Simulation"), QStringLiteral("&Simulation"),
-                              QString(), QKeySequence(Qt::Key_F7));
-    for (QAction* item : {trickfil1_, berechnungItem_, simulationItem_})
-        item->setCheckable(true);
-    trickfil1_->setChecked(true);
-    fileMenu->addSeparator();
-    // "&Simulation" has the S, so the set-up answers to U ("Set&up"): every item of the menu
-    // keeps a letter of its own.
-    QAction* setup = AddItem(fileMenu, QStringLiteral("Druckereinrichten1"),
-                             QStringLiteral("Set&up Printer..."));
-    QAction* print = AddItem(fileMenu, QStringLiteral("Drucken1"), QStringLiteral("&Print"));
-    fileMenu->addSeparator();
-    QAction* savePicture = AddItem(fileMenu, QStringLiteral("SavePictureItem"),
-                                   QStringLiteral("Sa&ve picture as..."), QString(),
-                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    exportTrajectoryItem_ = AddItem(fileMenu, QStringLiteral("ExportTrajectoryItem"),
-                                    QStringLiteral("E&xport trajectory (CSV)..."));
-    fileMenu->addSeparator();
-    QAction* exitItem = AddItem(fileMenu, QStringLiteral("ExitItem"), QStringLiteral("&Close"),
-                                QString(), QKeySequence(Qt::ALT | Qt::Key_F4));
-    connect(trickfil1_, &QAction::triggered, this, &TKestavoForm::Trickfil1Click);
-    connect(berechnungItem_, &QAction::triggered, this, &TKestavoForm::BerechnungClick);
-    connect(simulationItem_, &QAction::triggered, this, &TKestavoForm::SimulationClick);
-    connect(setup, &QAction::triggered, this, &TKestavoForm::Druckereinrichten1Click);
-    connect(print, &QAction::triggered, this, &TKestavoForm::Drucken1Click);
-    connect(exitItem, &QAction::triggered, this, &TKestavoForm::ExitItemClick);
-    connect(savePicture, &QAction::triggered, this, &TKestavoForm::SavePictureClick);
+    const platform::MenuItems m = platform::BuildMenus(bar, this, MenuRows);
+    fileMenu_ = m.Menu(QStringLiteral("FileMenu"));
+    trickfil1_ = m.Item(QStringLiteral("Trickfil1"));
+    berechnungItem_ = m.Item(QStringLiteral("Berechnung"));
+    simulationItem_ = m.Item(QStringLiteral("Simulation"));
     // The export of a single run is there only in Trajectory mode.
-    fileMenu_ = fileMenu;
-    fileItems_ = fileMenu->actions();
+    exportTrajectoryItem_ = m.Item(QStringLiteral("ExportTrajectoryItem"));
+    fileItems_ = fileMenu_->actions();
     platform::ShowMenuEntry(fileMenu_, fileItems_, exportTrajectoryItem_, false);
-    connect(exportTrajectoryItem_, &QAction::triggered, this,
-            &TKestavoForm::ExportTrajectoryClick);
-
-    QMenu* editMenu = AddMenu(bar, QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
-    undoItem_ = AddItem(editMenu, QStringLiteral("UndoItem"), QStringLiteral("&Undo erase"),
-                        QString(), QKeySequence::Undo);
+    undoItem_ = m.Item(QStringLiteral("UndoItem"));
     undoItem_->setEnabled(false);
-    QAction* copyPicture = AddItem(editMenu, QStringLiteral("CopyPictureItem"),
-                                   QStringLiteral("&Copy picture"), QString(), QKeySequence::Copy);
-    connect(undoItem_, &QAction::triggered, this, &TKestavoForm::UndoEraseClick);
-    connect(copyPicture, &QAction::triggered, this, &TKestavoForm::CopyPictureClick);
-
-    daten1_ = AddMenu(bar, QStringLiteral("Daten1"), QStringLiteral("D&ata"));
-    QAction* load = AddItem(daten1_, QStringLiteral("Laden1"), QStringLiteral("&Load"));
-    QAction* save = AddItem(daten1_, QStringLiteral("Speichern1"), QStringLiteral("&Save"));
-    spektrum1Leer1_ =
-        AddItem(daten1_, QStringLiteral("Spektrum1Leer1"), Q(TextsOfBank(1).InitialCaption));
-    spektrum2leer1_ =
-        AddItem(daten1_, QStringLiteral("Spektrum2leer1"), Q(TextsOfBank(2).InitialCaption));
-    QAction* compare = AddItem(daten1_, QStringLiteral("Spektrenteilen1"),
-                               QStringLiteral("&Compare Memory 1 and 2"));
-    connect(load, &QAction::triggered, this, &TKestavoForm::Laden1Click);
-    connect(save, &QAction::triggered, this, &TKestavoForm::Speichern1Click);
-    connect(spektrum1Leer1_, &QAction::triggered, this, &TKestavoForm::Spektrum1Leer1Click);
-    connect(spektrum2leer1_, &QAction::triggered, this, &TKestavoForm::Spektrum2leer1Click);
-    connect(compare, &QAction::triggered, this, &TKestavoForm::Spektrenteilen1Click);
-    daten1_->addSeparator();
-    connect(AddItem(daten1_, QStringLiteral("ExportCountsItem"),
-                    QStringLiteral("&Export counts (CSV)...")),
-            &QAction::triggered, this, &TKestavoForm::ExportCountsClick);
-    connect(AddItem(daten1_, QStringLiteral("ExportBank1Item"),
-                    QStringLiteral("Export &memory 1 (CSV)...")),
-            &QAction::triggered, this, &TKestavoForm::ExportBank1Click);
-    connect(AddItem(daten1_, QStringLiteral("ExportBank2Item"),
-                    QStringLiteral("Export memor&y 2 (CSV)...")),
-            &QAction::triggered, this, &TKestavoForm::ExportBank2Click);
-
-    // The captions gain a mnemonic each; what they show is unchanged.
-    optionen2_ = AddMenu(bar, QStringLiteral("Optionen2"), QStringLiteral("&Options"));
-    struct CheckItem {
-        const char* name;
-        const char* caption;
-        void (TKestavoForm::*handler)();
-    };
-    // A group of check items of which the first is checked at start.
-    const auto addGroup = [this](QMenu* menu, std::initializer_list<CheckItem> rows,
-                                 QAction** items) {
-        int i = 0;
-        for (const CheckItem& row : rows) {
-            items[i] =
-                AddItem(menu, QString::fromLatin1(row.name), QString::fromLatin1(row.caption));
-            items[i]->setCheckable(true);
-            connect(items[i], &QAction::triggered, this, row.handler);
-            ++i;
-        }
-        items[0]->setChecked(true);
-    };
-    farben1_ = AddSubmenu(optionen2_, QStringLiteral("Farben1"), QStringLiteral("Pen &Color"));
-    addGroup(farben1_,
-             {{"schwarz1", "&black", &TKestavoForm::schwarz1Click},
-              {"blau1", "b&lue", &TKestavoForm::blau1Click},
-              {"rot1", "&red", &TKestavoForm::rot1Click},
-              {"grn1", "&darkgreen", &TKestavoForm::grn1Click},
-              {"gelb1", "li&ghtgreen", &TKestavoForm::gelb1Click}},
-             penColorItems_);
-    strichdicke1_ =
-        AddSubmenu(optionen2_, QStringLiteral("Strichdicke1"), QStringLiteral("Pen &Width"));
-    addGroup(strichdicke1_,
-             {{"N11", "&1", &TKestavoForm::N11Click},
-              {"N21", "&2", &TKestavoForm::N21Click},
-              {"N31", "&3", &TKestavoForm::N31Click}},
-             penWidthItems_);
-
-    fenster1_ = AddMenu(bar, QStringLiteral("Fenster1"), QStringLiteral("&Windows"));
-    connect(AddItem(fenster1_, QStringLiteral("NormaleEinstellung1"),
-                    QStringLiteral("&Initial Positions")),
-            &QAction::triggered, this, &TKestavoForm::auffrischen);
-
-    QMenu* help1 = AddMenu(bar, QStringLiteral("Help1"), QStringLiteral("&?"));
-    help1->addSeparator();
-    connect(AddItem(help1, QStringLiteral("About1"), QStringLiteral("&Info...")),
-            &QAction::triggered, this, &TKestavoForm::About1Click);
-    // Never shown; only their keys work.
-    connect(platform::AddHiddenItem(this, QStringLiteral("Hilfe1"), QStringLiteral("&Hilfe"),
-                                    QKeySequence(Qt::Key_F1)),
-            &QAction::triggered, this, &TKestavoForm::Hilfe1Click);
-    connect(platform::AddHiddenItem(this, QStringLiteral("Repetitorium1"),
-                                    QStringLiteral("&Repetitorium"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_F1)),
-            &QAction::triggered, this, &TKestavoForm::Repetitorium1Click);
-    platform::AddHiddenItem(this, QStringLiteral("Kurzanleitungeinblenden1"),
-                            QStringLiteral("Kurzanleitung einblenden"))
-        ->setCheckable(true);
-    topMenus_ = {fileMenu->menuAction(), editMenu->menuAction(), daten1_->menuAction(),
-                 optionen2_->menuAction(),
-                 fenster1_->menuAction(), help1->menuAction()};
+    daten1_ = m.Menu(QStringLiteral("Daten1"));
+    // The banks' entries say what their bank holds.
+    spektrum1Leer1_ = m.Item(QStringLiteral("Spektrum1Leer1"));
+    spektrum1Leer1_->setText(Q(TextsOfBank(1).InitialCaption));
+    spektrum2leer1_ = m.Item(QStringLiteral("Spektrum2leer1"));
+    spektrum2leer1_->setText(Q(TextsOfBank(2).InitialCaption));
+    optionen2_ = m.Menu(QStringLiteral("Optionen2"));
+    farben1_ = m.Menu(QStringLiteral("Farben1"));
+    strichdicke1_ = m.Menu(QStringLiteral("Strichdicke1"));
+    const char* const colors[] = {"schwarz1", "blau1", "rot1", "grn1", "gelb1"};
+    for (int i = 0; i < 5; ++i) penColorItems_[i] = m.Item(QString::fromLatin1(colors[i]));
+    const char* const widths[] = {"N11", "N21", "N31"};
+    for (int i = 0; i < 3; ++i) penWidthItems_[i] = m.Item(QString::fromLatin1(widths[i]));
+    optionen2_->addSeparator();
+    platform::AddPresentationItem(optionen2_);
+    fenster1_ = m.Menu(QStringLiteral("Fenster1"));
+    topMenus_ = {fileMenu_->menuAction(), m.Menu(QStringLiteral("EditMenu"))->menuAction(),
+                 daten1_->menuAction(),   optionen2_->menuAction(),
+                 fenster1_->menuAction(), m.Menu(QStringLiteral("Help1"))->menuAction()};
     ShowMenu(daten1_, false);
 }
 
@@ -701,7 +596,7 @@ void TKestavoForm::closeEvent(QCloseEvent* event) {
 }
 
 void TKestavoForm::About1Click() {
-    if (aboutBox_) aboutBox_->exec();
+    if (aboutBox_) platform::ExecDialog(aboutBox_);
 }
 
 void TKestavoForm::Hilfe1Click() {
@@ -807,7 +702,9 @@ void TKestavoForm::RunAnimationTick() {
     const double setupRatio = trickFilm_->Picture().DevicePixelRatio();
     const double screenRatio = szintillation_->Picture().DevicePixelRatio();
     if (pathChanged) trickFilm_->ShowPicture(PathArea(animation_, setupRatio));
-    if (pathChanged || before.FlashShown != animation_.FlashShown)
+    // In the presentation mode the flash fades at every tick of its path.
+    if (pathChanged || before.FlashShown != animation_.FlashShown ||
+        (platform::Presentation::On() && animation_.FlashShown))
         szintillation_->ShowPicture(QRegion(FlashArea(before, screenRatio)) +
                                     FlashArea(animation_, screenRatio));
 }
@@ -1043,7 +940,7 @@ void TKestavoForm::StoreIntoBank(int bankNumber) {
     const BankTexts& texts = TextsOfBank(bankNumber);
     if (StoreAsks(bankNumber, item->text().toStdString())) {
         btnBottomDlg_->SetBank(Q(texts.QuestionBank), Q(texts.QuestionWarning));
-        if (btnBottomDlg_->exec() != QDialog::Accepted) return;
+        if (platform::ExecDialog(btnBottomDlg_) != QDialog::Accepted) return;
     }
     MemoryBank& bank = bankNumber == 1 ? bank1_ : bank2_;
     const StoreOutcome outcome = StoreBank(bankNumber, bank, sim_, scrollBar6_->value());
@@ -1067,12 +964,12 @@ void TKestavoForm::Spektrenteilen1Click() {
         return;
     }
     ergebnisdialog_->ShowOutcome(outcome);
-    ergebnisdialog_->exec();
+    platform::ExecDialog(ergebnisdialog_);
 }
 
 void TKestavoForm::Speichern1Click() {
     StopRunningSimulation();
-    const QString path = platform::SaveFileName(this, DataFileFilter());
+    const QString path = platform::SaveFileName(this, DataFileFilter(), Q(DataFileExtension));
     if (path.isEmpty()) return;
     const std::string text = FormatDataFile(CaptureSimulationData(sim_, scrollBar6_->value()));
     QString error;
@@ -1081,27 +978,34 @@ void TKestavoForm::Speichern1Click() {
                                      .arg(QDir::toNativeSeparators(path), error));
         return;
     }
+    platform::RememberFileFolder(path);
     ShowInformation(DataFileSavedMessage);
 }
 
 void TKestavoForm::Laden1Click() {
     StopRunningSimulation();
-    const QString path = platform::OpenFileName(this, DataFileFilter(), QStringLiteral("sim"));
+    const QString path = platform::OpenFileName(this, DataFileFilter(), Q(DataFileExtension));
     if (path.isEmpty()) return;
-    QFile file(path);
-    // A file that cannot be opened is passed over without a word.
-    if (!file.open(QIODevice::ReadOnly)) return;
+    const auto refuse = [this, &path](const QString& why) {
+        platform::ErrorBox(this, QStringLiteral("The file \"%1\" was not loaded, nothing was "
+                                                "changed: %2.")
+                                     .arg(QDir::toNativeSeparators(path), why));
+    };
     // One byte more than a proper file may have: a larger file is refused unread.
-    const QByteArray bytes = file.read(static_cast<qint64>(DataFileMaxBytes) + 1);
-    file.close();
+    QByteArray bytes;
+    QString error;
+    if (!platform::ReadRegularFile(path, static_cast<qint64>(DataFileMaxBytes) + 1, &bytes,
+                                   &error)) {
+        refuse(error);
+        return;
+    }
     const DataFileReading reading =
         ParseDataFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!reading.Ok()) {
-        platform::ErrorBox(this, QStringLiteral("The file \"%1\" was not loaded, nothing was "
-                                                "changed: %2.")
-                                     .arg(QDir::toNativeSeparators(path), Q(reading.Error.Text)));
+        refuse(Q(reading.Error.Text));
         return;
     }
+    platform::RememberFileFolder(path);
     // The charge controls ask nothing and erase nothing while the file's values go in.
     sim_.LoadingFile = true;
     SetErasedRun(std::nullopt);

@@ -1,10 +1,14 @@
 // MainFormTables: the controls of the main window's panels, as data.
 #include "kestavo/ui/MainFormTables.h"
 
+#include "kestavo/ui/MainForm.h"
+
 namespace kestavo {
 
 using platform::ControlKind;
 using platform::FontChoice;
+using platform::MenuKind;
+using Entry = platform::MenuEntry<TKestavoForm>;
 
 namespace {
 
@@ -265,16 +269,140 @@ constexpr platform::ControlRow Panel1Table[] = {
 
 // StatusBar: the state line.
 constexpr platform::ControlRow StatusBarTable[] = {{.kind = ControlKind::Label,
-                                                        .name = "Label1",
-                                                        .left = 6,
-                                                        .top = 3,
-                                                        .width = 900,
-                                                        .height = 16,
-                                                        .text = "State: ready",
-                                                        .font = StatusFont}};
+                                                    .name = "Label1",
+                                                    .left = 6,
+                                                    .top = 3,
+                                                    .width = 900,
+                                                    .height = 16,
+                                                    .text = "State: ready",
+                                                    .font = StatusFont}};
+
+constexpr Entry MenuTable[] = {
+    {.kind = MenuKind::Menu, .name = "FileMenu", .caption = "&File"},
+    {.name = "Trickfil1",
+     .caption = "&Animation",
+     .key = Qt::Key_F5,
+     .handler = &TKestavoForm::Trickfil1Click,
+     .checkable = true,
+     .checked = true},
+    {.name = "Berechnung",
+     .caption = "&Trajecory",
+     .key = Qt::Key_F6,
+     .handler = &TKestavoForm::BerechnungClick,
+     .checkable = true},
+    {.name = "Simulation",
+     .caption = "&Simulation",
+     .key = Qt::Key_F7,
+     .handler = &TKestavoForm::SimulationClick,
+     .checkable = true},
+    {.kind = MenuKind::Separator},
+    // "&Simulation" has the S, so the set-up answers to U ("Set&up"): every item of the menu
+    // keeps a letter of its own.
+    {.name = "Druckereinrichten1",
+     .caption = "Set&up Printer...",
+     .handler = &TKestavoForm::Druckereinrichten1Click},
+    {.name = "Drucken1", .caption = "&Print", .handler = &TKestavoForm::Drucken1Click},
+    {.kind = MenuKind::Separator},
+    {.name = "SavePictureItem",
+     .caption = "Sa&ve picture as...",
+     .key = Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+     .handler = &TKestavoForm::SavePictureClick},
+    {.name = "ExportTrajectoryItem",
+     .caption = "E&xport trajectory (CSV)...",
+     .handler = &TKestavoForm::ExportTrajectoryClick},
+    {.kind = MenuKind::Separator},
+    {.name = "ExitItem",
+     .caption = "&Close",
+     .key = Qt::ALT | Qt::Key_F4,
+     .handler = &TKestavoForm::ExitItemClick},
+
+    {.kind = MenuKind::Menu, .name = "EditMenu", .caption = "&Edit"},
+    {.name = "UndoItem",
+     .caption = "&Undo erase",
+     .standardKey = QKeySequence::Undo,
+     .handler = &TKestavoForm::UndoEraseClick},
+    {.name = "CopyPictureItem",
+     .caption = "&Copy picture",
+     .standardKey = QKeySequence::Copy,
+     .handler = &TKestavoForm::CopyPictureClick},
+
+    {.kind = MenuKind::Menu, .name = "Daten1", .caption = "D&ata"},
+    {.name = "Laden1", .caption = "&Load", .handler = &TKestavoForm::Laden1Click},
+    {.name = "Speichern1", .caption = "&Save", .handler = &TKestavoForm::Speichern1Click},
+    {.name = "Spektrum1Leer1", .handler = &TKestavoForm::Spektrum1Leer1Click},
+    {.name = "Spektrum2leer1", .handler = &TKestavoForm::Spektrum2leer1Click},
+    {.name = "Spektrenteilen1",
+     .caption = "&Compare Memory 1 and 2",
+     .handler = &TKestavoForm::Spektrenteilen1Click},
+    {.kind = MenuKind::Separator},
+    {.name = "ExportCountsItem",
+     .caption = "&Export counts (CSV)...",
+     .handler = &TKestavoForm::ExportCountsClick},
+    {.name = "ExportBank1Item",
+     .caption = "Export &memory 1 (CSV)...",
+     .handler = &TKestavoForm::ExportBank1Click},
+    {.name = "ExportBank2Item",
+     .caption = "Export memor&y 2 (CSV)...",
+     .handler = &TKestavoForm::ExportBank2Click},
+
+    // The captions gain a mnemonic each; what they show is unchanged. Each submenu is a group of
+    // check items of which the first is checked at start.
+    {.kind = MenuKind::Menu, .name = "Optionen2", .caption = "&Options"},
+    {.kind = MenuKind::Submenu, .name = "Farben1", .caption = "Pen &Color"},
+    {.name = "schwarz1",
+     .caption = "&black",
+     .handler = &TKestavoForm::schwarz1Click,
+     .checkable = true,
+     .checked = true},
+    {.name = "blau1", .caption = "b&lue", .handler = &TKestavoForm::blau1Click, .checkable = true},
+    {.name = "rot1", .caption = "&red", .handler = &TKestavoForm::rot1Click, .checkable = true},
+    {.name = "grn1",
+     .caption = "&darkgreen",
+     .handler = &TKestavoForm::grn1Click,
+     .checkable = true},
+    {.name = "gelb1",
+     .caption = "li&ghtgreen",
+     .handler = &TKestavoForm::gelb1Click,
+     .checkable = true},
+    {.kind = MenuKind::EndSubmenu},
+    {.kind = MenuKind::Submenu, .name = "Strichdicke1", .caption = "Pen &Width"},
+    {.name = "N11",
+     .caption = "&1",
+     .handler = &TKestavoForm::N11Click,
+     .checkable = true,
+     .checked = true},
+    {.name = "N21", .caption = "&2", .handler = &TKestavoForm::N21Click, .checkable = true},
+    {.name = "N31", .caption = "&3", .handler = &TKestavoForm::N31Click, .checkable = true},
+    {.kind = MenuKind::EndSubmenu},
+
+    {.kind = MenuKind::Menu, .name = "Fenster1", .caption = "&Windows"},
+    {.name = "NormaleEinstellung1",
+     .caption = "&Initial Positions",
+     .handler = &TKestavoForm::auffrischen},
+
+    {.kind = MenuKind::Menu, .name = "Help1", .caption = "&?"},
+    {.kind = MenuKind::Separator},
+    {.name = "About1", .caption = "&Info...", .handler = &TKestavoForm::About1Click},
+    // Never shown; only their keys work.
+    {.kind = MenuKind::Hidden,
+     .name = "Hilfe1",
+     .caption = "&Hilfe",
+     .key = Qt::Key_F1,
+     .handler = &TKestavoForm::Hilfe1Click},
+    {.kind = MenuKind::Hidden,
+     .name = "Repetitorium1",
+     .caption = "&Repetitorium",
+     .key = Qt::CTRL | Qt::Key_F1,
+     .handler = &TKestavoForm::Repetitorium1Click},
+    {.kind = MenuKind::Hidden,
+     .name = "Kurzanleitungeinblenden1",
+     .caption = "Kurzanleitung einblenden",
+     .checkable = true},
+};
 
 } // namespace
 
+const std::span<const Entry> MenuRows = MenuTable;
 const std::span<const platform::ControlRow> SpeedPanelRows = SpeedPanelTable;
 const std::span<const platform::ControlRow> Panel3Rows = Panel3Table;
 const std::span<const platform::ControlRow> Panel1Rows = Panel1Table;

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "ControlTable.h"
+#include "MenuTable.h"
 
 #include <span>
 
 namespace kestavo {
+
+class TKestavoForm;
 
 // SpeedPanel: the controls of Trajectory mode.
 extern const std::span<const platform::ControlRow> SpeedPanelRows;
@@ -15,5 +18,8 @@ extern const std::span<const platform::ControlRow> Panel3Rows;
 extern const std::span<const platform::ControlRow> Panel1Rows;
 // StatusBar: the state line.
 extern const std::span<const platform::ControlRow> StatusBarRows;
+// MainMenu1: the menus, their entries and the entries only a key reaches. The banks' entries get
+// their captions from the banks.
+extern const std::span<const platform::MenuEntry<TKestavoForm>> MenuRows;
 
 } // namespace kestavo

@@ -225,96 +225,26 @@ void TMainForm::BuildPanel2() {
 }
 
 void TMainForm::BuildMenu() {
-    using platform::AddItem;
-    using platform::AddMenu;
-    using platform::AddSubmenu;
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-
-    QMenu* file1 = AddMenu(bar, QStringLiteral("File1"), QStringLiteral("&File"),
-                           QStringLiteral("Dateibefehle"));
-    // "&Print" owns the P, so Alt+F, P prints; the set-up takes the S.
-    connect(
-        AddItem(file1, QStringLiteral("Druckereinrichten1"), QStringLiteral("&Setup Printer...")),
-        &QAction::triggered, this, &TMainForm::Druckereinrichten1Click);
-    connect(AddItem(file1, QStringLiteral("Drucken1"), QStringLiteral("&Print")),
-            &QAction::triggered, this, &TMainForm::Drucken1Click);
-    file1->addSeparator();
-    connect(AddItem(file1, QStringLiteral("SavePictureItem"), QStringLiteral("Sa&ve picture as..."),
-                    QStringLiteral("Das Bild des aktiven Fensters als PNG-Datei speichern"),
-                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
-            &QAction::triggered, this, &TMainForm::SavePictureClick);
-    connect(AddItem(file1, QStringLiteral("ExportRadialItem"),
-                    QStringLiteral("E&xport radial function (CSV)..."),
-                    QStringLiteral("Die Radialfunktion als Tabelle speichern")),
-            &QAction::triggered, this, &TMainForm::ExportRadialClick);
-    file1->addSeparator();
-    connect(AddItem(file1, QStringLiteral("FileExitItem"), QStringLiteral("&Close"),
-                    QStringLiteral("Anwendung beenden"), QKeySequence(Qt::ALT | Qt::Key_F4)),
-            &QAction::triggered, this, &TMainForm::FileExitItemClick);
-
-    QMenu* edit1 = AddMenu(bar, QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
-    connect(AddItem(edit1, QStringLiteral("CopyPictureItem"), QStringLiteral("&Copy picture"),
-                    QStringLiteral("Das Bild des aktiven Fensters in die Zwischenablage kopieren"),
-                    QKeySequence::Copy),
-            &QAction::triggered, this, &TMainForm::CopyPictureClick);
-
-    QMenu* teilchen1 = AddMenu(bar, QStringLiteral("Teilchen1"), QStringLiteral("&Particle"));
-    QMenu* kern1 = AddSubmenu(teilchen1, QStringLiteral("Kern1"), QStringLiteral("&Nucleus..."));
-    proton1_ = AddItem(kern1, QStringLiteral("Proton1"), QStringLiteral("&Proton"));
-    benutzerdefiniert2_ =
-        AddItem(kern1, QStringLiteral("Benutzerdefiniert2"), QStringLiteral("&User defined..."));
-    teilchen1->addSeparator();
-    QMenu* imOrbit1 =
-        AddSubmenu(teilchen1, QStringLiteral("ImOrbit1"), QStringLiteral("&Orbit..."));
-    elektron1_ = AddItem(imOrbit1, QStringLiteral("Elektron1"), QStringLiteral("&Elektron"));
-    myon1_ = AddItem(imOrbit1, QStringLiteral("Myon1"), QStringLiteral("&Myon"));
-    benutzerdefiniert1_ =
-        AddItem(imOrbit1, QStringLiteral("Benutzerdefiniert1"), QStringLiteral("&User defined..."));
-    for (QAction* a : {proton1_, benutzerdefiniert2_, elektron1_, myon1_, benutzerdefiniert1_})
-        a->setCheckable(true);
+    const platform::MenuItems m = platform::BuildMenus(bar, this, MenuRows);
+    proton1_ = m.Item(QStringLiteral("Proton1"));
+    benutzerdefiniert2_ = m.Item(QStringLiteral("Benutzerdefiniert2"));
+    elektron1_ = m.Item(QStringLiteral("Elektron1"));
+    myon1_ = m.Item(QStringLiteral("Myon1"));
+    benutzerdefiniert1_ = m.Item(QStringLiteral("Benutzerdefiniert1"));
     ApplyParticleChecks();
-    connect(proton1_, &QAction::triggered, this, &TMainForm::Proton1Click);
-    connect(benutzerdefiniert2_, &QAction::triggered, this, &TMainForm::Benutzerdefiniert2Click);
-    connect(elektron1_, &QAction::triggered, this, &TMainForm::Elektron1Click);
-    connect(myon1_, &QAction::triggered, this, &TMainForm::Myon1Click);
-    connect(benutzerdefiniert1_, &QAction::triggered, this, &TMainForm::Benutzerdefiniert1Click);
-
-    window1_ = AddMenu(bar, QStringLiteral("Window1"), QStringLiteral("&Window"),
-                       QStringLiteral("Befehle zum Anordnen von Fenstern"));
-    connect(AddItem(window1_, QStringLiteral("NormalEinstellung1"), QStringLiteral("&All visible")),
-            &QAction::triggered, this, &TMainForm::NormalEinstellung1Click);
-    window1_->addSeparator();
-    windowCascadeItem_ =
-        AddItem(window1_, QStringLiteral("WindowCascadeItem"), QStringLiteral("&Cascade"),
-                QStringLiteral("Fenster überlappend anordnen"));
-    windowTileItem_ = AddItem(window1_, QStringLiteral("WindowTileItem"), QStringLiteral("&Tile"),
-                              QStringLiteral("Fenster nicht überlappend anordnen"));
-    // Hidden: no menu shows it, and nothing lists it.
-    windowArrangeItem_ = platform::AddHiddenItem(this, QStringLiteral("WindowArrangeItem"),
-                                                 QStringLiteral("&Arrange Icons"));
-    platform::SetHint(windowArrangeItem_,
-                      QStringLiteral("Fenstersymbole am unteren Rand des Hauptfensters anordnen"));
-    windowMinimizeItem_ =
-        AddItem(window1_, QStringLiteral("WindowMinimizeItem"), QStringLiteral("&Minimize All"),
-                QStringLiteral("Alle Fenster verkleinern"));
-    connect(windowCascadeItem_, &QAction::triggered, this, &TMainForm::WindowCascadeItemClick);
-    connect(windowTileItem_, &QAction::triggered, this, &TMainForm::WindowTileItemClick);
-    connect(windowArrangeItem_, &QAction::triggered, this, &TMainForm::WindowArrangeItemClick);
-    connect(windowMinimizeItem_, &QAction::triggered, this, &TMainForm::WindowMinimizeItemClick);
-
-    QMenu* help1 =
-        AddMenu(bar, QStringLiteral("Help1"), QStringLiteral("&?"), QStringLiteral("Hilfethemen"));
-    // The two help entries are never shown; only their keys work.
-    connect(platform::AddHiddenItem(this, QStringLiteral("Programmbedienung1"),
-                                    QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1)),
-            &QAction::triggered, this, &TMainForm::Programmbedienung1Click);
-    connect(platform::AddHiddenItem(this, QStringLiteral("Quantenmechanik1"),
-                                    QStringLiteral("&Repetitorium"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_F1)),
-            &QAction::triggered, this, &TMainForm::Quantenmechanik1Click);
-    connect(AddItem(help1, QStringLiteral("HelpAboutItem"), QStringLiteral("&Info")),
-            &QAction::triggered, this, &TMainForm::HelpAboutItemClick);
+    window1_ = m.Menu(QStringLiteral("Window1"));
+    windowCascadeItem_ = m.Item(QStringLiteral("WindowCascadeItem"));
+    windowTileItem_ = m.Item(QStringLiteral("WindowTileItem"));
+    windowArrangeItem_ = m.Item(QStringLiteral("WindowArrangeItem"));
+    windowMinimizeItem_ = m.Item(QStringLiteral("WindowMinimizeItem"));
+    // The mode's check item right after "All visible".
+    const QList<QAction*> entries = window1_->actions();
+    const qsizetype allVisible = entries.indexOf(m.Item(QStringLiteral("NormalEinstellung1")));
+    platform::AddPresentationItem(
+        window1_, allVisible >= 0 && allVisible + 1 < entries.size() ? entries[allVisible + 1]
+                                                                      : nullptr);
 }
 
 void TMainForm::ConnectHandlers() {

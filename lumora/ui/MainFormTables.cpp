@@ -1,10 +1,14 @@
 // MainFormTables: the controls of the main window's panels, as data.
 #include "lumora/ui/MainFormTables.h"
 
+#include "lumora/ui/MainForm.h"
+
 namespace lumora {
 
 using platform::ControlKind;
 using platform::FontChoice;
+using platform::MenuKind;
+using Entry = platform::MenuEntry<TMainForm>;
 
 namespace {
 
@@ -283,8 +287,106 @@ constexpr platform::ControlRow Panel2Table[] = {
      .font = LabelFont},
 };
 
+constexpr Entry MenuTable[] = {
+    {.kind = MenuKind::Menu, .name = "File1", .caption = "&File", .hint = "Dateibefehle"},
+    // "&Print" owns the P, so Alt+F, P prints; the set-up takes the S.
+    {.name = "Druckereinrichten1",
+     .caption = "&Setup Printer...",
+     .handler = &TMainForm::Druckereinrichten1Click},
+    {.name = "Drucken1", .caption = "&Print", .handler = &TMainForm::Drucken1Click},
+    {.kind = MenuKind::Separator},
+    {.name = "SavePictureItem",
+     .caption = "Sa&ve picture as...",
+     .hint = "Das Bild des aktiven Fensters als PNG-Datei speichern",
+     .key = Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+     .handler = &TMainForm::SavePictureClick},
+    {.name = "ExportRadialItem",
+     .caption = "E&xport radial function (CSV)...",
+     .hint = "Die Radialfunktion als Tabelle speichern",
+     .handler = &TMainForm::ExportRadialClick},
+    {.kind = MenuKind::Separator},
+    {.name = "FileExitItem",
+     .caption = "&Close",
+     .hint = "Anwendung beenden",
+     .key = Qt::ALT | Qt::Key_F4,
+     .handler = &TMainForm::FileExitItemClick},
+
+    {.kind = MenuKind::Menu, .name = "EditMenu", .caption = "&Edit"},
+    {.name = "CopyPictureItem",
+     .caption = "&Copy picture",
+     .hint = "Das Bild des aktiven Fensters in die Zwischenablage kopieren",
+     .standardKey = QKeySequence::Copy,
+     .handler = &TMainForm::CopyPictureClick},
+
+    {.kind = MenuKind::Menu, .name = "Teilchen1", .caption = "&Particle"},
+    {.kind = MenuKind::Submenu, .name = "Kern1", .caption = "&Nucleus..."},
+    {.name = "Proton1",
+     .caption = "&Proton",
+     .handler = &TMainForm::Proton1Click,
+     .checkable = true},
+    {.name = "Benutzerdefiniert2",
+     .caption = "&User defined...",
+     .handler = &TMainForm::Benutzerdefiniert2Click,
+     .checkable = true},
+    {.kind = MenuKind::EndSubmenu},
+    {.kind = MenuKind::Separator},
+    {.kind = MenuKind::Submenu, .name = "ImOrbit1", .caption = "&Orbit..."},
+    {.name = "Elektron1",
+     .caption = "&Elektron",
+     .handler = &TMainForm::Elektron1Click,
+     .checkable = true},
+    {.name = "Myon1", .caption = "&Myon", .handler = &TMainForm::Myon1Click, .checkable = true},
+    {.name = "Benutzerdefiniert1",
+     .caption = "&User defined...",
+     .handler = &TMainForm::Benutzerdefiniert1Click,
+     .checkable = true},
+    {.kind = MenuKind::EndSubmenu},
+
+    {.kind = MenuKind::Menu,
+     .name = "Window1",
+     .caption = "&Window",
+     .hint = "Befehle zum Anordnen von Fenstern"},
+    {.name = "NormalEinstellung1",
+     .caption = "&All visible",
+     .handler = &TMainForm::NormalEinstellung1Click},
+    {.kind = MenuKind::Separator},
+    {.name = "WindowCascadeItem",
+     .caption = "&Cascade",
+     .hint = "Fenster überlappend anordnen",
+     .handler = &TMainForm::WindowCascadeItemClick},
+    {.name = "WindowTileItem",
+     .caption = "&Tile",
+     .hint = "Fenster nicht überlappend anordnen",
+     .handler = &TMainForm::WindowTileItemClick},
+    // Hidden: no menu shows it, and nothing lists it.
+    {.kind = MenuKind::Hidden,
+     .name = "WindowArrangeItem",
+     .caption = "&Arrange Icons",
+     .hint = "Fenstersymbole am unteren Rand des Hauptfensters anordnen",
+     .handler = &TMainForm::WindowArrangeItemClick},
+    {.name = "WindowMinimizeItem",
+     .caption = "&Minimize All",
+     .hint = "Alle Fenster verkleinern",
+     .handler = &TMainForm::WindowMinimizeItemClick},
+
+    {.kind = MenuKind::Menu, .name = "Help1", .caption = "&?", .hint = "Hilfethemen"},
+    // The two help entries are never shown; only their keys work.
+    {.kind = MenuKind::Hidden,
+     .name = "Programmbedienung1",
+     .caption = "&Hilfe",
+     .key = Qt::Key_F1,
+     .handler = &TMainForm::Programmbedienung1Click},
+    {.kind = MenuKind::Hidden,
+     .name = "Quantenmechanik1",
+     .caption = "&Repetitorium",
+     .key = Qt::CTRL | Qt::Key_F1,
+     .handler = &TMainForm::Quantenmechanik1Click},
+    {.name = "HelpAboutItem", .caption = "&Info", .handler = &TMainForm::HelpAboutItemClick},
+};
+
 } // namespace
 
+const std::span<const Entry> MenuRows = MenuTable;
 const std::span<const platform::ControlRow> Panel1Rows = Panel1Table;
 const std::span<const platform::ControlRow> Panel2Rows = Panel2Table;
 

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "ControlTable.h"
+#include "MenuTable.h"
 
 #include <span>
 
 namespace lumora {
+
+class TMainForm;
 
 constexpr int kTopPanelHeight = 89;
 constexpr int kStatusBarHeight = 24;
@@ -16,5 +19,7 @@ constexpr int kStatusBarHeight = 24;
 extern const std::span<const platform::ControlRow> Panel1Rows;
 // Panel2: the hint line and the state line.
 extern const std::span<const platform::ControlRow> Panel2Rows;
+// MainMenu1: the menus, their entries and the entries only a key reaches.
+extern const std::span<const platform::MenuEntry<TMainForm>> MenuRows;
 
 } // namespace lumora

@@ -11,10 +11,12 @@
 #include "HelpViewer.h"
 #include "Hints.h"
 #include "MainWindowKit.h"
+#include "Presentation.h"
 #include "Numbers.h"
 #include "PictureBox.h"
 #include "PictureExport.h"
 #include "Printing.h"
+#include "Services.h"
 #include "ShapeControl.h"
 #include "SpinButton.h"
 #include "tamrin/core/LinesExport.h"
@@ -138,88 +140,18 @@ TTamrin::TTamrin(QWidget* parent) : QMainWindow(parent) {
 TTamrin::~TTamrin() = default;
 
 void TTamrin::BuildMenus() {
-    using platform::AddItem;
-    using platform::AddMenu;
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-
-    QMenu* file = AddMenu(bar, QStringLiteral("Datei1"), QStringLiteral("&File"));
-    connect(AddItem(file, QStringLiteral("Druckereinrichten1"), QStringLiteral("&Setup Printer...")),
-            &QAction::triggered, this, &TTamrin::Druckereinrichten1Click);
-    connect(AddItem(file, QStringLiteral("Drucken1"), QStringLiteral("&Print")),
-            &QAction::triggered, this, &TTamrin::Drucken1Click);
-    file->addSeparator();
-    connect(AddItem(file, QStringLiteral("SavePictureItem"), QStringLiteral("Sa&ve picture as..."),
-                    {}, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
-            &QAction::triggered, this, &TTamrin::SavePictureClick);
-    connect(AddItem(file, QStringLiteral("ExportLinesItem"),
-                    QStringLiteral("E&xport lines of the series (CSV)...")),
-            &QAction::triggered, this, &TTamrin::ExportLinesClick);
-    file->addSeparator();
-    connect(AddItem(file, QStringLiteral("Beenden1"), QStringLiteral("&Close"), {},
-                    QKeySequence(Qt::ALT | Qt::Key_F4)),
-            &QAction::triggered, this, &TTamrin::ExitItemClick);
-
-    QMenu* edit = AddMenu(bar, QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
-    connect(AddItem(edit, QStringLiteral("CopyPictureItem"), QStringLiteral("&Copy picture"), {},
-                    QKeySequence::Copy),
-            &QAction::triggered, this, &TTamrin::CopyPictureClick);
-
-    QMenu* model = AddMenu(bar, QStringLiteral("Modell1"), QStringLiteral("&Model"));
-    tamrin1_ = AddItem(model, QStringLiteral("Tamrin1"), QStringLiteral("&Tamrin"));
-    sommerfeld1_ = AddItem(model, QStringLiteral("Sommerfeld1"), QStringLiteral("&Sommerfeld"));
-    tamrin1_->setCheckable(true);
-    sommerfeld1_->setCheckable(true);
-    sommerfeld1_->setChecked(true);
-    connect(tamrin1_, &QAction::triggered, this, &TTamrin::Tamrin1Click);
-    connect(sommerfeld1_, &QAction::triggered, this, &TTamrin::Sommerfeld1Click);
-
-    QMenu* series = AddMenu(bar, QStringLiteral("Serie1"), QStringLiteral("&Series"));
-    const struct {
-        const char* name;
-        const char* caption;
-        void (TTamrin::*handler)();
-    } seriesItems[] = {
-        {"Lyman1", "&1 Lyman ...", &TTamrin::Lyman1Click},
-        {"Balmer1", "&2 Balmer ...", &TTamrin::Balmer1Click},
-        {"Paschen1", "&3 Paschen ...", &TTamrin::Paschen1Click},
-        {"Brackett1", "&4 Brackett ...", &TTamrin::Brackett1Click},
-        {"Pfund1", "&5 Pfund ...", &TTamrin::Pfund1Click},
-    };
-    for (int i = 0; i < 5; ++i) {
-        QAction* item = AddItem(series, QString::fromLatin1(seriesItems[i].name),
-                                QString::fromLatin1(seriesItems[i].caption));
-        item->setCheckable(true);
-        item->setChecked(i == 0);
-        connect(item, &QAction::triggered, this, seriesItems[i].handler);
-        seriesItems_[i] = item;
-    }
-
-    optionsMenu_ = AddMenu(bar, QStringLiteral("Optionen1"), QStringLiteral("&Options"));
-    mitbewegungdesKerns1_ = AddItem(optionsMenu_, QStringLiteral("MitbewegungdesKerns1"),
-                                    QStringLiteral("Rotation of &nucleus"));
-    auswahlregeln1_ = AddItem(optionsMenu_, QStringLiteral("Auswahlregeln1"),
-                              QString::fromUtf8("&Rule l'=l\u00b11"));
-    mitbewegungdesKerns1_->setCheckable(true);
-    auswahlregeln1_->setCheckable(true);
-    n1_ = optionsMenu_->addSeparator();
-    n1_->setObjectName(QStringLiteral("N1"));
-    connect(AddItem(optionsMenu_, QStringLiteral("Stopuhr1"), QStringLiteral("&Stopwatch")),
-            &QAction::triggered, this, &TTamrin::Stopuhr1Click);
-    connect(mitbewegungdesKerns1_, &QAction::triggered, this, &TTamrin::MitbewegungdesKerns1Click);
-    connect(auswahlregeln1_, &QAction::triggered, this, &TTamrin::Auswahlregeln1Click);
-
-    QMenu* help = AddMenu(bar, QStringLiteral("Hilfe2"), QStringLiteral("&?"));
-    // Never shown; only their keys work.
-    connect(platform::AddHiddenItem(this, QStringLiteral("Hilfe1"), QStringLiteral("Hilfe"),
-                                    QKeySequence(Qt::Key_F1)),
-            &QAction::triggered, this, &TTamrin::Hilfe1Click);
-    connect(platform::AddHiddenItem(this, QStringLiteral("Repetitorium1"),
-                                    QStringLiteral("&Repetitorium"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_F1)),
-            &QAction::triggered, this, &TTamrin::Repetitorium1Click);
-    connect(AddItem(help, QStringLiteral("About1"), QStringLiteral("&Info...")),
-            &QAction::triggered, this, &TTamrin::About1Click);
+    const platform::MenuItems m = platform::BuildMenus(bar, this, MenuRows);
+    tamrin1_ = m.Item(QStringLiteral("Tamrin1"));
+    sommerfeld1_ = m.Item(QStringLiteral("Sommerfeld1"));
+    const char* const series[] = {"Lyman1", "Balmer1", "Paschen1", "Brackett1", "Pfund1"};
+    for (int i = 0; i < 5; ++i) seriesItems_[i] = m.Item(QString::fromLatin1(series[i]));
+    optionsMenu_ = m.Menu(QStringLiteral("Optionen1"));
+    mitbewegungdesKerns1_ = m.Item(QStringLiteral("MitbewegungdesKerns1"));
+    auswahlregeln1_ = m.Item(QStringLiteral("Auswahlregeln1"));
+    n1_ = m.Item(QStringLiteral("N1"));
+    platform::AddPresentationItem(optionsMenu_);
 }
 
 void TTamrin::BuildControls() {
@@ -415,6 +347,11 @@ void TTamrin::ConnectHandlers() {
     // valueChanged: moving the position, the minimum or the maximum runs the handler exactly
     // when the position changed.
     connect(massStabBar_, &QScrollBar::valueChanged, this, &TTamrin::MassStabBarChange);
+    // Another text size and line width: the pictures are drawn again at them.
+    connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this, [this] {
+        FormResize();
+        RepaintAll();
+    });
     connect(scrollBar1_, &QScrollBar::valueChanged, this, &TTamrin::ScrollBar1Change);
     connect(scrollBar2_, &QScrollBar::valueChanged, this, &TTamrin::ScrollBar2Change);
     connect(speedButton1_, &QToolButton::clicked, this, &TTamrin::SpeedButton1Click);
@@ -657,7 +594,7 @@ void TTamrin::ExitItemClick() {
 }
 
 void TTamrin::About1Click() {
-    aboutBox_->exec();
+    platform::ExecDialog(aboutBox_);
 }
 
 void TTamrin::Hilfe1Click() {
@@ -669,9 +606,7 @@ void TTamrin::Repetitorium1Click() {
 }
 
 void TTamrin::Stopuhr1Click() {
-    uhr_->show();
-    uhr_->raise();
-    uhr_->activateWindow();
+    platform::ShowAtFront(uhr_);
 }
 
 void TTamrin::ShowSelectionRuleItem(bool shown) {

@@ -1,10 +1,14 @@
 // MainFormTables: the controls of the main window, as data.
 #include "tamrin/ui/MainFormTables.h"
 
+#include "tamrin/ui/MainForm.h"
+
 namespace tamrin {
 
 using platform::ControlKind;
 using platform::FontChoice;
+using platform::MenuKind;
+using Entry = platform::MenuEntry<TTamrin>;
 
 namespace {
 
@@ -212,8 +216,93 @@ constexpr platform::ControlRow MainFormTable[] = {
      .font = arial13},
 };
 
+constexpr Entry MenuTable[] = {
+    {.kind = MenuKind::Menu, .name = "Datei1", .caption = "&File"},
+    {.name = "Druckereinrichten1",
+     .caption = "&Setup Printer...",
+     .handler = &TTamrin::Druckereinrichten1Click},
+    {.name = "Drucken1", .caption = "&Print", .handler = &TTamrin::Drucken1Click},
+    {.kind = MenuKind::Separator},
+    {.name = "SavePictureItem",
+     .caption = "Sa&ve picture as...",
+     .key = Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+     .handler = &TTamrin::SavePictureClick},
+    {.name = "ExportLinesItem",
+     .caption = "E&xport lines of the series (CSV)...",
+     .handler = &TTamrin::ExportLinesClick},
+    {.kind = MenuKind::Separator},
+    {.name = "Beenden1",
+     .caption = "&Close",
+     .key = Qt::ALT | Qt::Key_F4,
+     .handler = &TTamrin::ExitItemClick},
+
+    {.kind = MenuKind::Menu, .name = "EditMenu", .caption = "&Edit"},
+    {.name = "CopyPictureItem",
+     .caption = "&Copy picture",
+     .standardKey = QKeySequence::Copy,
+     .handler = &TTamrin::CopyPictureClick},
+
+    {.kind = MenuKind::Menu, .name = "Modell1", .caption = "&Model"},
+    {.name = "Tamrin1", .caption = "&Tamrin", .handler = &TTamrin::Tamrin1Click, .checkable = true},
+    {.name = "Sommerfeld1",
+     .caption = "&Sommerfeld",
+     .handler = &TTamrin::Sommerfeld1Click,
+     .checkable = true,
+     .checked = true},
+
+    {.kind = MenuKind::Menu, .name = "Serie1", .caption = "&Series"},
+    {.name = "Lyman1",
+     .caption = "&1 Lyman ...",
+     .handler = &TTamrin::Lyman1Click,
+     .checkable = true,
+     .checked = true},
+    {.name = "Balmer1",
+     .caption = "&2 Balmer ...",
+     .handler = &TTamrin::Balmer1Click,
+     .checkable = true},
+    {.name = "Paschen1",
+     .caption = "&3 Paschen ...",
+     .handler = &TTamrin::Paschen1Click,
+     .checkable = true},
+    {.name = "Brackett1",
+     .caption = "&4 Brackett ...",
+     .handler = &TTamrin::Brackett1Click,
+     .checkable = true},
+    {.name = "Pfund1",
+     .caption = "&5 Pfund ...",
+     .handler = &TTamrin::Pfund1Click,
+     .checkable = true},
+
+    {.kind = MenuKind::Menu, .name = "Optionen1", .caption = "&Options"},
+    {.name = "MitbewegungdesKerns1",
+     .caption = "Rotation of &nucleus",
+     .handler = &TTamrin::MitbewegungdesKerns1Click,
+     .checkable = true},
+    {.name = "Auswahlregeln1",
+     .caption = "&Rule l'=l\u00b11",
+     .handler = &TTamrin::Auswahlregeln1Click,
+     .checkable = true},
+    {.kind = MenuKind::Separator, .name = "N1"},
+    {.name = "Stopuhr1", .caption = "&Stopwatch", .handler = &TTamrin::Stopuhr1Click},
+
+    {.kind = MenuKind::Menu, .name = "Hilfe2", .caption = "&?"},
+    // Never shown; only their keys work.
+    {.kind = MenuKind::Hidden,
+     .name = "Hilfe1",
+     .caption = "Hilfe",
+     .key = Qt::Key_F1,
+     .handler = &TTamrin::Hilfe1Click},
+    {.kind = MenuKind::Hidden,
+     .name = "Repetitorium1",
+     .caption = "&Repetitorium",
+     .key = Qt::CTRL | Qt::Key_F1,
+     .handler = &TTamrin::Repetitorium1Click},
+    {.name = "About1", .caption = "&Info...", .handler = &TTamrin::About1Click},
+};
+
 } // namespace
 
+const std::span<const Entry> MenuRows = MenuTable;
 const std::span<const platform::ControlRow> MainFormRows = MainFormTable;
 
 } // namespace tamrin

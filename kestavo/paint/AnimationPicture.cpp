@@ -3,9 +3,11 @@
 #include "kestavo/paint/AnimationPicture.h"
 
 #include "kestavo/paint/PaintTools.h"
+#include "Presentation.h"
 #include "VectorState.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kestavo {
 
@@ -31,10 +33,25 @@ void DrawPath(Canvas& setup, const AnimationState& s) {
     setup.LineTo(s.PathEndX, s.PathEndY);
 }
 
-// The flash: 2 x 2 logical pixels from (FlashX, FlashY).
+// The flash: 2 x 2 logical pixels from (FlashX, FlashY); in the presentation mode a square of
+// Presentation::MinFlashPixels around that place (FlashArea).
 void SetFlash(Canvas& screen, const AnimationState& s, QRgb color) {
-    const int size = screen.Px(2);
-    FillBlock(screen, s.FlashX, s.FlashY, s.FlashX + size, s.FlashY + size, color);
+    const QRect area = FlashArea(s, screen.DevicePixelRatio());
+    if (platform::Presentation::On() && color == Black) {
+        // The large flash lies over the screen's circles and labels: they come back.
+        Canvas fresh(screen.LogicalWidth(), screen.LogicalHeight(), screen.DevicePixelRatio());
+        AnimationState drawn = s;
+        PaintScreen(fresh, drawn);
+        screen.CopyRect(area, fresh.Image(), area);
+        return;
+    }
+    FillBlock(screen, area.left(), area.top(), area.right() + 1, area.bottom() + 1, color);
+}
+
+// Green fading towards black over the path's life: full at frame 1, a quarter at the end.
+QRgb FadedGreen(int frame, int lifetime) {
+    const double left = 1.0 - 0.75 * std::clamp(double(frame - 1) / std::max(1, lifetime), 0.0, 1.0);
+    return qRgb(0, static_cast<int>(std::lround(255 * left)), 0);
 }
 
 } // namespace
@@ -136,6 +153,9 @@ void AnimationStep(AnimationState& s, Canvas& setup, Canvas& screen, UniformRand
 
     if (s.AnimFrame != 0) {
         ++s.AnimFrame;
+        // For a class the flash fades over the path's life, so a new one stands out.
+        if (platform::Presentation::On() && s.FlashShown && s.AnimFrame <= s.ActivityLevel)
+            SetFlash(screen, s, FadedGreen(s.AnimFrame, s.ActivityLevel));
         if (s.AnimFrame > s.ActivityLevel) {
             DrawPath(setup, s);
             s.AnimFrame = 0;
@@ -183,6 +203,11 @@ QRegion PathArea(const AnimationState& s, double ratio) {
 }
 
 QRect FlashArea(const AnimationState& s, double ratio) {
+    if (platform::Presentation::On()) {
+        const int size = platform::ToDevicePixels(platform::Presentation::MinFlashPixels, ratio);
+        const int centre = platform::ToDevicePixels(1, ratio);
+        return QRect(s.FlashX + centre - size / 2, s.FlashY + centre - size / 2, size, size);
+    }
     const int size = platform::ToDevicePixels(2, ratio);
     return QRect(s.FlashX, s.FlashY, size, size);
 }

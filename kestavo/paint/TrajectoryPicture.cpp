@@ -71,16 +71,19 @@ void CopySameRect(const QImage& from, Canvas& to, const QRect& area) {
 // A number of the vertical axis, ending before the shorter ticks (a number too long for that
 // margin: right of the axis), above its tick and far enough from it that the source shape
 // standing at the tick leaves it free, and below where above is cut by the view's top; none for
-// a tick outside the view or in the rows of the horizontal axis.
-void LabelVerticalTick(Canvas& view, int tickY, int axisY, const QString& text) {
+// a tick outside the view or in the rows of the horizontal axis, nor where it would touch the
+// number drawn before it (`last`, its ink).
+void LabelVerticalTick(Canvas& view, int tickY, int axisY, const QString& text, QRect& last) {
     const QRect ink = view.TextInk(text);
-    int x = view.Px(25) - 2 - ink.right();
-    if (x + ink.left() < 0) x = view.Px(30) + view.DevicePenWidth() + 1 - ink.left();
+    int x = view.TextPx(25) - 2 - ink.right();
+    if (x + ink.left() < 0) x = view.TextPx(30) + view.DevicePenWidth() + 1 - ink.left();
     const int gap = view.Px(SourceShapeHeight / 2 + 2);
     int y = tickY - gap - ink.bottom();
     if (y + ink.top() < 0) y = tickY + gap - ink.top();
     if (tickY < 0 || y + ink.bottom() >= axisY) return;
+    if (ink.translated(x, y).adjusted(-1, -1, 1, 1).intersects(last)) return;
     view.TextOut(x, y, text);
+    last = ink.translated(x, y);
 }
 
 // A number of the horizontal axis below its tick, moved in where it would be cut by the view's
@@ -90,10 +93,10 @@ void LabelHorizontalTick(Canvas& view, int tickX, int axisX, const QString& text
                          int& lastRight) {
     if (tickX <= axisX || tickX >= view.Width()) return;
     const QRect ink = view.TextInk(text);
-    const int x = std::clamp(tickX - view.Px(5), axisX + view.DevicePenWidth() + 1 - ink.left(),
+    const int x = std::clamp(tickX - view.TextPx(5), axisX + view.DevicePenWidth() + 1 - ink.left(),
                              view.Width() - 1 - ink.right());
     if (x + ink.left() <= lastRight + 2) return;
-    view.TextOut(x, view.Height() - view.Px(15), text);
+    view.TextOut(x, view.Height() - view.TextPx(15), text);
     lastRight = x + ink.right();
 }
 
@@ -167,7 +170,10 @@ int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int
         view.SetFontColor(GrayText);
         // Labels stand on the white view without a box of their own.
         view.SetBrushStyle(BrushStyle::Clear);
-        const int axisX = px(30), axisY = h - px(30);
+        // The axes stand in from the edges by margins that hold the labels (larger ones in the
+        // presentation mode, TextPx).
+        const auto tx = [&view](int logical) { return view.TextPx(logical); };
+        const int axisX = tx(30), axisY = h - tx(30);
         Line(view, axisX, 0, axisX, h);
         Line(view, 0, axisY, w, axisY);
 
@@ -179,16 +185,21 @@ int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int
         // its tick and about 30 to the right of it), and no further, which also bounds the loops
         // of a flat view.
         const long long rows = RoundPx(6 * v.ZoomRange / 1600);
-        const long long top = static_cast<long long>(std::ceil((-px(20) - oy) / tickPx));
-        const long long bottom = static_cast<long long>(std::floor((h + px(5) - oy) / tickPx));
+        // Taken only where the spacing is a pixel or more: a quotient made an integer must be
+        // finite and within range.
         const bool rowsToEdges = tickPx >= 1;
+        const long long top =
+            rowsToEdges ? static_cast<long long>(std::ceil((-px(20) - oy) / tickPx)) : 0;
+        const long long bottom =
+            rowsToEdges ? static_cast<long long>(std::floor((h + px(5) - oy) / tickPx)) : 0;
+        QRect lastLabel;
         for (long long k = rowsToEdges ? std::min(-rows - 1, top) : -rows - 1;
              k <= (rowsToEdges ? std::max(rows + 1, bottom) : rows + 1); ++k) {
             const int y = RoundPx(static_cast<double>(k) * tickPx) + oy;
             if (y < -px(20) || y > h + px(5)) continue;
             const bool labelled = k % n == 0;
-            Line(view, axisX, y, labelled ? px(20) : px(25), y);
-            if (labelled) LabelVerticalTick(view, y, axisY, QString::number(-k * tick));
+            Line(view, axisX, y, labelled ? tx(20) : tx(25), y);
+            if (labelled) LabelVerticalTick(view, y, axisY, QString::number(-k * tick), lastLabel);
         }
 
         // Ticks closer than a pixel would only blacken the axis: the documented count then.
@@ -205,7 +216,7 @@ int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int
         for (long long k = first; k <= last; ++k) {
             const int x = w / 2 + RoundPx(tickPx * k);
             const bool labelled = k % n == 0;
-            Line(view, x, axisY, x, labelled ? h - px(20) : h - px(25));
+            Line(view, x, axisY, x, labelled ? h - tx(20) : h - tx(25));
             if (labelled)
                 LabelHorizontalTick(view, x, axisX, QString::number(k * tick), lastLabelRight);
         }

@@ -4,6 +4,9 @@
 #include "kestavo/paint/AnimationPicture.h"
 #include "kestavo/paint/KestavoColors.h"
 
+#include "Presentation.h"
+
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cstring>
@@ -54,6 +57,7 @@ class AnimationTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void presentationFlashesAreLargeAndFade();
     void setupDrawingPlacesRingOpeningAndShapes();
     void screenDrawingHasCirclesEveryTwentyDegrees();
     void pathsVanishWithoutATrace_data();
@@ -282,6 +286,39 @@ void AnimationTest::pathAndFlashAreasHoldEveryChange() {
             0);
     }
     QVERIFY(changes > 50);
+}
+
+// For a class a flash is 8 pixels across, around the place of the small one, and fades from
+// full green over its path's life; "disappear" then leaves the screen as it was.
+void AnimationTest::presentationFlashesAreLargeAndFade() {
+    platform::Presentation::SetOn(true);
+    const auto off = qScopeGuard([] { platform::Presentation::SetOn(false); });
+    Scene scene;
+    scene.state.ActivityLevel = 6;
+    const QImage freshScreen = scene.screen.Image().copy();
+    UniformRandom random(21);
+    do {
+        scene.TickUntilPath(random);
+        if (!scene.state.PathHit)
+            while (scene.state.AnimFrame != 0)
+                scene.Tick(random);
+    } while (!scene.state.PathHit);
+    const QRect flash = FlashArea(scene.state);
+    QVERIFY(flash.width() >= 8 && flash.height() >= 8);
+    QVERIFY(flash.contains(QPoint(scene.state.FlashX, scene.state.FlashY)));
+    QCOMPARE(CountColor(scene.screen, Green, flash), 64);
+    int green = 255;
+    AvoidNewParticle(random, scene.state.ActivityLevel);
+    while (scene.state.AnimFrame != 0) {
+        scene.Tick(random);
+        if (scene.state.AnimFrame == 0) break;
+        const int now = qGreen(scene.screen.Pixel(flash.center().x(), flash.center().y()));
+        QVERIFY2(now < green, qPrintable(QString::number(now)));
+        green = now;
+        AvoidNewParticle(random, scene.state.ActivityLevel);
+    }
+    QVERIFY(green > 0);
+    QCOMPARE(DifferingPixels(scene.screen.Image(), freshScreen), 0);
 }
 
 QTEST_MAIN(AnimationTest)

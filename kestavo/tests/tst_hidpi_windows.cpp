@@ -15,14 +15,17 @@
 #include "kestavo/ui/Szintill.h"
 #include "kestavo/ui/Trickf1.h"
 #include "DeviceRatio.h"
+#include "FileDialogs.h"
 #include "MainWindowKit.h"
 #include "PictureBox.h"
 #include "ShapeControl.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMdiArea>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -115,6 +118,30 @@ private slots:
             QCOMPARE(form_->windowIcon().pixmap(QSize(32, 32), ratio).size(),
                      QSize(32, 32) * ratio);
         }
+    }
+
+    // On the projector a saved picture has the screen's device pixels: the polar diagram's PNG
+    // is its canvas of ratio 2, pixel for pixel, twice the window's logical size each way.
+    void aSavedPictureHasTheProjectorsPixels() {
+        QVERIFY(QMetaObject::invokeMethod(form_.get(), "SimulationClick"));
+        FlushDeletes();
+        form_->Simulation().HitTable = SomeHits();
+        form_->PolarDiagram()->Formresize();
+        form_->MdiArea()->setActiveSubWindow(form_->PolarDiagram());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("polar.png"));
+        platform::SetFileDialogAnswerHook([&path](const platform::FileDialogRequest&) {
+            return platform::FileDialogAnswer{path, 0};
+        });
+        form_->SavePictureClick();
+        platform::SetFileDialogAnswerHook({});
+        const QImage png(path);
+        const QImage shown = form_->PolarDiagram()->Picture().Image();
+        QCOMPARE(png.size(), form_->PolarDiagram()->Client()->size() * 2);
+        // A file knows no ratio: the pixels are compared as they stand.
+        QImage expected = shown.convertToFormat(QImage::Format_RGB32);
+        expected.setDevicePixelRatio(1);
+        QCOMPARE(png.convertToFormat(QImage::Format_RGB32), expected);
     }
 
     // On a screen of 1 the plots are drawn at 1, pixel for pixel the pictures of ratio 1; on one

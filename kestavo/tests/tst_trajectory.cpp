@@ -8,6 +8,9 @@
 #include "Numbers.h"
 #include "VectorState.h"
 
+#include "Presentation.h"
+
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cstring>
@@ -396,20 +399,27 @@ void TrajectoryTest::viewsTooSmallToDrawIn() {
 
 // Every number of the axes is whole and apart from the axes, the ticks and the other numbers, and
 // the source shape standing at a tick (200 fm at the start) leaves that tick's number free, at
-// every zoom, on the views of small and large screens at 100 %, 150 % and 200 %.
+// every zoom, on the views of small and large screens at 100 %, 150 % and 200 %, in both modes.
 void TrajectoryTest::axisNumbersAreClear_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<double>("ratio");
-    QTest::addRow("1024x768") << QSize(500, 320) << 1.0;
-    QTest::addRow("1920x1080") << QSize(950, 470) << 1.0;
-    QTest::addRow("3840x2160") << QSize(1910, 1000) << 1.0;
-    QTest::addRow("1920x1080 at 150 %%") << QSize(630, 300) << 1.5;
-    QTest::addRow("1920x1080 at 200 %%") << QSize(470, 220) << 2.0;
+    QTest::addColumn<bool>("presentation");
+    for (const bool presentation : {false, true}) {
+        const char* mode = presentation ? "presentation" : "normal";
+        QTest::addRow("1024x768, %s", mode) << QSize(500, 320) << 1.0 << presentation;
+        QTest::addRow("1920x1080, %s", mode) << QSize(950, 470) << 1.0 << presentation;
+        QTest::addRow("3840x2160, %s", mode) << QSize(1910, 1000) << 1.0 << presentation;
+        QTest::addRow("1920x1080 at 150 %%, %s", mode) << QSize(630, 300) << 1.5 << presentation;
+        QTest::addRow("1920x1080 at 200 %%, %s", mode) << QSize(470, 220) << 2.0 << presentation;
+    }
 }
 
 void TrajectoryTest::axisNumbersAreClear() {
     QFETCH(QSize, size);
     QFETCH(double, ratio);
+    QFETCH(bool, presentation);
+    platform::Presentation::SetOn(presentation);
+    const auto off = qScopeGuard([] { platform::Presentation::SetOn(false); });
     for (const double zoom : {100.0, 200.0, 400.0, 800.0, 1600.0, 3200.0, 6400.0}) {
         platform::Canvas canvas(size.width(), size.height(), ratio);
         platform::DrawingLog log;

@@ -31,6 +31,7 @@
 #include "MdiFrame.h"
 #include "Numbers.h"
 #include "PictureBox.h"
+#include "Presentation.h"
 #include "PictureExport.h"
 #include "Printing.h"
 #include "SafeFile.h"
@@ -223,6 +224,8 @@ void TKestavoForm::BuildMenus() {
     for (int i = 0; i < 5; ++i) penColorItems_[i] = m.Item(QString::fromLatin1(colors[i]));
     const char* const widths[] = {"N11", "N21", "N31"};
     for (int i = 0; i < 3; ++i) penWidthItems_[i] = m.Item(QString::fromLatin1(widths[i]));
+    optionen2_->addSeparator();
+    platform::AddPresentationItem(optionen2_);
     fenster1_ = m.Menu(QStringLiteral("Fenster1"));
     topMenus_ = {fileMenu_->menuAction(), m.Menu(QStringLiteral("EditMenu"))->menuAction(),
                  daten1_->menuAction(),   optionen2_->menuAction(),
@@ -591,7 +594,7 @@ void TKestavoForm::closeEvent(QCloseEvent* event) {
 }
 
 void TKestavoForm::About1Click() {
-    if (aboutBox_) aboutBox_->exec();
+    if (aboutBox_) platform::ExecDialog(aboutBox_);
 }
 
 void TKestavoForm::Hilfe1Click() {
@@ -697,7 +700,9 @@ void TKestavoForm::RunAnimationTick() {
     const double setupRatio = trickFilm_->Picture().DevicePixelRatio();
     const double screenRatio = szintillation_->Picture().DevicePixelRatio();
     if (pathChanged) trickFilm_->ShowPicture(PathArea(animation_, setupRatio));
-    if (pathChanged || before.FlashShown != animation_.FlashShown)
+    // In the presentation mode the flash fades at every tick of its path.
+    if (pathChanged || before.FlashShown != animation_.FlashShown ||
+        (platform::Presentation::On() && animation_.FlashShown))
         szintillation_->ShowPicture(QRegion(FlashArea(before, screenRatio)) +
                                     FlashArea(animation_, screenRatio));
 }
@@ -933,7 +938,7 @@ void TKestavoForm::StoreIntoBank(int bankNumber) {
     const BankTexts& texts = TextsOfBank(bankNumber);
     if (StoreAsks(bankNumber, item->text().toStdString())) {
         btnBottomDlg_->SetBank(Q(texts.QuestionBank), Q(texts.QuestionWarning));
-        if (btnBottomDlg_->exec() != QDialog::Accepted) return;
+        if (platform::ExecDialog(btnBottomDlg_) != QDialog::Accepted) return;
     }
     MemoryBank& bank = bankNumber == 1 ? bank1_ : bank2_;
     const StoreOutcome outcome = StoreBank(bankNumber, bank, sim_, scrollBar6_->value());
@@ -957,12 +962,12 @@ void TKestavoForm::Spektrenteilen1Click() {
         return;
     }
     ergebnisdialog_->ShowOutcome(outcome);
-    ergebnisdialog_->exec();
+    platform::ExecDialog(ergebnisdialog_);
 }
 
 void TKestavoForm::Speichern1Click() {
     StopRunningSimulation();
-    const QString path = platform::SaveFileName(this, DataFileFilter());
+    const QString path = platform::SaveFileName(this, DataFileFilter(), Q(DataFileExtension));
     if (path.isEmpty()) return;
     const std::string text = FormatDataFile(CaptureSimulationData(sim_, scrollBar6_->value()));
     QString error;
@@ -971,27 +976,34 @@ void TKestavoForm::Speichern1Click() {
                                      .arg(QDir::toNativeSeparators(path), error));
         return;
     }
+    platform::RememberFileFolder(path);
     ShowInformation(DataFileSavedMessage);
 }
 
 void TKestavoForm::Laden1Click() {
     StopRunningSimulation();
-    const QString path = platform::OpenFileName(this, DataFileFilter(), QStringLiteral("sim"));
+    const QString path = platform::OpenFileName(this, DataFileFilter(), Q(DataFileExtension));
     if (path.isEmpty()) return;
-    QFile file(path);
-    // A file that cannot be opened is passed over without a word.
-    if (!file.open(QIODevice::ReadOnly)) return;
+    const auto refuse = [this, &path](const QString& why) {
+        platform::ErrorBox(this, QStringLiteral("The file \"%1\" was not loaded, nothing was "
+                                                "changed: %2.")
+                                     .arg(QDir::toNativeSeparators(path), why));
+    };
     // One byte more than a proper file may have: a larger file is refused unread.
-    const QByteArray bytes = file.read(static_cast<qint64>(DataFileMaxBytes) + 1);
-    file.close();
+    QByteArray bytes;
+    QString error;
+    if (!platform::ReadRegularFile(path, static_cast<qint64>(DataFileMaxBytes) + 1, &bytes,
+                                   &error)) {
+        refuse(error);
+        return;
+    }
     const DataFileReading reading =
         ParseDataFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!reading.Ok()) {
-        platform::ErrorBox(this, QStringLiteral("The file \"%1\" was not loaded, nothing was "
-                                                "changed: %2.")
-                                     .arg(QDir::toNativeSeparators(path), Q(reading.Error.Text)));
+        refuse(Q(reading.Error.Text));
         return;
     }
+    platform::RememberFileFolder(path);
     // The charge controls ask nothing and erase nothing while the file's values go in.
     sim_.LoadingFile = true;
     SetErasedRun(std::nullopt);

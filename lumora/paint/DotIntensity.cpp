@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -110,6 +111,8 @@ static void PaintDotIntensityOn(platform::Canvas& canvas, AtomState& state, Pseu
 void PaintAxisFrame(platform::Canvas& canvas, const AtomState& state, int pictureHeight) {
     // Device pixels: the picture's size and scale, and the documented offsets through Px.
     const auto px = [&canvas](int logical) { return canvas.Px(logical); };
+    // The margins and offsets that hold the labels, grown with them in the presentation mode.
+    const auto tx = [&canvas](int logical) { return canvas.TextPx(logical); };
     const int w = canvas.Width();
     const int h = px(pictureHeight);
     const int hw = w / 2;
@@ -122,26 +125,26 @@ void PaintAxisFrame(platform::Canvas& canvas, const AtomState& state, int pictur
     canvas.SetPenColor(Yellow);
     canvas.SetFontColor(Yellow);
     canvas.SetFontSize(8);
-    canvas.MoveTo(0, h - px(18));
-    canvas.LineTo(w, h - px(18));
-    canvas.MoveTo(px(22), h);
-    canvas.LineTo(px(22), 0);
+    canvas.MoveTo(0, h - tx(18));
+    canvas.LineTo(w, h - tx(18));
+    canvas.MoveTo(tx(22), h);
+    canvas.LineTo(tx(22), 0);
 
     const int step = AxisTickStep(index);
     const int count = TickCountBeyondZero(index, step);
     const int labelX = AxisVerticalLabelX(index);
-    const int axisY = h - px(18);
-    const int axisX = px(22);
+    const int axisY = h - tx(18);
+    const int axisX = tx(22);
     // The first column right of the vertical axis's band, the ticks' far ends.
     const int rightOfAxis = axisX + canvas.DevicePenWidth();
-    const int tickLeft = px(17);
-    const int tickBottom = h - px(13);
+    const int tickLeft = tx(17);
+    const int tickBottom = h - tx(13);
     const QString unit =
         QStringLiteral("r [") + QString::fromStdString(state.LengthUnitName) + QStringLiteral("]");
     canvas.SetFontSize(7);
     const QRect unitInk = canvas.TextInk(unit);
     // Right of the vertical axis, not on it.
-    const QPoint unitAtTop(std::max(px(20), rightOfAxis + 1 - unitInk.left()), 0);
+    const QPoint unitAtTop(std::max(tx(20), rightOfAxis + 1 - unitInk.left()), 0);
 
     // A label stays beside its tick, but inside the picture and off the axes and their ticks:
     // one whose tick lies outside the picture or in the other axis's label strip (the corner
@@ -150,6 +153,8 @@ void PaintAxisFrame(platform::Canvas& canvas, const AtomState& state, int pictur
     // to end before its tick, and where the margin is too narrow for it, it stands beside its
     // tick inside the frame, below the unit.
     canvas.SetFontSize(AxisTickFontPoints(index));
+    // Where the ticks crowd (large text), a label that would touch the one before is left out.
+    int lastRight = INT_MIN / 2, lastTop = INT_MAX / 2;
     for (int k = -count; k <= count; ++k) {
         const int value = k * step;
         const QString text = QString::number(value);
@@ -158,24 +163,30 @@ void PaintAxisFrame(platform::Canvas& canvas, const AtomState& state, int pictur
         canvas.MoveTo(xv, axisY);
         canvas.LineTo(xv, tickBottom);
         if (xv > axisX && xv < w) {
-            const int x = std::clamp(xv - px(3), rightOfAxis - ink.left(), w - 1 - ink.right());
-            canvas.TextOut(x, std::max(h - px(15), tickBottom - ink.top()), text);
+            const int x = std::clamp(xv - tx(3), rightOfAxis - ink.left(), w - 1 - ink.right());
+            if (x + ink.left() > lastRight + 1) {
+                canvas.TextOut(x, std::max(h - tx(15), tickBottom - ink.top()), text);
+                lastRight = x + ink.right();
+            }
         }
         const int yv = hh - TruncToScreen(value * s);
         canvas.MoveTo(axisX, yv);
         canvas.LineTo(tickLeft, yv);
         if (yv < axisY && yv >= 0) {
-            const int x = std::min(px(labelX), tickLeft - 1 - ink.right());
+            const int x = std::min(tx(labelX), tickLeft - 1 - ink.right());
             const bool fits = x + ink.left() >= 0;
             const int top = fits ? -ink.top() : unitAtTop.y() + unitInk.bottom() + 2 - ink.top();
-            const int y = std::clamp(yv - px(8), top, axisY - 1 - ink.bottom());
-            canvas.TextOut(fits ? x : rightOfAxis + 1 - ink.left(), y, text);
+            const int y = std::clamp(yv - tx(8), top, axisY - 1 - ink.bottom());
+            if (y + ink.bottom() < lastTop - 1) {
+                canvas.TextOut(fits ? x : rightOfAxis + 1 - ink.left(), y, text);
+                lastTop = y + ink.top();
+            }
         }
     }
 
     canvas.SetFontSize(7);
     canvas.SetFontColor(Red);
-    canvas.TextOut(w - px(30), h - px(32), unit);
+    canvas.TextOut(w - tx(30), h - tx(32), unit);
     canvas.TextOut(unitAtTop.x(), unitAtTop.y(), unit);
 }
 

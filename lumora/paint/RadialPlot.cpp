@@ -22,6 +22,8 @@ namespace {
 // R the vertical axis covers only the upper half and the unit text stands 2 px higher.
 void PaintRadialAxes(platform::Canvas& canvas, const AtomState& state, int y0, bool middle) {
     const auto px = [&canvas](int logical) { return canvas.Px(logical); };
+    // The offsets that place the labels, grown with them in the presentation mode.
+    const auto tx = [&canvas](int logical) { return canvas.TextPx(logical); };
     const int w = canvas.Width();
     const double s = state.PixelsPerUnit * canvas.DevicePixelRatio();
     canvas.SetPenColor(Black);
@@ -41,8 +43,8 @@ void PaintRadialAxes(platform::Canvas& canvas, const AtomState& state, int y0, b
         // At the right edge the number moves in until it is whole; a tick beyond it has none.
         const QString text = QString::number(value);
         if (xv < w)
-            canvas.TextOut(std::min(xv - px(3), w - 1 - canvas.TextInk(text).right()),
-                           y0 + px(3), text);
+            canvas.TextOut(std::min(xv - tx(3), w - 1 - canvas.TextInk(text).right()),
+                           y0 + tx(3), text);
     }
 
     canvas.MoveTo(w, y0);
@@ -51,7 +53,7 @@ void PaintRadialAxes(platform::Canvas& canvas, const AtomState& state, int y0, b
     canvas.LineTo(w - px(4), y0 + px(4));
 
     canvas.SetFontColor(Red);
-    canvas.TextOut(w - px(35), middle ? y0 - px(16) : y0 - px(14),
+    canvas.TextOut(w - tx(35), middle ? y0 - tx(16) : y0 - tx(14),
                    QStringLiteral("r [") + QString::fromStdString(state.LengthUnitName) +
                        QStringLiteral("]"));
     canvas.SetFontColor(Black);
@@ -73,7 +75,8 @@ static ExpectationMarker PaintRadialOn(platform::Canvas& canvas, AtomState& stat
     ExpectationMarker marker;
     ClearWhite(canvas);
     // The curve has one value per device column at the documented scale times the ratio; the
-    // marker is a control, placed in logical pixels.
+    // marker is a control, placed in logical pixels. The strip below the zero line holds the
+    // numbers and grows with them (TextPx).
     const auto px = [&canvas](int logical) { return canvas.Px(logical); };
     const int w = canvas.Width();
     const int h = canvas.Height();
@@ -129,7 +132,7 @@ static ExpectationMarker PaintRadialOn(platform::Canvas& canvas, AtomState& stat
         const auto row = [&](std::size_t i) {
             const double f = value(r[i], radial[i]);
             if (mode == RadialMode::R) return h / 2 - TruncToScreen((h / 2 - px(4)) * f / fMax);
-            return (h - px(18)) - TruncToScreen((h - px(20)) * f / fMax);
+            return (h - canvas.TextPx(18)) - TruncToScreen((h - canvas.TextPx(20)) * f / fMax);
         };
         canvas.SetPixel(x0, row(0), Red);
         canvas.MoveTo(x0, row(0));
@@ -141,7 +144,7 @@ static ExpectationMarker PaintRadialOn(platform::Canvas& canvas, AtomState& stat
     if (mode == RadialMode::R)
         PaintRadialAxes(canvas, state, h / 2, true);
     else
-        PaintRadialAxes(canvas, state, h - px(18), false);
+        PaintRadialAxes(canvas, state, h - canvas.TextPx(18), false);
     return marker;
 }
 

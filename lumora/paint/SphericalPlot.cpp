@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -58,7 +59,9 @@ void PaintSpherical(platform::Canvas& canvas, const AtomState& state) {
     canvas.LineTo(w - px(5), hh - px(5));
     canvas.MoveTo(w, hh);
     canvas.LineTo(w - px(5), hh + px(5));
-    canvas.TextOut(w - px(15), hh + px(5), QStringLiteral("xy"));
+    // Whole at the right edge, also in a larger font.
+    canvas.TextOut(std::min(w - px(15), w - 1 - canvas.TextInk(QStringLiteral("xy")).right()),
+                   hh + px(5), QStringLiteral("xy"));
 
     canvas.SetPenColor(Blue);
     const int xa = Round(w * (std::cos(1.0) + 1) / 2);

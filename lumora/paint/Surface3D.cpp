@@ -49,7 +49,12 @@ void PaintSurfaceAxes(platform::Canvas& canvas) {
     canvas.SetFontColor(Blue);
     canvas.TextOut(hw + px(14), (3 * h) / 4 + px(10), QStringLiteral("J"));
     canvas.SetFontName(QStringLiteral("Arial"));
-    canvas.TextOut(w - px(20), h - px(20), QStringLiteral("r"));
+    // The letters at the right and bottom edges stay whole, also in a larger font.
+    const auto inside = [&canvas, w, h](int x, int y, const QString& text) {
+        const QRect ink = canvas.TextInk(text);
+        canvas.TextOut(std::min(x, w - 1 - ink.right()), std::min(y, h - 1 - ink.bottom()), text);
+    };
+    inside(w - px(20), h - px(20), QStringLiteral("r"));
     canvas.SetFontColor(Black);
     canvas.TextOut(squareX, 0, QStringLiteral("2"));
 
@@ -57,7 +62,7 @@ void PaintSurfaceAxes(platform::Canvas& canvas) {
     canvas.LineTo(hw - h4 - px(10), hh + h4 + px(10));
     canvas.MoveTo(hw, hh);
     canvas.LineTo(w, hh);
-    canvas.TextOut(w - px(14), hh + px(1), QStringLiteral("xy"));
+    inside(w - px(14), hh + px(1), QStringLiteral("xy"));
     canvas.TextOut(w / 4 - px(10), hh + h4 + px(10), QStringLiteral("z"));
 
     canvas.SetPenColor(Blue);
@@ -89,6 +94,12 @@ static void Paint3DOn(platform::Canvas& canvas, AtomState& state) {
 
     PaintSurfaceAxes(canvas);
     canvas.SetPenColor(Black);
+    // The mesh keeps its fine lines in every mode: thick ones would fill the surface in.
+    canvas.SetPenGrows(false);
+    const struct GrowAgain {
+        platform::Canvas& canvas;
+        ~GrowAgain() { canvas.SetPenGrows(true); }
+    } growAgain{canvas};
 
     const auto [n, l, m] = DrawableQuantumNumbers(state);
     const double maxR = RadialSquaredMaximum(n, l, SurfaceRadialRange(l, state.CoordSize()));

@@ -6,6 +6,7 @@
 #include "lumora/ui/Farbend.h"
 #include "lumora/ui/Kugel.h"
 #include "lumora/ui/Pktdi.h"
+#include "lumora/ui/Psifkt.h"
 #include "lumora/ui/Radial.h"
 #include "FileDialogs.h"
 #include "PictureExport.h"
@@ -115,6 +116,24 @@ private slots:
             QCOMPARE(pasted.size(), window->Client()->size() * picture.devicePixelRatio());
             QCOMPARE(Rgb(pasted).copy(picture.rect()), Rgb(picture));
         }
+    }
+
+    // The formula window, a picture of its own, is saved under its caption.
+    void formulaWindowSavesToo() {
+        Boxes boxes;
+        auto form = MakeForm();
+        QVERIFY(form);
+        form->Button1Click();
+        form->MdiArea()->setActiveSubWindow(form->Form4());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("formula.png"));
+        Answers answers(path);
+        form->SavePictureClick();
+        QCOMPARE(answers.offered,
+                 QStringList{QStringLiteral("Lumora %1.png").arg(form->Form4()->windowTitle())
+                                 .replace(QLatin1Char(':'), QLatin1Char('-'))});
+        QCOMPARE(QImage(path).size(), form->Form4()->Client()->size());
+        QVERIFY(form->Form4()->Client()->findChild<QAction*>(QStringLiteral("PictureMenuCopy")));
     }
 
     // A file that cannot be written is reported and nothing is left in its place.

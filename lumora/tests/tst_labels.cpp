@@ -1,6 +1,7 @@
 // Tests that every label Lumora draws into a picture is readable in full: inside the picture,
 // clear of the axis lines and ticks and of the other labels, at the window sizes of small and
-// large screens, at 100 %, 150 % and 200 %, for every step of the coordinate size.
+// large screens, at 100 %, 150 % and 200 %, for every step of the coordinate size, with the
+// presentation mode off and on.
 #include "PictureTestSupport.h"
 #include "lumora/core/Random.h"
 #include "lumora/paint/Colored.h"
@@ -9,6 +10,7 @@
 #include "lumora/paint/SphericalPlot.h"
 #include "lumora/paint/Surface3D.h"
 #include "Canvas.h"
+#include "Presentation.h"
 
 #include <QtTest>
 
@@ -54,6 +56,17 @@ QStringList FaultsOf(const Painter& paint, QSize size, double ratio, AtomState s
 class TestLabels : public QObject {
     Q_OBJECT
 private slots:
+    void init() {
+        QFETCH_GLOBAL(bool, presentation);
+        platform::Presentation::SetOn(presentation);
+    }
+    void cleanup() { platform::Presentation::SetOn(false); }
+    void initTestCase_data() {
+        QTest::addColumn<bool>("presentation");
+        QTest::addRow("normal") << false;
+        QTest::addRow("presentation") << true;
+    }
+
     void planePicturesLabelsAreClear_data() {
         QTest::addColumn<int>("screen");
         QTest::addColumn<bool>("colored");

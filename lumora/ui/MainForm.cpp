@@ -239,6 +239,12 @@ void TMainForm::BuildMenu() {
     windowTileItem_ = m.Item(QStringLiteral("WindowTileItem"));
     windowArrangeItem_ = m.Item(QStringLiteral("WindowArrangeItem"));
     windowMinimizeItem_ = m.Item(QStringLiteral("WindowMinimizeItem"));
+    // The mode's check item right after "All visible".
+    const QList<QAction*> entries = window1_->actions();
+    const qsizetype allVisible = entries.indexOf(m.Item(QStringLiteral("NormalEinstellung1")));
+    platform::AddPresentationItem(
+        window1_, allVisible >= 0 && allVisible + 1 < entries.size() ? entries[allVisible + 1]
+                                                                      : nullptr);
 }
 
 void TMainForm::ConnectHandlers() {

@@ -1,9 +1,12 @@
 // MainWindowKit: menus, hidden entries, panels, label-like fields and start-up of main windows.
 #include "MainWindowKit.h"
 
+#include "Presentation.h"
+
 #include "Hints.h"
 
 #include <QAction>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
@@ -42,6 +45,34 @@ QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, const
     if (!hint.isEmpty()) SetHint(action, hint);
     if (!shortcut.isEmpty()) action->setShortcut(shortcut);
     menu->addAction(action);
+    return action;
+}
+
+QAction* AddPresentationItem(QMenu* menu, QAction* before) {
+    auto* action = new QAction(QStringLiteral("&Presentation"), menu);
+    action->setObjectName(QStringLiteral("Presentation"));
+    action->setCheckable(true);
+    action->setChecked(Presentation::On());
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    SetHint(action, QStringLiteral("Presentation|Large text, strong colours and thick lines "
+                                   "for a class at the back of the room"));
+    menu->insertAction(before, action);
+    QObject::connect(action, &QAction::toggled, action, &Presentation::SetOn);
+    // The menus of the window take the text size of the pictures; off, they inherit again.
+    QMenuBar* bar = nullptr;
+    for (QWidget* w = menu->parentWidget(); w && !bar; w = w->parentWidget())
+        bar = qobject_cast<QMenuBar*>(w);
+    const auto follow = [action, bar](bool on) {
+        action->setChecked(on);
+        if (!bar) return;
+        QFont large = bar->parentWidget() ? bar->parentWidget()->font() : bar->font();
+        if (on) large.setPixelSize(Presentation::TextPixelSize(large.family(), large.bold()));
+        for (QWidget* w : bar->findChildren<QMenu*>()) w->setFont(on ? large : QFont());
+        bar->setFont(on ? large : QFont());
+    };
+    QObject::connect(&Presentation::Instance(), &Presentation::Changed, action, follow);
+    // Started in the mode: once the window has all its menus.
+    if (Presentation::On()) QMetaObject::invokeMethod(action, [follow] { follow(true); }, Qt::QueuedConnection);
     return action;
 }
 
@@ -121,6 +152,9 @@ void ShowMainWindowMaximized(QMainWindow* window) {
                                                  : QGuiApplication::primaryScreen())
         window->setGeometry(screen->availableGeometry());
     window->showMaximized();
+    // Without a window manager nobody gives the new window the keyboard: F1 and the menu keys
+    // would do nothing until a click.
+    window->activateWindow();
 }
 
 QRect ClientAreaBelowMenu(const QMainWindow* window) {

@@ -33,6 +33,10 @@ QAction* AddItem(QMenu* menu, const QString& name, const QString& caption,
 QAction* AddHiddenItem(QWidget* window, const QString& name, const QString& caption,
                        const QKeySequence& shortcut = {});
 
+// The check item "Presentation" (Ctrl+Shift+P) of `menu`, put before `before` (at the end
+// when null): it switches the presentation mode and shows whether it is on.
+QAction* AddPresentationItem(QMenu* menu, QAction* before = nullptr);
+
 // Shows or hides an entry of a menu (or of the menu bar, for a whole menu's action) by putting it
 // into `owner` or taking it out: a hidden entry stands in no list, so no screen reader finds it.
 // `order` holds every entry the owner can have, in their order, so a shown entry goes back to its
@@ -52,8 +56,8 @@ void MakeLabelLike(QLineEdit* field, const QColor& background);
 QToolBar* AddPanelBar(QMainWindow* window, Qt::ToolBarArea area, const QString& name,
                       QWidget* panel);
 
-// Shows the main window maximized on its screen. Without a window manager "maximized" means
-// nothing, so the normal geometry is the screen's available area too.
+// Shows the main window maximized on its screen, with the keyboard. Without a window manager
+// "maximized" means nothing, so the normal geometry is the screen's available area too.
 void ShowMainWindowMaximized(QMainWindow* window);
 
 // The area of the main window below its menu bar: what "the image of the window" means for

@@ -4,6 +4,7 @@
 #include "Fonts.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <algorithm>
 #include <climits>
@@ -153,8 +154,13 @@ void Canvas::SetFontBold(bool bold) {
 }
 
 const QFont& Canvas::Font() const {
-    if (fontStale_) {
-        font_ = MakePixelFont(fontName_, std::max(1, Px(fontPixels_)), fontBold_);
+    if (fontStale_ || fontPresentation_ != Presentation::On()) {
+        fontPresentation_ = Presentation::On();
+        const int pixels =
+            fontPresentation_
+                ? std::max(fontPixels_, Presentation::TextPixelSize(fontName_, fontBold_))
+                : fontPixels_;
+        font_ = MakePixelFont(fontName_, std::max(1, Px(pixels)), fontBold_);
         // Two-colour glyphs: drawn again in the background colour, a text is gone.
         font_.setStyleStrategy(QFont::NoAntialias);
         fontStale_ = false;
@@ -183,7 +189,10 @@ Canvas::Raster Canvas::FetchRaster() {
 }
 
 void Canvas::NoteLine(int x0, int y0, int x1, int y1) {
-    if (penStyle_ == PenStyle::Clear || (x0 != x1 && y0 != y1) || (x0 == x1 && y0 == y1)) return;
+    // A curve is a chain of short steps; the frame, the axes and their ticks are longer.
+    if (penStyle_ == PenStyle::Clear || (x0 != x1 && y0 != y1) ||
+        std::abs(x1 - x0) + std::abs(y1 - y0) < 3)
+        return;
     // The end point is left out, and a band of the pen's width runs right of or below the line.
     QRect covered = QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized();
     if (x0 == x1)
@@ -196,6 +205,7 @@ void Canvas::NoteLine(int x0, int y0, int x1, int y1) {
 }
 
 void Canvas::LineTo(int x, int y) {
+    FollowPresentation();
     // Styled pens exist only one (logical) pixel wide; a wider pen always draws solid.
     if (penWidth_ > 1) {
         if (log_) NoteLine(penX_, penY_, x, y);
@@ -220,6 +230,7 @@ const Canvas::Raster& Canvas::LineRaster() {
 }
 
 void Canvas::LineToOn(const Raster& raster, int x, int y) {
+    FollowPresentation();
     if (penWidth_ > 1) {
         LineTo(x, y);
         return;
@@ -372,6 +383,7 @@ void Canvas::WideLine(int x0, int y0, int x1, int y1) {
 // A wide outline lies inside the bounding rectangle (as an inside-frame pen), so the figure never
 // grows beyond x1..x2-1, y1..y2-1 and every pixel belongs to either the outline or the inside.
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+    FollowPresentation();
     EnsureFormat();
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -489,6 +501,7 @@ void Canvas::ForEachEllipseRow(long long x1, long long y1, long long x2, long lo
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+    FollowPresentation();
     EnsureFormat();
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -527,6 +540,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    FollowPresentation();
     EnsureFormat();
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -583,6 +597,21 @@ QSize Canvas::TextExtent(const QString& text) const {
     return QSize(metrics.horizontalAdvance(shown), metrics.height());
 }
 
+QRgb Canvas::CommonColor(const QRect& area) const {
+    const QRect inside = area & image_.rect();
+    if (inside.isEmpty()) return 0xffffffffu;
+    // Sampled on a coarse grid: the background is what most of a text's cell shows.
+    QHash<QRgb, int> counts;
+    const int step = std::max(1, std::min(inside.width(), inside.height()) / 8);
+    for (int y = inside.top(); y <= inside.bottom(); y += step)
+        for (int x = inside.left(); x <= inside.right(); x += step) ++counts[Pixel(x, y)];
+    QRgb common = 0xffffffffu;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) most = it.value(), common = it.key();
+    return common;
+}
+
 QRect Canvas::TextInk(const QString& text) const {
     const QString shown = IsSymbolFont(fontName_) ? SymbolToUnicode(text) : text;
     const QFontMetrics metrics(Font());
@@ -607,12 +636,18 @@ void Canvas::TextOut(int x, int y, const QString& text) {
         for (long long row = std::max(y, 0); row <= rowTo; ++row)
             Span(static_cast<int>(row), x, x + cellWidth - 1, brushColor_, PenMode::Copy);
     }
+    QRgb color = fontColor_;
+    if (Presentation::On())
+        color = Presentation::Readable(
+            color, brushStyle_ == BrushStyle::Solid
+                       ? brushColor_
+                       : CommonColor(QRect(x, y, cellWidth, cellHeight)));
     QImage pixels = DevicePixels();
     QPainter painter(&pixels);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(Font());
-    painter.setPen(QColor::fromRgb(fontColor_));
+    painter.setPen(QColor::fromRgb(color));
     painter.drawText(x, y + metrics.ascent(), shown);
 }
 

@@ -9,6 +9,8 @@
 #include <QRgb>
 #include <QString>
 
+#include "Presentation.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -24,7 +26,8 @@ enum class CopyMode { Copy, Xor };
 int ToDevicePixels(double logical, double ratio);
 
 // Where a drawing put its texts and its straight lines, in device pixels: the ink of every text
-// (not its whole cell) and every horizontal or vertical line with its pen's width, so a check can
+// (not its whole cell) and every horizontal or vertical line of 3 pixels or more (not the short
+// steps of a curve) with its pen's width, so a check can
 // find a label cut by the picture's edge, struck by a line or covering another label.
 struct DrawingLog {
     struct Text {
@@ -85,17 +88,31 @@ public:
     double DevicePixelRatio() const { return ratio_; }
     // Device pixels of a logical coordinate or length at this canvas's ratio.
     int Px(double logical) const { return ToDevicePixels(logical, ratio_); }
+    // Device pixels of a length that holds or places text (a label's margin or offset): Px,
+    // grown with the text in the presentation mode.
+    int TextPx(double logical) const { return Px(logical * Presentation::TextScale()); }
+    // Off, a solid pen of this canvas keeps its width in the presentation mode too (the fine
+    // mesh of a surface, which thick lines would fill in).
+    void SetPenGrows(bool grows) {
+        penGrows_ = grows;
+        ApplyPenWidth();
+    }
 
     // Pen. The width is in logical pixels (see above); DevicePenWidth() is what is drawn.
     void SetPenColor(QRgb color) { penColor_ = color | 0xff000000u; }
     QRgb PenColor() const { return penColor_; }
+    // While the presentation mode is on, a solid pen draws at least Presentation::MinLineWidth
+    // wide; PenWidth() stays the width asked for.
     void SetPenWidth(int width) {
-        penWidth_ = width < 1 ? 1 : width;
-        devicePenWidth_ = std::max(1, Px(penWidth_));
+        requestedPenWidth_ = width < 1 ? 1 : width;
+        ApplyPenWidth();
     }
-    int PenWidth() const { return penWidth_; }
+    int PenWidth() const { return requestedPenWidth_; }
     int DevicePenWidth() const { return devicePenWidth_; }
-    void SetPenStyle(PenStyle style) { penStyle_ = style; }
+    void SetPenStyle(PenStyle style) {
+        penStyle_ = style;
+        ApplyPenWidth();
+    }
     PenStyle GetPenStyle() const { return penStyle_; }
     void SetPenMode(PenMode mode) { penMode_ = mode; }
     PenMode GetPenMode() const { return penMode_; }
@@ -216,6 +233,19 @@ private:
     }
 
     void NoteLine(int x0, int y0, int x1, int y1);
+    // The colour most of `area` shows (device pixels, clipped to the image).
+    QRgb CommonColor(const QRect& area) const;
+    void ApplyPenWidth() {
+        penPresentation_ = Presentation::On();
+        penWidth_ = penPresentation_ && penGrows_ && penStyle_ == PenStyle::Solid
+                        ? std::max(requestedPenWidth_, Presentation::MinLineWidth)
+                        : requestedPenWidth_;
+        devicePenWidth_ = std::max(1, Px(penWidth_));
+    }
+    // The mode may have changed since the pen was set.
+    void FollowPresentation() {
+        if (penPresentation_ != Presentation::On()) ApplyPenWidth();
+    }
 
     DrawingLog* log_ = nullptr;
     QImage image_;
@@ -229,6 +259,9 @@ private:
     int logicalHeight_ = 0;
     QRgb penColor_ = 0xff000000u;
     int penWidth_ = 1;
+    int requestedPenWidth_ = 1;
+    bool penPresentation_ = false;
+    bool penGrows_ = true;
     int devicePenWidth_ = 1;
     PenStyle penStyle_ = PenStyle::Solid;
     PenMode penMode_ = PenMode::Copy;
@@ -242,6 +275,7 @@ private:
     // Built on first use, so a canvas can exist before the application object.
     mutable QFont font_;
     mutable bool fontStale_ = true;
+    mutable bool fontPresentation_ = false;
     int penX_ = 0;
     int penY_ = 0;
     // Place of the next pixel of a dotted pen in its period of two dots along the current

@@ -52,7 +52,7 @@ protected:
 
 private:
     static void Offer(QObject* child) {
-        auto* window = qobject_cast<CanvasChildWindow*>(child);
+        auto* window = qobject_cast<ChildWindow*>(child);
         if (!window || !window->Client()) return;
         QWidget* client = window->Client();
         if (client->contextMenuPolicy() == Qt::PreventContextMenu ||
@@ -126,27 +126,29 @@ void CopyPicture(QWidget* area) {
     QApplication::clipboard()->setImage(image);
 }
 
-QString OfferedPictureFileName(const CanvasChildWindow& window) {
+QString OfferedPictureFileName(const ChildWindow& window) {
     const auto utf8 = [](const QString& text) { return text.toUtf8().toStdString(); };
-    return QString::fromStdString(ExportFileName(utf8(QCoreApplication::applicationName()),
-                                                 utf8(window.ShortPictureName()),
-                                                 utf8(window.PictureState()), "png"));
+    const auto* picture = qobject_cast<const CanvasChildWindow*>(&window);
+    return QString::fromStdString(ExportFileName(
+        utf8(QCoreApplication::applicationName()),
+        utf8(picture ? picture->ShortPictureName() : window.windowTitle()),
+        utf8(picture ? picture->PictureState() : QString()), "png"));
 }
 
-bool SavePictureAs(CanvasChildWindow* window) {
+bool SavePictureAs(ChildWindow* window) {
     if (!window) return false;
     return SavePictureAs(window->window(), window->Client(), OfferedPictureFileName(*window));
 }
 
-void CopyPicture(CanvasChildWindow* window) {
+void CopyPicture(ChildWindow* window) {
     if (window) CopyPicture(window->Client());
 }
 
-CanvasChildWindow* ActivePictureWindow(QMdiArea* area) {
+ChildWindow* ActivePictureWindow(QMdiArea* area) {
     if (!area) return nullptr;
     QMdiSubWindow* window = area->activeSubWindow();
     if (!window) window = area->currentSubWindow();
-    return qobject_cast<CanvasChildWindow*>(window);
+    return qobject_cast<ChildWindow*>(window);
 }
 
 void OfferPictureMenus(QMdiArea* area) {

@@ -13,7 +13,7 @@ class QWidget;
 
 namespace platform {
 
-class CanvasChildWindow;
+class ChildWindow;
 
 // The sizes offered in the save dialog, as its kinds of file, in this order.
 inline constexpr int PictureScales[] = {1, 2, 4};
@@ -39,18 +39,19 @@ bool SavePictureAs(QWidget* parent, QWidget* area, const QString& offeredName);
 // "Copy picture": what `area` shows at the screen's device pixels, on the clipboard.
 void CopyPicture(QWidget* area);
 
-// A picture window's picture: the name it is offered under, "<program> <short name>
-// <state>.png" (ExportFileName), and the commands on what its client area shows.
-QString OfferedPictureFileName(const CanvasChildWindow& window);
-bool SavePictureAs(CanvasChildWindow* window);
-void CopyPicture(CanvasChildWindow* window);
+// A child window's picture: the name it is offered under, "<program> <short name>
+// <state>.png" (ExportFileName) for a picture window (CanvasChildWindow), "<program>
+// <caption>.png" for another child window, and the commands on what its client area shows.
+QString OfferedPictureFileName(const ChildWindow& window);
+bool SavePictureAs(ChildWindow* window);
+void CopyPicture(ChildWindow* window);
 
-// The picture window the File and Edit items act on: the frame's active child window (else its
-// current one) when it is a picture window, or null.
-CanvasChildWindow* ActivePictureWindow(QMdiArea* area);
+// The window the File and Edit items act on: the frame's active child window, else its current
+// one, or null.
+ChildWindow* ActivePictureWindow(QMdiArea* area);
 
-// Every picture window of `area`, those there now and those made later, gets the context menu
-// of AddPictureMenu for its picture, unless its client refuses a context menu
+// Every child window of `area`, those there now and those made later, gets the context menu of
+// AddPictureMenu for its picture, unless its client refuses a context menu
 // (Qt::PreventContextMenu: its right button has a use of its own).
 void OfferPictureMenus(QMdiArea* area);
 

@@ -1,10 +1,13 @@
 // HelpWindow: the non-modal viewer window of one help file.
 #include "HelpWindow.h"
 
+#include "Presentation.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFontInfo>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -90,6 +93,16 @@ HelpWindow::HelpWindow(const QString& filePath, QWidget* parent)
     addZoomKey(QKeySequence(Qt::CTRL | Qt::Key_Minus), &HelpWindow::ZoomOut);
     addZoomKey(QKeySequence(Qt::CTRL | Qt::Key_0), &HelpWindow::ZoomReset);
     browser_->viewport()->installEventFilter(this);
+    // For a class the help opens zoomed to the text size of the pictures, and follows the mode.
+    const auto followPresentation = [this](bool on) {
+        const double normalPixels = QFontInfo(browser_->font()).pixelSize() /
+                                    std::pow(1.2, zoomSteps_);
+        const double wanted = Presentation::TextPixelSize(browser_->font().family(), false);
+        SetZoomSteps(on ? static_cast<int>(std::ceil(std::log(wanted / normalPixels) / std::log(1.2)))
+                        : 0);
+    };
+    if (Presentation::On()) followPresentation(true);
+    connect(&Presentation::Instance(), &Presentation::Changed, this, followPresentation);
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen)
         setGeometry(PlaceInside(QSize(640, 560), screen->availableGeometry()));

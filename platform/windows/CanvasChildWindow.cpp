@@ -1,6 +1,8 @@
 // CanvasChildWindow: an MDI child whose client area shows one off-screen picture of its own.
 #include "CanvasChildWindow.h"
 
+#include "Presentation.h"
+
 #include "DeviceRatio.h"
 #include "PictureBox.h"
 
@@ -20,6 +22,10 @@ CanvasChildWindow::CanvasChildWindow(QMdiArea* area, const QString& objectName,
             if (drawing_) Redraw();
         });
     Client()->installEventFilter(this);
+    // Another text size and line width: the picture is recomputed as for a new size.
+    connect(&Presentation::Instance(), &Presentation::Changed, this, [this] {
+        if (drawing_ && !isMinimized()) Redraw();
+    });
 }
 
 CanvasChildWindow::~CanvasChildWindow() {

@@ -3,8 +3,9 @@
 
 namespace platform {
 
-// Called once in main(), after the application object exists: makes the keyboard focus
-// visible on every control (FocusRing).
+// Called once in main(), after the application object exists and before the first window:
+// makes the keyboard focus visible on every control (FocusRing) and starts in the
+// presentation mode when the command line says --presentation.
 void StartProgram();
 
 } // namespace platform

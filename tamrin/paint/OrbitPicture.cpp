@@ -68,7 +68,7 @@ OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image
         picture.LineTo(px(5), oy - t);
         const QString text = Number(tick.valueA0);
         const QRect ink = picture.TextInk(text);
-        const int y = std::max(oy - t - px(7), px(5) + 1 - ink.top());
+        const int y = std::max(oy - t - picture.TextPx(7), px(5) + 1 - ink.top());
         const QRect placedInk = ink.translated(px(7), y);
         if (oy - t >= 0 && inside.contains(placedInk) && free(placedInk)) {
             picture.TextOut(px(7), y, text);
@@ -81,9 +81,9 @@ OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image
         if (!tick.labelled) continue;
         picture.LineTo(ox - t, px(5));
         const QString text = Number(-tick.valueA0);
-        const QRect ink = picture.TextInk(text).translated(ox - t - px(4), px(7));
+        const QRect ink = picture.TextInk(text).translated(ox - t - picture.TextPx(4), px(7));
         if (ox - t >= 0 && inside.contains(ink) && ink.left() > px(5) && free(ink)) {
-            picture.TextOut(ox - t - px(4), px(7), text);
+            picture.TextOut(ox - t - picture.TextPx(4), px(7), text);
             placed.push_back(ink.adjusted(-1, -1, 1, 1));
         }
     }

@@ -5,6 +5,9 @@
 #include "tamrin/paint/OrbitPicture.h"
 #include "PixelCounts.h"
 
+#include "Presentation.h"
+
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cmath>
@@ -137,20 +140,27 @@ void OrbitPictureTest::flightFiguresToggle() {
 
 // The numbers along the frame stay whole and apart, also in the corner where the two rows meet,
 // at every scale, for views of a small screen, the documented one and a large one, at 100 %,
-// 150 % and 200 %.
+// 150 % and 200 %, in both modes.
 void OrbitPictureTest::axisNumbersAreClear_data() {
     QTest::addColumn<int>("side");
     QTest::addColumn<double>("ratio");
-    QTest::addRow("small") << 380 << 1.0;
-    QTest::addRow("documented") << Side << 1.0;
-    QTest::addRow("large") << 1300 << 1.0;
-    QTest::addRow("at 150 %%") << 400 << 1.5;
-    QTest::addRow("at 200 %%") << 300 << 2.0;
+    QTest::addColumn<bool>("presentation");
+    for (const bool presentation : {false, true}) {
+        const char* mode = presentation ? "presentation" : "normal";
+        QTest::addRow("small, %s", mode) << 380 << 1.0 << presentation;
+        QTest::addRow("documented, %s", mode) << Side << 1.0 << presentation;
+        QTest::addRow("large, %s", mode) << 1300 << 1.0 << presentation;
+        QTest::addRow("at 150 %%, %s", mode) << 400 << 1.5 << presentation;
+        QTest::addRow("at 200 %%, %s", mode) << 300 << 2.0 << presentation;
+    }
 }
 
 void OrbitPictureTest::axisNumbersAreClear() {
     QFETCH(int, side);
     QFETCH(double, ratio);
+    QFETCH(bool, presentation);
+    platform::Presentation::SetOn(presentation);
+    const auto off = qScopeGuard([] { platform::Presentation::SetOn(false); });
     for (int scale = MassStabMin; scale <= MassStabMax; ++scale) {
         for (int n : {1, 4, 7}) {
             platform::Canvas canvas(side, side, ratio);

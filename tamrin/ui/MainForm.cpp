@@ -11,10 +11,12 @@
 #include "HelpViewer.h"
 #include "Hints.h"
 #include "MainWindowKit.h"
+#include "Presentation.h"
 #include "Numbers.h"
 #include "PictureBox.h"
 #include "PictureExport.h"
 #include "Printing.h"
+#include "Services.h"
 #include "ShapeControl.h"
 #include "SpinButton.h"
 #include "tamrin/core/LinesExport.h"
@@ -149,6 +151,7 @@ void TTamrin::BuildMenus() {
     mitbewegungdesKerns1_ = m.Item(QStringLiteral("MitbewegungdesKerns1"));
     auswahlregeln1_ = m.Item(QStringLiteral("Auswahlregeln1"));
     n1_ = m.Item(QStringLiteral("N1"));
+    platform::AddPresentationItem(optionsMenu_);
 }
 
 void TTamrin::BuildControls() {
@@ -344,6 +347,11 @@ void TTamrin::ConnectHandlers() {
     // valueChanged: moving the position, the minimum or the maximum runs the handler exactly
     // when the position changed.
     connect(massStabBar_, &QScrollBar::valueChanged, this, &TTamrin::MassStabBarChange);
+    // Another text size and line width: the pictures are drawn again at them.
+    connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this, [this] {
+        FormResize();
+        RepaintAll();
+    });
     connect(scrollBar1_, &QScrollBar::valueChanged, this, &TTamrin::ScrollBar1Change);
     connect(scrollBar2_, &QScrollBar::valueChanged, this, &TTamrin::ScrollBar2Change);
     connect(speedButton1_, &QToolButton::clicked, this, &TTamrin::SpeedButton1Click);
@@ -586,7 +594,7 @@ void TTamrin::ExitItemClick() {
 }
 
 void TTamrin::About1Click() {
-    aboutBox_->exec();
+    platform::ExecDialog(aboutBox_);
 }
 
 void TTamrin::Hilfe1Click() {
@@ -598,9 +606,7 @@ void TTamrin::Repetitorium1Click() {
 }
 
 void TTamrin::Stopuhr1Click() {
-    uhr_->show();
-    uhr_->raise();
-    uhr_->activateWindow();
+    platform::ShowAtFront(uhr_);
 }
 
 void TTamrin::ShowSelectionRuleItem(bool shown) {

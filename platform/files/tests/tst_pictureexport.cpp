@@ -187,7 +187,7 @@ private slots:
         QVERIFY(refusing->Client()->actions().isEmpty());
         QCOMPARE(OfferedPictureFileName(*after), QStringLiteral("Lumora dots n=2 l=1 m=-1.png"));
         area.setActiveSubWindow(after);
-        QCOMPARE(ActivePictureWindow(&area), after);
+        QCOMPARE(ActivePictureWindow(&area), static_cast<ChildWindow*>(after));
     }
 };
 

@@ -1,0 +1,137 @@
+// Tests of the presentation mode: contrast, the text, lines and colours a canvas draws in it, and
+// the check item that switches it.
+#include "Canvas.h"
+#include "MainWindowKit.h"
+#include "Presentation.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+using platform::Canvas;
+using platform::Presentation;
+
+namespace {
+
+constexpr QRgb Black = 0xff000000u;
+constexpr QRgb White = 0xffffffffu;
+constexpr QRgb Silver = 0xffc0c0c0u;
+constexpr QRgb Red = 0xffff0000u;
+constexpr QRgb Yellow = 0xffffff00u;
+
+// Rows and columns of `color` in the picture.
+QRect Extent(const QImage& image, QRgb color) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == color) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+} // namespace
+
+class TestPresentation : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { Presentation::SetOn(false); }
+
+    // Reference values of the web's contrast formula.
+    void contrastAndReadableColours_data() {
+        QTest::addColumn<QRgb>("color");
+        QTest::addColumn<QRgb>("background");
+        QTest::addColumn<double>("contrast");
+        QTest::addColumn<QRgb>("readable");
+        QTest::addRow("black on white") << Black << White << 21.0 << Black;
+        QTest::addRow("same colour") << Red << Red << 1.0 << Black;
+        QTest::addRow("silver on white") << Silver << White << 1.82 << Black;
+        QTest::addRow("red on black") << Red << Black << 5.25 << White;
+        QTest::addRow("yellow on black") << Yellow << Black << 19.56 << Yellow;
+    }
+    void contrastAndReadableColours() {
+        QFETCH(QRgb, color);
+        QFETCH(QRgb, background);
+        QFETCH(double, contrast);
+        QFETCH(QRgb, readable);
+        QVERIFY(qAbs(Presentation::Contrast(color, background) - contrast) < 0.01);
+        QCOMPARE(Presentation::Readable(color, background), readable);
+    }
+
+    // Capitals of at least 24 px on 1080 device rows, as many more as the screen has; silver on
+    // white becomes black; a thin solid line is 3 pixels wide, a dotted one stays fine; off,
+    // the drawing is the one without the mode.
+    void canvasDrawsForTheBackOfTheRoom_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::addRow("100 %%") << 1.0;
+        QTest::addRow("200 %%") << 2.0;
+    }
+    void canvasDrawsForTheBackOfTheRoom() {
+        QFETCH(double, ratio);
+        const auto draw = [ratio] {
+            Canvas canvas(300, 200, ratio);
+            canvas.SetFontName(QStringLiteral("Arial"));
+            canvas.SetFontSize(8);
+            canvas.SetBrushStyle(platform::BrushStyle::Clear);
+            canvas.SetFontColor(Silver);
+            canvas.TextOut(canvas.Px(10), canvas.Px(10), QStringLiteral("H"));
+            canvas.SetPenColor(Red);
+            canvas.MoveTo(canvas.Px(10), canvas.Px(150));
+            canvas.LineTo(canvas.Px(200), canvas.Px(150));
+            canvas.SetPenStyle(platform::PenStyle::Dot);
+            canvas.SetPenColor(Yellow);
+            canvas.MoveTo(canvas.Px(10), canvas.Px(180));
+            canvas.LineTo(canvas.Px(200), canvas.Px(180));
+            return canvas.Image();
+        };
+        const QImage normal = draw();
+        Presentation::SetOn(true);
+        const QImage large = draw();
+        const double screenRows = QGuiApplication::primaryScreen()->geometry().height() * ratio;
+        const QRect capital = Extent(large, Black);
+        QVERIFY2(capital.height() >= 24 * screenRows / 1080 - 1,
+                 qPrintable(QString::number(capital.height())));
+        QCOMPARE(Extent(large, Silver), QRect());
+        QCOMPARE(Extent(large, Red).height(), qRound(3 * ratio));
+        QCOMPARE(Extent(large, Yellow).height(), qRound(ratio));
+        Presentation::SetOn(false);
+        QVERIFY(draw() == normal);
+        QCOMPARE(Extent(normal, Red).height(), qRound(ratio));
+    }
+
+    // The check item switches the mode from the menu and by Ctrl+Shift+P, and shows the mode
+    // however it was switched; the menus take the large text.
+    void checkItemSwitchesTheMode() {
+        QMainWindow window;
+        QMenu* options = window.menuBar()->addMenu(QStringLiteral("&Options"));
+        QAction* item = platform::AddPresentationItem(options);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(item->objectName(), QStringLiteral("Presentation"));
+        QCOMPARE(item->text(), QStringLiteral("&Presentation"));
+        QVERIFY(item->isCheckable() && !item->isChecked());
+        QSignalSpy changed(&Presentation::Instance(), &Presentation::Changed);
+        const int normalPixels = QFontInfo(window.menuBar()->font()).pixelSize();
+
+        QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(Presentation::On());
+        QVERIFY(item->isChecked());
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(QFontInfo(window.menuBar()->font()).pixelSize() > normalPixels);
+        QVERIFY(QFontInfo(options->font()).pixelSize() > normalPixels);
+
+        Presentation::SetOn(false);
+        QVERIFY(!item->isChecked());
+        QCOMPARE(QFontInfo(window.menuBar()->font()).pixelSize(), normalPixels);
+        item->trigger();
+        QVERIFY(Presentation::On());
+        QCOMPARE(changed.count(), 3);
+    }
+};
+
+QTEST_MAIN(TestPresentation)
+#include "tst_presentation.moc"

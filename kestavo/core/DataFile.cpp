@@ -43,6 +43,9 @@ std::optional<std::string> ReadLine(std::string_view line, std::int32_t& value) 
     return std::nullopt;
 }
 
+// Lines 4..362 hold the hit table.
+constexpr int FirstTableLine = 4;
+
 DataFileReading Refused(int line, std::string text) {
     DataFileReading reading;
     reading.Error = {line, std::move(text)};
@@ -78,7 +81,10 @@ std::string FormatDataFile(const SimulationData& data) {
 
 DataFileReading ParseDataFile(std::string_view text) {
     if (text.size() > DataFileMaxBytes)
-        return Refused(0, "the file is larger than " + std::to_string(DataFileMaxBytes) + " bytes");
+        return Refused(0, "the file is larger than 64 KiB (" + std::to_string(DataFileMaxBytes) +
+                              " bytes)");
+    const std::size_t contentEnd = text.find_last_not_of(" \t\r\n\f\v");
+    text = text.substr(0, contentEnd == std::string_view::npos ? 0 : contentEnd + 1);
     std::vector<std::int32_t> values;
     values.reserve(DataFileLines);
     std::size_t start = 0;
@@ -97,6 +103,10 @@ DataFileReading ParseDataFile(std::string_view text) {
         std::int32_t value = 0;
         if (const auto fault = ReadLine(line, value))
             return Refused(lineNumber, "line " + std::to_string(lineNumber) + " " + *fault);
+        // A count below zero has no meaning, and no scale of the plots can hold it.
+        if (lineNumber >= FirstTableLine && value < 0)
+            return Refused(lineNumber, "line " + std::to_string(lineNumber) +
+                                           " holds a negative hit count: " + Excerpt(line));
         values.push_back(value);
     }
     if (lineNumber < DataFileLines)

@@ -17,9 +17,10 @@ constexpr int DataFileLines = 362;
 // The table lines hold HitTable[-179..179].
 constexpr int DataFileTableFirst = -179;
 constexpr int DataFileTableLast = 179;
-// A file of 362 lines of the widest 32-bit number ("-2147483648\r\n") has 4706 bytes. A larger
-// file is refused without being read whole.
-constexpr std::size_t DataFileMaxBytes = 8192;
+// A file of 362 lines of the widest 32-bit number ("-2147483648\r\n") has 4706 bytes; numbers
+// written with leading zeros or blanks at the end make more. A file above 64 KiB is refused
+// without being read whole.
+constexpr std::size_t DataFileMaxBytes = 64 * 1024;
 // The scroll bar range of the charge; line 2 loads as the nearest end of it.
 constexpr int ChargePositionMin = 39;
 constexpr int ChargePositionMax = 100;
@@ -27,6 +28,8 @@ constexpr int ChargePositionMax = 100;
 // The file dialogs' filter and the messages after a save and a load.
 inline const std::string DataFileFilterName = "Simulationsdaten";
 inline const std::string DataFilePattern = "*.dat";
+// Added to a name typed without an extension, in both dialogs.
+inline const std::string DataFileExtension = "dat";
 inline const std::string DataFileSavedMessage = "Daten erfolgreich gespeichert!";
 inline const std::string DataFileLoadedMessage = "Data was loaded successfully!";
 
@@ -58,9 +61,11 @@ struct DataFileReading {
     bool Ok() const { return Data.has_value(); }
 };
 // Reads and checks the whole text before anything is applied: exactly 362 lines, each an
-// optional minus sign and decimal digits that fit 32 bits. Lines end in CR LF or LF; the last
-// line may lack its end. Anything else (an empty or missing line, a blank, a letter, a number
-// beyond 32 bits, a 363rd line, more than DataFileMaxBytes) is refused with the first bad line.
+// optional minus sign and decimal digits that fit 32 bits; the hit counts of lines 4..362 are
+// not negative. Lines end in CR LF or LF; the last line may lack its end, and blank lines and
+// white space after it (what editors add) are ignored. Anything else (an empty or missing line,
+// a blank inside the lines, a letter, a number beyond 32 bits, a negative count, a 363rd line,
+// more than DataFileMaxBytes) is refused with the first bad line.
 DataFileReading ParseDataFile(std::string_view text);
 
 // Line 2 as the charge scroll bar takes it: clamped to 39..100.

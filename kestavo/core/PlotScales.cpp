@@ -22,7 +22,8 @@ double PowerOfTen(int exponent) {
 
 double PolarFullScale(std::int64_t maxCount) {
     const double m = static_cast<double>(maxCount);
-    const int e = std::max(0, static_cast<int>(std::log10(m) - 0.01));
+    // Below 1 the logarithm is negative or -inf, and no integer holds -inf: the first decade.
+    const int e = m >= 1 ? static_cast<int>(std::log10(m) - 0.01) : 0;
     const double decade = PowerOfTen(e);
     return std::trunc(m / decade + 1) * decade;
 }
@@ -32,7 +33,10 @@ int PixelsPerDegree(int clientWidth) {
 }
 
 int LogDecades(double pairCount) {
-    return static_cast<int>(std::log10(pairCount) - 0.01) + 2;
+    // No pair (0 gives -inf, a negative or NaN count NaN) draws on the scale of one pair, and a
+    // count beyond every double on the largest.
+    if (!(pairCount >= 1)) return 2;
+    return static_cast<int>(std::min(std::log10(pairCount), 400.0) - 0.01) + 2;
 }
 
 int LogShift(int plotHeight, int decades) {

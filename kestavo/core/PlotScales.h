@@ -8,13 +8,13 @@ namespace kestavo {
 
 // Polar diagram: the full scale F for the largest one-sided count m > 1, the next step of its
 // leading decade: e = Trunc(log10 m - 0.01), F = Trunc(m / 10^e + 1) 10^e
-// (3456 -> 4000, 1000 -> 1100, 99 -> 100, 2 -> 3).
+// (3456 -> 4000, 1000 -> 1100, 99 -> 100, 2 -> 3); below 1, e = 0.
 double PolarFullScale(std::int64_t maxCount);
 
 // Log graph: columns per degree, Trunc((client width - 60) / 180), at least 1.
 int PixelsPerDegree(int clientWidth);
 // Decades of the count axis for the pair count p at the largest angle:
-// N = Trunc(log10 p - 0.01) + 2 (p = 1000 gives 4).
+// N = Trunc(log10 p - 0.01) + 2 (p = 1000 gives 4); 2 for p below 1, infinite or NaN.
 int LogDecades(double pairCount);
 // The fixed count on whose scale the empty graph is drawn: grid, curve and reference points all
 // use N = LogDecades(1.9485e8) = 10 and its shift.

@@ -2,10 +2,11 @@
 // points, the clearing fill, rounding to pixels and blocks of device pixels.
 #pragma once
 
-#include "kestavo/core/ScatteringPhysics.h"
-#include "kestavo/paint/KestavoColors.h"
 #include "Canvas.h"
 #include "Numbers.h"
+#include "ParallelFill.h"
+#include "kestavo/core/ScatteringPhysics.h"
+#include "kestavo/paint/KestavoColors.h"
 
 #include <QPoint>
 #include <QRect>
@@ -41,7 +42,8 @@ inline void FillWith(Canvas& canvas, QRgb color) {
     canvas.SetPenColor(color);
     canvas.SetBrushColor(color);
     canvas.SetBrushStyle(BrushStyle::Solid);
-    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+    // The rectangle of that pen and brush over the whole canvas, filled in bands of rows.
+    platform::FillInBands(canvas, color);
 }
 
 // Round (halves to even) and Trunc to a pixel coordinate within +-PixelCoordinateLimit.

@@ -185,9 +185,13 @@ int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int
         // its tick and about 30 to the right of it), and no further, which also bounds the loops
         // of a flat view.
         const long long rows = RoundPx(6 * v.ZoomRange / 1600);
-        const long long top = static_cast<long long>(std::ceil((-px(20) - oy) / tickPx));
-        const long long bottom = static_cast<long long>(std::floor((h + px(5) - oy) / tickPx));
+        // Taken only where the spacing is a pixel or more: a quotient made an integer must be
+        // finite and within range.
         const bool rowsToEdges = tickPx >= 1;
+        const long long top =
+            rowsToEdges ? static_cast<long long>(std::ceil((-px(20) - oy) / tickPx)) : 0;
+        const long long bottom =
+            rowsToEdges ? static_cast<long long>(std::floor((h + px(5) - oy) / tickPx)) : 0;
         QRect lastLabel;
         for (long long k = rowsToEdges ? std::min(-rows - 1, top) : -rows - 1;
              k <= (rowsToEdges ? std::max(rows + 1, bottom) : rows + 1); ++k) {

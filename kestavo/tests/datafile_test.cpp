@@ -18,7 +18,7 @@ SimulationData Sample() {
     sim.SimulatedCount = 123456;
     sim.ChargeKnown = 0;
     for (int i = -181; i <= 181; ++i)
-        sim.HitTable.Set(i, 1000 * i + 7);
+        sim.HitTable.Set(i, 1000 * (i + 181) + 7);
     return CaptureSimulationData(sim, 57);
 }
 
@@ -43,16 +43,17 @@ TEST(DataFile, Writes362LinesWithCrLfInTheTablesOrder) {
         ++lines;
     EXPECT_EQ(lines, 362u);
     EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);
-    // Count, charge, hidden flag, then HitTable[-179] = -178993 onwards.
-    EXPECT_EQ(text.substr(0, 24), "123456\r\n57\r\n0\r\n-178993\r\n");
-    EXPECT_EQ(text.substr(text.size() - 8), "179007\r\n");
+    // Count, charge, hidden flag, then HitTable[-179] = 2007 onwards.
+    EXPECT_EQ(text.substr(0, 21), "123456\r\n57\r\n0\r\n2007\r\n");
+    EXPECT_EQ(text.substr(text.size() - 8), "360007\r\n");
 }
 
 TEST(DataFile, ReadsBackWhatItWrote) {
     SimulationData extreme = Sample();
     extreme.SimulatedCount = Int32Min;
-    extreme.Table.fill(Int32Min);
-    extreme.Table[5] = Int32Max;
+    extreme.ChargePosition = Int32Min;
+    extreme.Table.fill(Int32Max);
+    extreme.Table[5] = 0;
     const std::string text = FormatDataFile(extreme);
     EXPECT_LE(text.size(), DataFileMaxBytes);
     for (const SimulationData& data : {Sample(), extreme}) {
@@ -65,15 +66,37 @@ TEST(DataFile, ReadsBackWhatItWrote) {
     }
 }
 
-TEST(DataFile, AcceptsLfLineEndsAndALastLineWithoutEnd) {
-    EXPECT_TRUE(ParseDataFile(Lines(362, "\n")).Ok());
+// What editors and hands make of a proper file: other line ends, blank lines and white space at
+// the end, leading zeros that take it beyond 8 KiB; every value reads as written.
+TEST(DataFile, AcceptsWhatEditorsMakeOfAProperFile) {
     std::string unended = Lines(362);
     unended.resize(unended.size() - 2);
-    EXPECT_TRUE(ParseDataFile(unended).Ok());
-    std::string mixed = Lines(361, "\n") + "362";
-    const DataFileReading reading = ParseDataFile(mixed);
-    ASSERT_TRUE(reading.Ok());
-    EXPECT_EQ(reading.Data->TableAt(179), 362);
+    std::string zeros;
+    for (int k = 1; k <= DataFileLines; ++k)
+        zeros += std::string(30, '0') + std::to_string(k) + "\r\n";
+    ASSERT_GT(zeros.size(), 8192u);
+    std::string fullLimit = Lines(362);
+    fullLimit += std::string(DataFileMaxBytes - fullLimit.size(), ' ');
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"LF line ends", Lines(362, "\n")},
+        {"last line without its end", unended},
+        {"mixed ends, last unended", Lines(361, "\n") + "362"},
+        {"one empty line after line 362", Lines(362) + "\r\n"},
+        {"blank lines and blanks at the end", Lines(362, "\n") + "\n \t\n\r\n  "},
+        {"blanks after the last number", unended + "   \t"},
+        {"leading zeros beyond 8 KiB", zeros},
+        {"64 KiB exactly", fullLimit},
+    };
+    for (const auto& c : cases) {
+        const DataFileReading reading = ParseDataFile(c.text);
+        ASSERT_TRUE(reading.Ok()) << c.name << ": " << reading.Error.Text;
+        EXPECT_EQ(reading.Data->SimulatedCount, 1) << c.name;
+        EXPECT_EQ(reading.Data->TableAt(-179), 4) << c.name;
+        EXPECT_EQ(reading.Data->TableAt(179), 362) << c.name;
+    }
 }
 
 TEST(DataFile, RefusesABadFileNamingItsFirstBadLine) {
@@ -103,11 +126,17 @@ TEST(DataFile, RefusesABadFileNamingItsFirstBadLine) {
         {"minus alone", WithLine(13, "-"), 13, "line 13 is not a whole number: \"-\""},
         {"too many lines", Lines(363), 363,
          "line 363 is one too many: the file must have 362 lines"},
-        {"trailing empty line", Lines(362) + "\r\n", 363,
+        {"a number after trailing blank lines", Lines(362) + "\r\n\r\n5", 363,
          "line 363 is one too many: the file must have 362 lines"},
+        {"blank line inside", WithLine(100, "\r\n100"), 100, "line 100 is empty"},
+        {"blank after a number inside", WithLine(101, "101 "), 101,
+         "line 101 is not a whole number: \"101 \""},
+        {"negative hit count", WithLine(185, "-10"), 185,
+         "line 185 holds a negative hit count: \"-10\""},
+        {"negative first count", WithLine(4, "-1"), 4, "line 4 holds a negative hit count: \"-1\""},
         {"binary junk", junk, 1, nullptr},
-        {"larger than the limit", Lines(362) + std::string(DataFileMaxBytes, '1'), 0,
-         "the file is larger than 8192 bytes"},
+        {"larger than the limit", Lines(362) + std::string(DataFileMaxBytes, ' '), 0,
+         "the file is larger than 64 KiB (65536 bytes)"},
     };
     for (const Case& c : cases) {
         const DataFileReading reading = ParseDataFile(c.text);
@@ -144,8 +173,8 @@ TEST(DataFile, ApplyingSetsCountChargeAndTheStoredPartOfTheTable) {
     }
     EXPECT_EQ(sim.SimulatedCount, 123456);
     EXPECT_EQ(sim.ChargeKnown, 1); // any value but 0 shows the charge
-    EXPECT_EQ(sim.HitTable[-179], -178993);
-    EXPECT_EQ(sim.HitTable[179], 179007);
+    EXPECT_EQ(sim.HitTable[-179], 2007);
+    EXPECT_EQ(sim.HitTable[179], 360007);
     EXPECT_EQ(sim.HitTable[180], 4);
     EXPECT_EQ(sim.HitTable[-181], 5);
     EXPECT_EQ(sim.MaxHitAngle, 12);

@@ -231,8 +231,12 @@ private slots:
         QTest::addRow("binary junk") << junk << "line 1 ";
         QTest::addRow("empty") << QByteArray()
                                << "line 1 is missing: the file ends after 0 of 362 lines";
-        QTest::addRow("larger than 8192 bytes")
-            << QByteArray(100000, '7') << "the file is larger than 8192 bytes";
+        QTest::addRow("larger than 64 KiB")
+            << QByteArray(100000, '7') << "the file is larger than 64 KiB (65536 bytes)";
+        lines = ProperLines();
+        lines[188] = "-10";
+        QTest::addRow("negative hit count")
+            << Lines(lines) << "line 189 holds a negative hit count: \"-10\"";
         lines = ProperLines();
         lines << "0";
         QTest::addRow("363 lines") << Lines(lines) << "line 363 is one too many";
@@ -360,7 +364,7 @@ private slots:
         }
     }
 
-    // Cancelled dialogs change nothing; a file that cannot be opened is passed over silently.
+    // Cancelled dialogs change nothing; a file that cannot be opened is named with the reason.
     void cancelledAndUnreadable() {
         Data d;
         QVERIFY(d.form);
@@ -368,9 +372,16 @@ private slots:
         const Shown before = d.Now();
         d.Save(QString());
         d.Load(QString());
-        d.Load(d.Path("nowhere.dat"));
         QVERIFY(d.boxes.shown.isEmpty());
-        QVERIFY(QDir(d.folder.path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir(d.folder.path()).mkdir(QStringLiteral("folder.dat")));
+        d.Load(d.Path("nowhere.dat"));
+        d.Load(d.Path("folder.dat"));
+        const QString refused = QStringLiteral("error: The file \"%1\" was not loaded, nothing was "
+                                               "changed: %2.");
+        QCOMPARE(d.boxes.shown,
+                 QStringList({refused.arg(d.Path("nowhere.dat"), "it does not exist"),
+                              refused.arg(d.Path("folder.dat"), "it is a folder, not a file")}));
+        QCOMPARE(QDir(d.folder.path()).entryList(QDir::Files), QStringList());
         Same(d.Now(), before);
         // A running simulation stops before the dialog opens, even when it is cancelled.
         d.form->SimulStartStopClick();

@@ -86,7 +86,7 @@ TEST(PlotScales, FullScaleIsTheNextStepOfTheLeadingDecade) {
     };
     for (const Case c :
          {Case{3456, 4000}, Case{1000, 1100}, Case{99, 100}, Case{2, 3}, Case{5000, 6000},
-          Case{10, 11}, Case{2147483647, 3e9}, Case{4294967294LL, 5e9}})
+          Case{10, 11}, Case{2147483647, 3e9}, Case{4294967294LL, 5e9}, Case{1, 2}, Case{0, 1}})
         EXPECT_EQ(PolarFullScale(c.m), c.fullScale) << c.m;
 }
 
@@ -97,6 +97,10 @@ TEST(PlotScales, DecadesShiftAndRowsOfTheLogGraph) {
     EXPECT_EQ(LogDecades(1024), 5);
     EXPECT_EQ(LogDecades(2), 2);
     EXPECT_EQ(LogDecades(EmptyGraphCount), 10);
+    // No logarithm to take: the scale of one pair, never a NaN or infinity made an integer.
+    for (const double p : {1.0, 0.5, 0.0, -5.0, std::nan(""), -HUGE_VAL})
+        EXPECT_EQ(LogDecades(p), 2) << p;
+    EXPECT_EQ(LogDecades(HUGE_VAL), 401);
     EXPECT_EQ(LogShift(820, 4), 102); // 102.5 to even
     EXPECT_EQ(LogShift(860, 4), 108); // 107.5 to even
     EXPECT_DOUBLE_EQ(LogY(1, 820, 4, 102), 820 - 102);

@@ -6,6 +6,7 @@
 #include "ScrollBarKeys.h"
 #include "ControlTable.h"
 #include "Fonts.h"
+#include "Services.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -261,7 +262,7 @@ void Tergebnisdialog::ScrollBar1Change() {
 
 void Tergebnisdialog::BitBtn1Click() {
     loesung_->ShowSolution(Solve(comparison_, bank1_, bank2_, Guess()));
-    loesung_->exec();
+    platform::ExecDialog(loesung_);
 }
 
 } // namespace kestavo

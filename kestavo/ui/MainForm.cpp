@@ -596,7 +596,7 @@ void TKestavoForm::closeEvent(QCloseEvent* event) {
 }
 
 void TKestavoForm::About1Click() {
-    if (aboutBox_) aboutBox_->exec();
+    if (aboutBox_) platform::ExecDialog(aboutBox_);
 }
 
 void TKestavoForm::Hilfe1Click() {
@@ -940,7 +940,7 @@ void TKestavoForm::StoreIntoBank(int bankNumber) {
     const BankTexts& texts = TextsOfBank(bankNumber);
     if (StoreAsks(bankNumber, item->text().toStdString())) {
         btnBottomDlg_->SetBank(Q(texts.QuestionBank), Q(texts.QuestionWarning));
-        if (btnBottomDlg_->exec() != QDialog::Accepted) return;
+        if (platform::ExecDialog(btnBottomDlg_) != QDialog::Accepted) return;
     }
     MemoryBank& bank = bankNumber == 1 ? bank1_ : bank2_;
     const StoreOutcome outcome = StoreBank(bankNumber, bank, sim_, scrollBar6_->value());
@@ -964,12 +964,12 @@ void TKestavoForm::Spektrenteilen1Click() {
         return;
     }
     ergebnisdialog_->ShowOutcome(outcome);
-    ergebnisdialog_->exec();
+    platform::ExecDialog(ergebnisdialog_);
 }
 
 void TKestavoForm::Speichern1Click() {
     StopRunningSimulation();
-    const QString path = platform::SaveFileName(this, DataFileFilter());
+    const QString path = platform::SaveFileName(this, DataFileFilter(), Q(DataFileExtension));
     if (path.isEmpty()) return;
     const std::string text = FormatDataFile(CaptureSimulationData(sim_, scrollBar6_->value()));
     QString error;
@@ -978,27 +978,34 @@ void TKestavoForm::Speichern1Click() {
                                      .arg(QDir::toNativeSeparators(path), error));
         return;
     }
+    platform::RememberFileFolder(path);
     ShowInformation(DataFileSavedMessage);
 }
 
 void TKestavoForm::Laden1Click() {
     StopRunningSimulation();
-    const QString path = platform::OpenFileName(this, DataFileFilter(), QStringLiteral("sim"));
+    const QString path = platform::OpenFileName(this, DataFileFilter(), Q(DataFileExtension));
     if (path.isEmpty()) return;
-    QFile file(path);
-    // A file that cannot be opened is passed over without a word.
-    if (!file.open(QIODevice::ReadOnly)) return;
+    const auto refuse = [this, &path](const QString& why) {
+        platform::ErrorBox(this, QStringLiteral("The file \"%1\" was not loaded, nothing was "
+                                                "changed: %2.")
+                                     .arg(QDir::toNativeSeparators(path), why));
+    };
     // One byte more than a proper file may have: a larger file is refused unread.
-    const QByteArray bytes = file.read(static_cast<qint64>(DataFileMaxBytes) + 1);
-    file.close();
+    QByteArray bytes;
+    QString error;
+    if (!platform::ReadRegularFile(path, static_cast<qint64>(DataFileMaxBytes) + 1, &bytes,
+                                   &error)) {
+        refuse(error);
+        return;
+    }
     const DataFileReading reading =
         ParseDataFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!reading.Ok()) {
-        platform::ErrorBox(this, QStringLiteral("The file \"%1\" was not loaded, nothing was "
-                                                "changed: %2.")
-                                     .arg(QDir::toNativeSeparators(path), Q(reading.Error.Text)));
+        refuse(Q(reading.Error.Text));
         return;
     }
+    platform::RememberFileFolder(path);
     // The charge controls ask nothing and erase nothing while the file's values go in.
     sim_.LoadingFile = true;
     SetErasedRun(std::nullopt);

@@ -1,7 +1,7 @@
 // ParallelBands: splits a loop over independent items into bands on the program's worker pool.
 #include "lumora/paint/ParallelBands.h"
 
-#include "PixelWriter.h"
+#include "ParallelFill.h"
 #include "WorkerPool.h"
 
 #include <algorithm>
@@ -92,13 +92,7 @@ void ForEachBandInOrder(int count, int minItemsPerBand,
 }
 
 void FillInBands(platform::Canvas& canvas, QRgb color) {
-    // Filling a quarter of a million pixels takes about as long as handing them to a thread.
-    constexpr long long minPixelsPerBand = 1 << 18;
-    const platform::PixelWriter pixels(canvas);
-    const long long width = std::max(canvas.Width(), 1);
-    const int rowsPerBand = static_cast<int>(std::max(1LL, minPixelsPerBand / width));
-    ForEachBand(canvas.Height(), rowsPerBand,
-                [&](int begin, int end) { pixels.FillRows(begin, end, color); });
+    platform::FillInBands(canvas, color);
 }
 
 int ItemsPerBand(long long pointsPerItem) {

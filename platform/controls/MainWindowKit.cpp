@@ -152,6 +152,9 @@ void ShowMainWindowMaximized(QMainWindow* window) {
                                                  : QGuiApplication::primaryScreen())
         window->setGeometry(screen->availableGeometry());
     window->showMaximized();
+    // Without a window manager nobody gives the new window the keyboard: F1 and the menu keys
+    // would do nothing until a click.
+    window->activateWindow();
 }
 
 QRect ClientAreaBelowMenu(const QMainWindow* window) {

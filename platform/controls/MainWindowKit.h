@@ -56,8 +56,8 @@ void MakeLabelLike(QLineEdit* field, const QColor& background);
 QToolBar* AddPanelBar(QMainWindow* window, Qt::ToolBarArea area, const QString& name,
                       QWidget* panel);
 
-// Shows the main window maximized on its screen. Without a window manager "maximized" means
-// nothing, so the normal geometry is the screen's available area too.
+// Shows the main window maximized on its screen, with the keyboard. Without a window manager
+// "maximized" means nothing, so the normal geometry is the screen's available area too.
 void ShowMainWindowMaximized(QMainWindow* window);
 
 // The area of the main window below its menu bar: what "the image of the window" means for

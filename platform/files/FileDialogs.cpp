@@ -1,9 +1,12 @@
 // FileDialogs: the open and save dialogs with a filter and a default extension.
 #include "FileDialogs.h"
 
+#include "Services.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -16,6 +19,27 @@ namespace {
 FileDialogHook& CurrentHook() {
     static FileDialogHook hook;
     return hook;
+}
+
+QString& LastFolder() {
+    static QString folder;
+    return folder;
+}
+
+// Qt's file dialog keeps its history and last folder in the user's QtProject.conf, writes it
+// whenever a dialog is destroyed and opens there next time (a share that is gone hangs it).
+// Nothing of these programs persists between runs, so Qt's settings of this process live where
+// no file can be: below /dev/null, which is no folder for any user, root included. Nothing is
+// read from there and nothing written.
+void KeepQtSettingsNowhere() {
+    static const bool done = [] {
+        const QString nowhere = QStringLiteral("/dev/null");
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+                QSettings::setPath(format, scope, nowhere);
+        return true;
+    }();
+    (void)done;
 }
 
 FileDialogAnswerHook& CurrentAnswerHook() {
@@ -35,35 +59,33 @@ QString Run(FileDialogKind kind, QWidget* parent, const QString& filter,
     } else if (const FileDialogHook hook = CurrentHook()) {
         path = hook(kind, filter);
     } else {
-        QFileDialog dialog(parent);
-        dialog.setObjectName(kind == FileDialogKind::Open ? QStringLiteral("OpenDialog1")
-                                                          : QStringLiteral("SaveDialog1"));
-        dialog.setAcceptMode(kind == FileDialogKind::Open ? QFileDialog::AcceptOpen
-                                                          : QFileDialog::AcceptSave);
-        dialog.setFileMode(kind == FileDialogKind::Open ? QFileDialog::ExistingFile
-                                                        : QFileDialog::AnyFile);
+        KeepQtSettingsNowhere();
+        const bool open = kind == FileDialogKind::Open;
+        QFileDialog dialog(parent, QString(), FileDialogStartFolder());
+        dialog.setObjectName(open ? QStringLiteral("OpenDialog1") : QStringLiteral("SaveDialog1"));
+        // Qt's own dialog: the settings above are the only ones it uses.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         dialog.setNameFilter(QtFilter(filter));
-        // The dialog itself must not add a suffix: the rule below decides.
-        dialog.setDefaultSuffix(QString());
+        // The dialog adds the extension itself, so that it asks before replacing the file
+        // of the completed name, and an open finds "run1.dat" for "run1".
+        dialog.setDefaultSuffix(defaultExtension);
         if (!offeredName.isEmpty()) dialog.selectFile(OfferedPath(offeredName));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        if (ExecDialog(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
         path = dialog.selectedFiles().constFirst();
         if (chosenFilter)
             *chosenFilter = std::max<int>(0, dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
     }
     if (path.isEmpty()) return {};
-    if (!defaultExtension.isEmpty() && QFileInfo(path).suffix().isEmpty() &&
-        !QFileInfo(path).exists())
-        path += QLatin1Char('.') + defaultExtension;
-    return path;
+    return WithDefaultExtension(path, defaultExtension);
 }
 
 } // namespace
 
 QString OfferedPath(const QString& offeredName) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-    return QDir(folder).filePath(offeredName);
+    return QDir(FileDialogStartFolder()).filePath(offeredName);
 }
 
 QString QtFilter(const QString& classicFilter) {
@@ -73,6 +95,25 @@ QString QtFilter(const QString& classicFilter) {
         filters << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(
                                                                QLatin1Char(';'), QLatin1Char(' ')));
     return filters.join(QStringLiteral(";;"));
+}
+
+QString WithDefaultExtension(const QString& path, const QString& extension) {
+    const QFileInfo info(path);
+    if (extension.isEmpty() || info.fileName().contains(QLatin1Char('.')) || info.isDir())
+        return path;
+    return path + QLatin1Char('.') + extension;
+}
+
+void RememberFileFolder(const QString& filePath) {
+    if (!filePath.isEmpty()) LastFolder() = QFileInfo(filePath).absolutePath();
+}
+
+QString FileDialogStartFolder() {
+    if (!LastFolder().isEmpty() && QFileInfo(LastFolder()).isDir()) return LastFolder();
+    const QString documents =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
 }
 
 QString OpenFileName(QWidget* parent, const QString& filter, const QString& defaultExtension) {

@@ -64,6 +64,41 @@ int ExecDialog(QDialog* dialog) {
 
 namespace {
 
+// Lives beside a window shown with ShowAtFront and gives the keyboard back when it is hidden.
+class KeyboardReturn : public QObject {
+public:
+    explicit KeyboardReturn(QWidget* window) : QObject(window) {
+        setObjectName(QStringLiteral("KeyboardReturn"));
+        window->installEventFilter(this);
+    }
+    void Remember() { place_ = KeyboardPlace(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched == parent()) place_.Restore();
+        return false;
+    }
+
+private:
+    KeyboardPlace place_;
+};
+
+} // namespace
+
+void ShowAtFront(QWidget* window) {
+    if (!window) return;
+    auto* keyboardReturn = window->findChild<KeyboardReturn*>(QStringLiteral("KeyboardReturn"),
+                                                             Qt::FindDirectChildrenOnly);
+    if (!keyboardReturn) keyboardReturn = new KeyboardReturn(window);
+    // Opened again from the program: the keyboard goes back there, not to the window itself.
+    if (QApplication::activeWindow() != window) keyboardReturn->Remember();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+namespace {
+
 QMessageBox::StandardButton Box(QMessageBox::Icon icon, QWidget* parent, const QString& title,
                                 const QString& text, QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton) {

@@ -35,6 +35,11 @@ private:
 // again, with the focus where it was.
 int ExecDialog(QDialog* dialog);
 
+// Shows a window that is not modal (a stopwatch, a tool window) at the front with the keyboard.
+// When it is hidden later, by its own button, its close box or the program, the keyboard goes
+// back to the window and control it was last opened from.
+void ShowAtFront(QWidget* window);
+
 // Information box with OK.
 void InformationBox(QWidget* parent, const QString& title, const QString& text);
 // Yes/No confirmation box; true for Yes.

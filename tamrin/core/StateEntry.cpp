@@ -44,6 +44,12 @@ void StateEntry::DisablePhotonUnlessValid() {
     if (!TypedStateValid()) view_.photonEnabled = false;
 }
 
+// Leaving a field is the last step before a click on Photon: the button must then say exactly
+// whether the transition to the state now entered is allowed, selection rule included.
+void StateEntry::EnablePhotonIfAllowed() {
+    view_.photonEnabled = TypedStateValid() && TransitionAllowed(state_);
+}
+
 void StateEntry::WriteEdit4(const std::string& text, FieldFont font) {
     view_.edit4Font = font;
     if (text == view_.edit4Text) return;
@@ -166,7 +172,7 @@ void StateEntry::Edit4Change(std::string_view text) {
 void StateEntry::Edit4exit(std::string_view text) {
     view_.edit4Text = std::string(text);
     RunEdit4(true);
-    DisablePhotonUnlessValid();
+    EnablePhotonIfAllowed();
 }
 
 void StateEntry::Edit5Change(std::string_view text) {
@@ -178,7 +184,7 @@ void StateEntry::Edit5Change(std::string_view text) {
 void StateEntry::Edit5Exit(std::string_view text) {
     view_.edit5Text = std::string(text);
     RunEdit5(true);
-    DisablePhotonUnlessValid();
+    EnablePhotonIfAllowed();
 }
 
 void StateEntry::SpinEdit2Change1() {

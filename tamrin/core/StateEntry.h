@@ -125,6 +125,7 @@ private:
     void LimitNewState();
     bool TypedStateValid() const;
     void DisablePhotonUnlessValid();
+    void EnablePhotonIfAllowed();
 
     OrbitState state_;
     PanelView view_;

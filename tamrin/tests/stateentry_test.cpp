@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
+#include <vector>
 
 using namespace tamrin;
 
@@ -189,6 +191,49 @@ TEST(Entry, SelectionRuleAndFineStructure) {
     EXPECT_EQ(entry.State().CurrentK, 2);
     EXPECT_EQ(entry.State().NewK, entry.State().NewN);
     EXPECT_FALSE(entry.View().lFieldsVisible);
+}
+
+// Leaving a field is how the keyboard reaches Photon: after it the button is on exactly for a
+// transition the rules allow. From (3, 1) in the elliptic model, with and without the rule.
+TEST(Entry, LeavingAFieldEnablesOnlyAllowedTransitions) {
+    enum Step { UpL, TypeN, TypeL, LeaveN, LeaveL };
+    const struct {
+        const char* name;
+        bool rule;
+        std::vector<std::pair<Step, const char*>> steps;
+        bool enabled;
+    } cases[] = {
+        {"l' up twice, leave n'", true, {{UpL, ""}, {UpL, ""}, {LeaveN, "3"}}, false},
+        {"l' up twice, leave l'", true, {{UpL, ""}, {UpL, ""}, {LeaveL, "2"}}, false},
+        {"l' up once, leave n'", true, {{UpL, ""}, {LeaveN, "3"}}, true},
+        {"typed l' 2, leave l'", true, {{TypeL, "2"}, {LeaveL, "2"}}, false},
+        {"typed n' 4 with l' 0", true, {{TypeN, "4"}, {LeaveN, "4"}}, false},
+        {"typed n' 4 with l' 1", true, {{TypeL, "1"}, {TypeN, "4"}, {LeaveN, "4"}}, true},
+        {"typed n' 2 with l' 1", true, {{TypeL, "1"}, {TypeN, "2"}, {LeaveN, "2"}}, true},
+        {"the current state", true, {{TypeL, "0"}, {LeaveL, "0"}, {LeaveN, "3"}}, false},
+        {"no rule: l' up twice", false, {{UpL, ""}, {UpL, ""}, {LeaveN, "3"}}, true},
+        {"no rule: typed n' 4 with l' 0", false, {{TypeN, "4"}, {LeaveN, "4"}}, true},
+    };
+    for (const auto& c : cases) {
+        StateEntry entry = Started(OrbitModel::Elliptic);
+        entry.Edit4Change("3");
+        entry.Edit4exit("3");
+        LaunchAndLand(entry);
+        ASSERT_EQ(entry.State().CurrentN, 3);
+        ASSERT_EQ(entry.State().CurrentK, 1);
+        if (c.rule) entry.Auswahlregeln1Click();
+        for (const auto& [step, text] : c.steps) {
+            switch (step) {
+            case UpL: entry.SpinButton2UpClick(); break;
+            case TypeN: entry.Edit4Change(text); break;
+            case TypeL: entry.Edit5Change(text); break;
+            case LeaveN: entry.Edit4exit(text); break;
+            case LeaveL: entry.Edit5Exit(text); break;
+            }
+        }
+        EXPECT_EQ(entry.View().photonEnabled, c.enabled) << c.name;
+        EXPECT_EQ(entry.View().photonEnabled, TransitionAllowed(entry.State())) << c.name;
+    }
 }
 
 TEST(Entry, TypingEnablesWithoutNewLabels) {

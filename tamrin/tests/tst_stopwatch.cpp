@@ -2,6 +2,7 @@
 #include "TamrinWindow.h"
 #include "tamrin/ui/Uhr.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace tamrin;
@@ -104,11 +105,11 @@ private slots:
         QCOMPARE(watch.Display(), QStringLiteral("3.1"));
     }
 
-    // "&Close", Escape and the close box hide the window; a running measurement goes on.
+    // "&Close" and the close box hide the window; a running measurement goes on, and the
+    // keyboard goes back to the field the watch was opened from.
     void hidingKeepsCounting_data() {
         QTest::addColumn<QString>("how");
         QTest::addRow("Close button") << "button";
-        QTest::addRow("Escape") << "escape";
         QTest::addRow("close box") << "box";
     }
     void hidingKeepsCounting() {
@@ -116,20 +117,43 @@ private slots:
         Watch watch;
         QVERIFY(watch.window);
         QVERIFY(QTest::qWaitForWindowExposed(watch.uhr));
+        watch.uhr->hide();
+        Item(*watch.window, "Sommerfeld1")->trigger(); // shows the l' field
+        auto* field = Control<QLineEdit>(*watch.window, "Edit5");
+        QApplication::setActiveWindow(watch.window.get());
+        QTRY_COMPARE(QApplication::activeWindow(), watch.window.get());
+        field->setFocus();
+        Item(*watch.window, "Stopuhr1")->trigger();
+        QTRY_COMPARE(QApplication::activeWindow(), watch.uhr);
         watch.Button("OKBtn")->click();
         watch.Wait(10);
         if (how == QLatin1String("button"))
             watch.Button("BitBtn1")->click();
-        else if (how == QLatin1String("escape"))
-            QTest::keyClick(watch.uhr, Qt::Key_Escape);
         else
             watch.uhr->close();
         QVERIFY(!watch.uhr->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), watch.window.get());
+        QCOMPARE(QApplication::focusWidget(), field);
         QVERIFY(watch.uhr->Timer()->isActive());
         watch.Wait(15);
         Item(*watch.window, "Stopuhr1")->trigger();
         QVERIFY(watch.uhr->isVisible());
         QCOMPARE(watch.Display(), QStringLiteral("2.5"));
+    }
+
+    // Stop is the cancel button: Escape stops the count and the window stays with its reading.
+    void escapeStops() {
+        Watch watch;
+        QVERIFY(watch.window);
+        QApplication::setActiveWindow(watch.uhr);
+        QVERIFY(QTest::qWaitForWindowActive(watch.uhr));
+        watch.Button("OKBtn")->click();
+        watch.Wait(12);
+        QTest::keyClick(watch.uhr->focusWidget(), Qt::Key_Escape);
+        QVERIFY(watch.uhr->isVisible());
+        QVERIFY(!watch.uhr->Timer()->isActive());
+        watch.Wait(30);
+        QCOMPARE(watch.Display(), QStringLiteral("1.2"));
     }
 
     // Enter in the window as it opens presses Start.

@@ -16,6 +16,7 @@
 #include "PictureBox.h"
 #include "PictureExport.h"
 #include "Printing.h"
+#include "Services.h"
 #include "ShapeControl.h"
 #include "SpinButton.h"
 #include "tamrin/core/LinesExport.h"
@@ -593,7 +594,7 @@ void TTamrin::ExitItemClick() {
 }
 
 void TTamrin::About1Click() {
-    aboutBox_->exec();
+    platform::ExecDialog(aboutBox_);
 }
 
 void TTamrin::Hilfe1Click() {
@@ -605,9 +606,7 @@ void TTamrin::Repetitorium1Click() {
 }
 
 void TTamrin::Stopuhr1Click() {
-    uhr_->show();
-    uhr_->raise();
-    uhr_->activateWindow();
+    platform::ShowAtFront(uhr_);
 }
 
 void TTamrin::ShowSelectionRuleItem(bool shown) {

@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -118,6 +119,7 @@ TStopuhr::TStopuhr(QWidget* parent)
         connect(button, &QPushButton::clicked, this, b.handler);
     }
     controls.Get<QPushButton>(QStringLiteral("OKBtn"))->setDefault(true);
+    cancelBtn_ = controls.Get<QPushButton>(QStringLiteral("CancelBtn"));
 
     uhrtimer_ = new QTimer(this);
     uhrtimer_->setObjectName(QStringLiteral("uhrtimer"));
@@ -163,6 +165,16 @@ void TStopuhr::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - frameGeometry().center() + pos());
+}
+
+void TStopuhr::keyPressEvent(QKeyEvent* event) {
+    // Stop is the cancel button: Escape presses it, and the window stays with its reading (a
+    // dialog would hide itself instead).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancelBtn_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace tamrin

@@ -15,8 +15,8 @@ namespace tamrin {
 
 // TStopuhr: "Stopwatch", not modal, always on top, centred on the screen, a 185 x 140 client
 // area. Start (Enter) counts on from the last value shown, Stop halts, New resets the display
-// for a fresh start, "&Close", Escape and the close box only hide the window: a running
-// measurement goes on counting meanwhile.
+// for a fresh start, Escape presses Stop; "&Close" and the close box only hide the window: a
+// running measurement goes on counting meanwhile.
 class TStopuhr : public QDialog {
     Q_OBJECT
 public:
@@ -36,6 +36,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowDisplay();
@@ -44,6 +45,7 @@ private:
     TenthsClock clock_;
     std::function<int()> now_;
     QLabel* label2_ = nullptr;
+    QPushButton* cancelBtn_ = nullptr;
     QTimer* uhrtimer_ = nullptr;
 };
 

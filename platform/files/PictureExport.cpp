@@ -117,6 +117,7 @@ bool SavePictureAs(QWidget* parent, QWidget* area, const QString& offeredName) {
                              .arg(QDir::toNativeSeparators(path), why));
         return false;
     }
+    RememberFileFolder(path);
     return true;
 }
 
@@ -165,6 +166,7 @@ bool SaveTextAs(QWidget* parent, const QString& filter, const QString& extension
                              .arg(QDir::toNativeSeparators(path), why));
         return false;
     }
+    RememberFileFolder(path);
     return true;
 }
 

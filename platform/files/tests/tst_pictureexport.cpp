@@ -118,6 +118,9 @@ private slots:
         QCOMPARE(answers.offered, QStringList{QStringLiteral("Offered.png")});
         QCOMPARE(answers.filters.first().count(QLatin1String("*.png")), 3);
         QVERIFY(boxes.shown.isEmpty());
+        // The next dialog of this run starts where the picture went.
+        QCOMPARE(QFileInfo(FileDialogStartFolder()).canonicalFilePath(),
+                 QFileInfo(folder.path()).canonicalFilePath());
         const QImage png(path);
         QCOMPARE(png.size(), QSize(120, 80) * scale);
         QCOMPARE(p.redrawn, scale == 1 ? 0 : 1);

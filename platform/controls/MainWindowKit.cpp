@@ -4,6 +4,7 @@
 #include "Presentation.h"
 
 #include "Hints.h"
+#include "PresentationGrowth.h"
 
 #include <QAction>
 #include <QFont>
@@ -58,21 +59,16 @@ QAction* AddPresentationItem(QMenu* menu, QAction* before) {
                                    "for a class at the back of the room"));
     menu->insertAction(before, action);
     QObject::connect(action, &QAction::toggled, action, &Presentation::SetOn);
-    // The menus of the window take the text size of the pictures; off, they inherit again.
+    QObject::connect(&Presentation::Instance(), &Presentation::Changed, action,
+                     [action](bool on) { action->setChecked(on); });
+    // The menus of the window take the text size of the pictures. A menu is a child of its
+    // window, not of the bar.
     QMenuBar* bar = nullptr;
-    for (QWidget* w = menu->parentWidget(); w && !bar; w = w->parentWidget())
+    for (QWidget* w = menu; w && !bar; w = w->parentWidget()) {
         bar = qobject_cast<QMenuBar*>(w);
-    const auto follow = [action, bar](bool on) {
-        action->setChecked(on);
-        if (!bar) return;
-        QFont large = bar->parentWidget() ? bar->parentWidget()->font() : bar->font();
-        if (on) large.setPixelSize(Presentation::TextPixelSize(large.family(), large.bold()));
-        for (QWidget* w : bar->findChildren<QMenu*>()) w->setFont(on ? large : QFont());
-        bar->setFont(on ? large : QFont());
-    };
-    QObject::connect(&Presentation::Instance(), &Presentation::Changed, action, follow);
-    // Started in the mode: once the window has all its menus.
-    if (Presentation::On()) QMetaObject::invokeMethod(action, [follow] { follow(true); }, Qt::QueuedConnection);
+        if (auto* window = qobject_cast<QMainWindow*>(w)) bar = window->menuBar();
+    }
+    if (bar) GrowMenusWithPresentation(bar);
     return action;
 }
 
@@ -144,6 +140,7 @@ QToolBar* AddPanelBar(QMainWindow* window, Qt::ToolBarArea area, const QString& 
     panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     bar->addWidget(panel);
     window->addToolBar(area, bar);
+    GrowWithPresentation(panel);
     return bar;
 }
 

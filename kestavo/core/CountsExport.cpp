@@ -59,6 +59,24 @@ std::string CountsStateText(const CountingSimulation& sim) {
            " n=" + std::to_string(sim.SimulatedCount);
 }
 
+std::string CountsDescription(const CountingSimulation& sim) {
+    const std::string charge =
+        sim.ChargeKnown ? "nucleus charge " + std::to_string(sim.SimChargeZ) : "charge hidden";
+    // The angle of the most hits, both sides of the beam together; the smallest of equal ones.
+    int most = 0;
+    std::int64_t hits = 0;
+    for (int angle = 1; angle <= 180; ++angle) {
+        if (sim.HitTable.PairSum(angle) > hits) {
+            hits = sim.HitTable.PairSum(angle);
+            most = angle;
+        }
+    }
+    if (sim.SimulatedCount <= 0 || hits == 0)
+        return "no particle counted yet, " + charge;
+    return std::to_string(sim.SimulatedCount) + " particles counted, most hits at " +
+           std::to_string(most) + " degrees (" + std::to_string(hits) + "), " + charge;
+}
+
 std::string FormatCountsCsv(const CountingSimulation& sim, int chargePosition, int minPlotAngle) {
     const HitCounts& hits = sim.HitTable;
     // The graph's scale: MaxHitAngle raised to the first angle, data from two hits on its side.

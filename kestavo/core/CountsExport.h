@@ -16,6 +16,9 @@ constexpr double SimulationEnergyMeV = 4.0;
 // The state of a run in a file name: "Z=79 n=640000", or "Z hidden n=..." while the charge is
 // unknown.
 std::string CountsStateText(const CountingSimulation& sim);
+// The counts in words for a screen reader: "1234 particles counted, most hits at 2 degrees
+// (517), nucleus charge 79" ("charge hidden" while it is; "no particle counted yet").
+std::string CountsDescription(const CountingSimulation& sim);
 
 // The hit table as a table: `# ` lines with the charge ("hidden" while it is unknown), the
 // simulated and the counted particles and the energy; then one row per signed degree

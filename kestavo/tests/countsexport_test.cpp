@@ -199,3 +199,20 @@ TEST(TrajectoryCsv, ReplaysTheRunFromItsStartToTheFormulaAngle) {
 }
 
 } // namespace
+
+// What a screen reader hears of the counting pictures: the count, the angle of the most hits
+// (both sides together, the smaller of equal angles) and the charge, or that none was counted.
+TEST(CountsDescription, CountMostHitAngleAndCharge) {
+    CountingSimulation sim;
+    EXPECT_EQ(CountsDescription(sim), "no particle counted yet, nucleus charge 79");
+    sim.SimulatedCount = 1234;
+    sim.HitTable.Set(2, 300);
+    sim.HitTable.Set(-2, 217);
+    sim.HitTable.Set(5, 517);
+    sim.HitTable.Set(40, 3);
+    EXPECT_EQ(CountsDescription(sim),
+              "1234 particles counted, most hits at 2 degrees (517), nucleus charge 79");
+    sim.ChargeKnown = 0;
+    EXPECT_EQ(CountsDescription(sim),
+              "1234 particles counted, most hits at 2 degrees (517), charge hidden");
+}

@@ -2,6 +2,7 @@
 // checked mode chosen again, the window placement of "&Initial Positions" and the order of
 // the tick's steps.
 #include "KestavoFormFixture.h"
+#include "kestavo/core/CountsExport.h"
 #include "PixelCounts.h"
 #include "kestavo/core/TrajectoryRules.h"
 #include "kestavo/ui/Berech.h"
@@ -10,6 +11,7 @@
 #include "kestavo/ui/Szintill.h"
 #include "kestavo/ui/Trickf1.h"
 #include "MdiFrame.h"
+#include "PictureBox.h"
 
 #include <QAction>
 #include <QLabel>
@@ -198,6 +200,32 @@ private slots:
 
     // Simulation again: the count is 0 and both banks are empty for the comparison, while their
     // menu captions and the hit table stay.
+    // The counting pictures and the trajectory view say what they show, anew with each drawing.
+    void picturesSayWhatTheyShow() {
+        kestavo_test::Boxes boxes;
+        auto form = MakeForm();
+        QVERIFY(form);
+        Switch(*form, Mode::Simulation);
+        QCOMPARE(form->PolarDiagram()->PictureControl()->accessibleDescription(),
+                 QStringLiteral("no particle counted yet, nucleus charge 79"));
+        form->SimulStartStopClick();
+        for (int tick = 0; tick < 3; ++tick)
+            form->Timer1Timer();
+        form->SimulStartStopClick();
+        const QString expected = QString::fromStdString(CountsDescription(form->Simulation()));
+        QVERIFY(expected.contains(QLatin1String("particles counted, most hits at")));
+        QCOMPARE(form->PolarDiagram()->PictureControl()->accessibleDescription(), expected);
+        QCOMPARE(form->Graph()->PictureControl()->accessibleDescription(), expected);
+        QCOMPARE(form->PolarDiagram()->PictureControl()->accessibleName(),
+                 form->PolarDiagram()->windowTitle());
+
+        Switch(*form, Mode::Trajectory);
+        const QString view = form->Berechnungwindow()->Image1()->accessibleDescription();
+        QVERIFY2(view.startsWith(QLatin1String("Trajectories in a view 1600 fm high")) &&
+                     view.endsWith(QLatin1String("no run finished yet")),
+                 qPrintable(view));
+    }
+
     void simulationAgainEmptiesCountAndBanks() {
         kestavo_test::Boxes boxes;
         auto form = MakeForm();

@@ -244,4 +244,12 @@ void TBerechnungwindow::Maushoch() {
     radioProbe_->unsetCursor();
 }
 
+QString TBerechnungwindow::PictureDescription() const {
+    const QString view = QStringLiteral("Trajectories in a view %1 fm high, nucleus in the middle")
+                             .arg(view_.ZoomRange, 0, 'f', 0);
+    const QString run = view_.LastAngleText.trimmed();
+    return view + (run.isEmpty() ? QStringLiteral(", no run finished yet")
+                                 : QStringLiteral(", last run: ") + run);
+}
+
 } // namespace kestavo

@@ -51,6 +51,8 @@ public:
     const platform::Canvas& View() const { return Picture(); }
     platform::PictureBox* Image1() const { return PictureControl(); }
     TSourceShape* RadioProbe() const { return radioProbe_; }
+    // The view's height in fm and the last run's angles, or that there was none yet.
+    QString PictureDescription() const override;
 
     // koordinatensystem on the client area: the particle image is taken away first, the canvas
     // gets the client size and the empty coordinate system; the source stands at its new top

@@ -76,6 +76,10 @@ void TGraph::Zeichne() {
     ShowPicture();
 }
 
+QString TGraph::PictureDescription() const {
+    return QString::fromStdString(CountsDescription(sim_));
+}
+
 QString TGraph::PictureState() const {
     return QString::fromStdString(CountsStateText(sim_));
 }

@@ -23,6 +23,7 @@ class TGraph : public platform::CanvasChildWindow {
 public:
     // The charge (or "Z hidden") and the particles simulated.
     QString PictureState() const override;
+    QString PictureDescription() const override;
     TGraph(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int mainClientHeight);
 
     QLabel* Label1() const { return label1_; }

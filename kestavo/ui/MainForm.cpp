@@ -68,8 +68,6 @@ namespace kestavo {
 namespace {
 
 using namespace kestavo_colors;
-using platform::ControlKind;
-using platform::FontChoice;
 
 // The standard button face of the panels and of the frame's background.
 const QColor ButtonFace(192, 192, 192);

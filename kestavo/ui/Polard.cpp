@@ -38,6 +38,10 @@ void TForm1::Formresize() {
     ShowPicture();
 }
 
+QString TForm1::PictureDescription() const {
+    return QString::fromStdString(CountsDescription(sim_));
+}
+
 QString TForm1::PictureState() const {
     return QString::fromStdString(CountsStateText(sim_));
 }

@@ -14,6 +14,7 @@ class TForm1 : public platform::CanvasChildWindow {
 public:
     // The charge (or "Z hidden") and the particles simulated.
     QString PictureState() const override;
+    QString PictureDescription() const override;
     TForm1(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int mainClientHeight);
 
 public slots:

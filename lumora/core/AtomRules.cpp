@@ -4,6 +4,7 @@
 #include "Numbers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -196,6 +197,19 @@ int OrbitChargeFromText(const std::string& text) {
 
 int NucleusChargeFromText(const std::string& text) {
     return std::clamp(ReadFieldInt(text), 1, HighestNucleusCharge);
+}
+
+
+std::string DescribedState(int n, int l, int m, const std::string& orbitParticle,
+                           const std::string& nucleus) {
+    std::string letter = TermLetter(l);
+    for (char& c : letter) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string particle = orbitParticle == "Elektron" ? "electron"
+                                 : orbitParticle == "Myon"   ? "muon"
+                                                             : "particle of your own";
+    const std::string core = nucleus == "Proton" ? "a proton" : "a nucleus of your own";
+    return std::to_string(n) + letter + ", m = " + std::to_string(m) + ", " + particle +
+           " around " + core;
 }
 
 } // namespace lumora

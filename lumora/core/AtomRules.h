@@ -39,6 +39,12 @@ std::string LengthText(const std::string& prefix, double lengthScale);
 // "T" for 15). Values outside 0..19 give the letter of the nearest valid l.
 std::string TermLetter(int l);
 
+// The state in words for a screen reader: "3d, m = -1, electron around a proton", from the
+// quantum numbers and the particles' names as the menus set them ("Elektron", "Myon",
+// "User Def."; "Proton", "User Def.").
+std::string DescribedState(int n, int l, int m, const std::string& orbitParticle,
+                           const std::string& nucleus);
+
 // Automatic coordinate size 3n^2 - l(l+1), limited to 1..400.
 int AutomaticCoordSize(int n, int l);
 

@@ -326,3 +326,20 @@ TEST(FieldReading, ChargesOfTheParticleDialogsKeepTheirSide) {
 }
 
 } // namespace
+
+// The words a screen reader hears for the pictures' state: term in lower case, m with its sign,
+// and the particles as the Particle menu names them.
+TEST(DescribedState, NamesTermMAndParticles) {
+    const struct {
+        int n, l, m;
+        const char* orbit;
+        const char* nucleus;
+        const char* words;
+    } cases[] = {
+        {3, 2, -1, "Elektron", "Proton", "3d, m = -1, electron around a proton"},
+        {1, 0, 0, "Myon", "Proton", "1s, m = 0, muon around a proton"},
+        {4, 3, 2, "User Def.", "User Def.", "4f, m = 2, particle of your own around a nucleus of your own"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DescribedState(c.n, c.l, c.m, c.orbit, c.nucleus), c.words) << c.words;
+}

@@ -1,6 +1,10 @@
 // Tests of what a screen reader finds in Lumora's windows: a name for every control it can use,
 // names that tell look-alike controls apart, and nothing hidden on show.
 #include "MainFormFixture.h"
+#include "PictureBox.h"
+#include "lumora/ui/Farbend.h"
+#include "lumora/ui/Kugel.h"
+#include "lumora/ui/Pktdi.h"
 #include "lumora/ui/About.h"
 #include "lumora/ui/Psifkt.h"
 #include "lumora/ui/Teilche2.h"
@@ -11,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -101,10 +106,15 @@ private slots:
             QVERIFY2(Spoken(field).startsWith(QString::fromLatin1(strip.letter) + QLatin1Char(',')),
                      qPrintable(Spoken(field)));
         }
-        // The superscripts are no bare "2".
+        // The superscripts only draw what the radio items say: no reader offers them as
+        // fields, nor reads a bare "2".
         for (const char* superscript : {"Edit7", "Edit8", "Edit9"}) {
-            const QString spoken = Spoken(Find<QWidget>(*form, superscript));
-            QVERIFY2(spoken.contains(QLatin1String("squared")), qPrintable(spoken));
+            QAccessibleInterface* node =
+                QAccessible::queryAccessibleInterface(Find<QWidget>(*form, superscript));
+            QVERIFY(node);
+            QCOMPARE(node->role(), QAccessible::StaticText);
+            QVERIFY(node->state().invisible);
+            QVERIFY(!node->text(QAccessible::Name).contains(QLatin1Char('2')));
         }
 
         // The size names follow the length unit.
@@ -116,6 +126,31 @@ private slots:
         form->Timer1Timer();
         QCOMPARE(Spoken(form->Form4()->findChild<QLabel*>(QStringLiteral("Image1"))),
                  QStringLiteral("Formula of psi(1,0,0)"));
+    }
+
+    // Each picture is named by its caption and says what it shows, anew with every drawing.
+    void picturesSayWhatTheyShow() {
+        auto form = main_form_test::MakeStartedForm();
+        QVERIFY(form);
+        const auto describe = [&form] {
+            form->Timer1Timer();
+            Find<QPushButton>(*form, "Button1")->click();
+            form->Timer1Timer();
+        };
+        describe();
+        QCOMPARE(form->Form1()->Image1()->accessibleName(), form->Form1()->windowTitle());
+        QCOMPARE(form->Form1()->Image1()->accessibleDescription(),
+                 QStringLiteral("Dot picture of 1s, m = 0, electron around a proton"));
+        Find<QLineEdit>(*form, "Edit1")->setText(QStringLiteral("3"));
+        Find<QLineEdit>(*form, "Edit2")->setText(QStringLiteral("2"));
+        Find<QLineEdit>(*form, "Edit3")->setText(QStringLiteral("-1"));
+        Find<QAction>(*form, "Myon1")->trigger();
+        describe();
+        QCOMPARE(form->Form1()->Image1()->accessibleDescription(),
+                 QStringLiteral("Dot picture of 3d, m = -1, muon around a proton"));
+        QCOMPARE(form->Form3()->Image1()->accessibleDescription(),
+                 QStringLiteral("Colour picture of 3d, m = -1, muon around a proton"));
+        QCOMPARE(form->Form6()->Image1()->accessibleName(), form->Form6()->windowTitle());
     }
 
     // Entries that no menu shows are nowhere in the tree, and they are enabled for their keys.

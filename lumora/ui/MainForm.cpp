@@ -13,6 +13,7 @@
 #include "lumora/ui/ScreenArea.h"
 #include "lumora/ui/Teilche2.h"
 #include "lumora/ui/Teilchen.h"
+#include "Decorative.h"
 #include "DefaultButton.h"
 #include "EditField.h"
 #include "ExportText.h"
@@ -162,6 +163,9 @@ void TMainForm::BuildPanel1() {
     spinButton2_ = spins[1];
     spinButton3_ = spins[2];
 
+    // The superscripts only draw the squares the radio items already say in words.
+    for (const char* exponent : {"Edit7", "Edit8", "Edit9"})
+        platform::MarkDecorative(c.Get<QWidget>(QString::fromLatin1(exponent)));
     label9_ = c.Get<QLabel>(QStringLiteral("Label9"));
     label9_->setFixedWidth(186);
     label14_ = c.Get<QLabel>(QStringLiteral("Label14"));

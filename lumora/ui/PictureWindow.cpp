@@ -1,6 +1,8 @@
 // PictureWindow: what Lumora's five picture windows add to the platform's picture window.
 #include "lumora/ui/PictureWindow.h"
 
+#include "lumora/core/AtomRules.h"
+
 #include "lumora/core/AtomState.h"
 
 namespace lumora {
@@ -55,6 +57,22 @@ void PictureWindow::UpdateMaximizedView() {
 // The state may change after the last resize of a maximize or restore.
 void PictureWindow::WindowStateChanged() {
     UpdateMaximizedView();
+}
+
+QString PictureWindow::PictureDescription() const {
+    QString kind;
+    switch (windowNumber_) {
+    case 1: kind = QStringLiteral("Dot picture"); break;
+    case 2: kind = QStringLiteral("3-D picture"); break;
+    case 3: kind = QStringLiteral("Colour picture"); break;
+    case 5: kind = QStringLiteral("Radial function"); break;
+    case 6: kind = QStringLiteral("Spherical function"); break;
+    default: kind = QStringLiteral("Picture"); break;
+    }
+    return kind + QStringLiteral(" of ") +
+           QString::fromStdString(DescribedState(state_.QuantumN, state_.QuantumL,
+                                                 state_.QuantumM, state_.OrbitParticleName,
+                                                 state_.NucleusName));
 }
 
 QString PictureWindow::PictureState() const {

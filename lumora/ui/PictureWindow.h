@@ -31,6 +31,8 @@ public:
 
     // The quantum numbers the picture is drawn for, "n=3 l=2 m=-1".
     QString PictureState() const override;
+    // "Dot picture of 3d, m = -1, electron around a proton".
+    QString PictureDescription() const override;
 
     // Draws what the picture shows into a canvas of its logical size at another ratio.
     using PictureRedraw = std::function<void(platform::Canvas& target)>;

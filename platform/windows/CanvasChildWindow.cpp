@@ -22,6 +22,9 @@ CanvasChildWindow::CanvasChildWindow(QMdiArea* area, const QString& objectName,
             if (drawing_) Redraw();
         });
     Client()->installEventFilter(this);
+    // A screen reader hears the caption and what the picture shows after every drawing.
+    connect(this, &CanvasChildWindow::PictureShown, this, &CanvasChildWindow::DescribePicture);
+    connect(this, &QWidget::windowTitleChanged, this, &CanvasChildWindow::DescribePicture);
     // Another text size and line width: the picture is recomputed as for a new size.
     connect(&Presentation::Instance(), &Presentation::Changed, this, [this] {
         if (drawing_ && !isMinimized()) Redraw();
@@ -59,6 +62,12 @@ void CanvasChildWindow::DrawPictureAt(Canvas& target) const {
         redrawAt_(target);
     else
         target.Draw(0, 0, canvas_.Image());
+}
+
+void CanvasChildWindow::DescribePicture() {
+    if (!picture_) return;
+    picture_->setAccessibleName(windowTitle());
+    picture_->setAccessibleDescription(PictureDescription());
 }
 
 QString CanvasChildWindow::PictureName() const {

@@ -77,6 +77,12 @@ public:
     // offered as "<program> <short name> <state>.png".
     QString ShortPictureName() const;
     virtual QString PictureState() const { return {}; }
+    // What the picture now shows, in words, for a screen reader: the accessible description of
+    // the picture control, whose accessible name is the caption. Asked again whenever a new
+    // drawing is shown; empty unless a window says more.
+    virtual QString PictureDescription() const { return {}; }
+    // Gives the picture control its name and description now.
+    void DescribePicture();
 
 signals:
     // The picture control was told to show a new drawing of the canvas.

@@ -52,4 +52,27 @@ std::string QuantumLText(int n, int k) {
     return n == IonisedN ? std::string() : platform::FormatInt(static_cast<long long>(k) - 1);
 }
 
+std::string SpokenPhotonValue(const std::string& label, const std::string& value) {
+    // The numbers carry leading blanks in their fields.
+    const std::size_t first = value.find_first_not_of(' ');
+    return label + ": " + (first == std::string::npos ? std::string("none") : value.substr(first));
+}
+
+std::string OrbitDescription(const OrbitState& state, const std::string& halfWidthA0,
+                             const std::string& energy, const std::string& wavelength) {
+    const bool elliptic = state.Model == OrbitModel::Elliptic;
+    std::string text = "Electron on the orbit ";
+    if (state.CurrentN >= IonisedN)
+        text += "of the ionised state";
+    else
+        text += "n = " + std::to_string(state.CurrentN) +
+                (elliptic ? ", l = " + std::to_string(state.CurrentK - 1) : std::string());
+    text += elliptic ? " (elliptic model), " : " (circular model), ";
+    text += halfWidthA0 + " a0 to each side of the nucleus";
+    if (energy.find_first_not_of(' ') != std::string::npos)
+        text += "; " + SpokenPhotonValue("Photon energy", energy) + ", " +
+                SpokenPhotonValue("photon wavelength", wavelength);
+    return text;
+}
+
 } // namespace tamrin

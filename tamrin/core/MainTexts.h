@@ -19,6 +19,16 @@ std::string PhotonEnergyText(double energyEv, bool fineStructure);
 // Label5: the wavelength and " Å": three decimals ("1215.023 Å") or " 2.7E+0008 Å".
 std::string PhotonWavelengthText(double wavelengthA, bool fineStructure);
 
+// What a screen reader says of a photon number: its label and the value ("Photon energy:
+// 12.09405 eV"), or that there is none while no transition is chosen.
+std::string SpokenPhotonValue(const std::string& label, const std::string& value);
+
+// The orbit view in words: "Electron on the orbit n = 2 (circular model), 16.0 a0 to each side
+// of the nucleus"; in the elliptic model with l ("n = 3, l = 1 (elliptic model)"), the ionised
+// state as "ionised"; then the photon's numbers as SpokenPhotonValue says them, when there is one.
+std::string OrbitDescription(const OrbitState& state, const std::string& halfWidthA0,
+                             const std::string& energy, const std::string& wavelength);
+
 // The status line: "State: Rules of Selection: off - Rotation of nucleus is disregarded",
 // with "on " and "- Rotation of nucleus is taken into consideration" after the switches; the
 // warning form puts "Darstellung verzerrt! - " after "State: " and is shown in red.

@@ -26,6 +26,24 @@ TEST(Texts, PhotonNumbersInBothFormats) {
     }
 }
 
+// What a screen reader hears of the orbit view and of the photon's numbers.
+TEST(Texts, SpokenOrbitAndPhoton) {
+    OrbitState state;
+    EXPECT_EQ(OrbitDescription(state, "16.0", "", ""),
+              "Electron on the orbit n = 1 (circular model), 16.0 a0 to each side of the nucleus");
+    EXPECT_EQ(SpokenPhotonValue("Photon energy", ""), "Photon energy: none");
+    EXPECT_EQ(SpokenPhotonValue("Photon energy", "12.09405 eV"), "Photon energy: 12.09405 eV");
+    state.Model = OrbitModel::Elliptic;
+    state.CurrentN = 3;
+    state.CurrentK = 2;
+    EXPECT_EQ(OrbitDescription(state, "16.0", "12.09405 eV", "1025.188 \u00c5"),
+              "Electron on the orbit n = 3, l = 1 (elliptic model), 16.0 a0 to each side of the "
+              "nucleus; Photon energy: 12.09405 eV, photon wavelength: 1025.188 \u00c5");
+    state.CurrentN = IonisedN;
+    EXPECT_EQ(OrbitDescription(state, "2.0", " 4.5E-0005 eV", "x").substr(0, 46),
+              "Electron on the orbit of the ionised state (el");
+}
+
 TEST(Texts, StatusLineAndCaption) {
     EXPECT_EQ(StatusText(false, false).text,
               "State: Rules of Selection: off - Rotation of nucleus is disregarded");

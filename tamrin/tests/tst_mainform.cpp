@@ -147,6 +147,13 @@ private slots:
         QCOMPARE(TextOf(*w, "Label6"), energy);
         // Rows without a wavelength of the physics table leave it unchecked.
         if (!wavelength.isEmpty()) QCOMPARE(TextOf(*w, "Label5"), wavelength);
+        // A screen reader hears each number with what it is, and the orbit view tells both.
+        const QString spoken = QStringLiteral("Photon energy: ") + energy.trimmed();
+        QCOMPARE(Widget(*w, "Label6")->accessibleName(), spoken);
+        QVERIFY(Widget(*w, "Label5")->accessibleName().startsWith(QLatin1String("Photon wavelength: ")));
+        QVERIFY2(Widget(*w, "Image1")->accessibleDescription().contains(spoken),
+                 qPrintable(Widget(*w, "Image1")->accessibleDescription()));
+        QCOMPARE(Widget(*w, "GroupBox2")->accessibleName(), QStringLiteral("Information about the photon"));
         QVERIFY(PhotonEnabled(*w));
     }
 

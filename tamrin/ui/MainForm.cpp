@@ -678,6 +678,10 @@ void TTamrin::WriteView() {
         w->setVisible(v.lFieldsVisible);
     label6_->setText(Text(v.label6Text));
     label5_->setText(Text(v.label5Text));
+    // A screen reader hears each number with what it is, not the group's short caption.
+    label6_->setAccessibleName(Text(SpokenPhotonValue("Photon energy", v.label6Text)));
+    label5_->setAccessibleName(Text(SpokenPhotonValue("Photon wavelength", v.label5Text)));
+    DescribeOrbit();
     // A launch disables the button under the keyboard's focus: the focus goes back to n' for
     // the next choice instead of on to the next control.
     if (!v.photonEnabled && photon_->hasFocus()) edit4_->setFocus(Qt::OtherFocusReason);
@@ -778,6 +782,14 @@ void TTamrin::Bahnen() {
     atomkern_->setGeometry(RectOf(shapes.nucleus));
     elektron_->resize(shapes.electronSizePx, shapes.electronSizePx);
     image1_->update();
+    DescribeOrbit();
+}
+
+void TTamrin::DescribeOrbit() {
+    if (!image1_) return;
+    const PanelView& v = entry_.View();
+    image1_->setAccessibleDescription(Text(OrbitDescription(
+        State(), edit2_->text().trimmed().toStdString(), v.label6Text, v.label5Text)));
 }
 
 void TTamrin::DrawFlightSegment(const Segment& segment) {

@@ -111,6 +111,8 @@ public slots:
     // Orbit view and animation.
     void MassStabBarChange();
     void Bahnen();
+    // Image1's description: the orbit drawn and the photon's numbers.
+    void DescribeOrbit();
     void Timer1Timer();
 
     // Term scheme and spectrum.

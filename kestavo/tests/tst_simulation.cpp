@@ -328,6 +328,63 @@ private slots:
     // Two runs, charge 79 and a hidden one: the mean ratio of the relative hit rates is the
     // square of the ratio of the charges, the estimate block is shown, and the exact hidden
     // charge is "Correct!", one more is "Wrong!".
+    // Without a window manager nobody gives the keyboard back when a dialog closes: the store
+    // question, the comparison and the solution over it each hand it back to the window and
+    // control they were opened from.
+    void dialogsHandTheKeyboardBack_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addRow("store question") << "store";
+        QTest::addRow("comparison") << "comparison";
+        QTest::addRow("solution over the comparison") << "solution";
+    }
+    void dialogsHandTheKeyboardBack() {
+        QFETCH(QString, dialog);
+        Simulation s;
+        QVERIFY(s.form);
+        s.Run(3, 1000);
+        s.form->Spektrum1Leer1Click();
+        s.Run(3, 1000);
+        s.form->Spektrum2leer1Click();
+        QWidget* control = s.Charge();
+        QApplication::setActiveWindow(s.form.get());
+        QTRY_COMPARE(QApplication::activeWindow(), s.form.get());
+        control->setFocus();
+        QCOMPARE(QApplication::focusWidget(), control);
+
+        // The keys go to whatever has the keyboard, as a user's would; checks wait for it.
+        QWidget* solution = nullptr;
+        QWidget* comparisonFocus = nullptr;
+        bool comparisonGotItBack = false;
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* opened = QApplication::activeModalWidget();
+            if (opened && dialog == QLatin1String("solution") &&
+                QTest::qWaitFor([&] { return QApplication::activeWindow() == opened; })) {
+                comparisonFocus = QApplication::focusWidget();
+                QTimer::singleShot(0, qApp, [&] {
+                    solution = QApplication::activeModalWidget();
+                    QTest::keyClick(solution, Qt::Key_Escape);
+                });
+                s.form->ResultDialog()->BitBtn1Click();
+                comparisonGotItBack = QTest::qWaitFor([&] {
+                    return QApplication::activeWindow() == opened &&
+                           QApplication::focusWidget() == comparisonFocus;
+                });
+            }
+            if (opened) QTest::keyClick(opened, Qt::Key_Escape);
+        });
+        if (dialog == QLatin1String("store"))
+            s.form->Spektrum1Leer1Click();
+        else
+            s.form->Spektrenteilen1Click();
+        if (dialog == QLatin1String("solution")) {
+            QVERIFY(solution && solution != s.form->ResultDialog());
+            QVERIFY(comparisonFocus);
+            QVERIFY(comparisonGotItBack);
+        }
+        QTRY_COMPARE(QApplication::activeWindow(), s.form.get());
+        QCOMPARE(QApplication::focusWidget(), control);
+    }
+
     void compareAndSolveAHiddenCharge() {
         Simulation s;
         QVERIFY(s.form);

@@ -31,15 +31,16 @@ drive() {
       keys ctrl+a 3 Tab ctrl+a 2 Tab ctrl+a minus 1 Return
       sleep 2 ;;
     kestavo)
-      # Simulation mode (F7), Start, and a dozen batches of the counting experiment.
+      # Simulation mode (F7), Start (Enter presses it), and a dozen batches of the counting
+      # experiment. Keys, not clicks: the presentation mode moves the panels down.
       keys F7
       sleep 1
-      xdotool mousemove 660 53 click 1
+      keys Return
       sleep 12 ;;
     tamrin)
-      # n' = 3 with the up arrow key, then the Photon button: the picture is taken in flight.
-      keys Up Up
-      xdotool mousemove 286 58 click 1
+      # n' = 3 with the up arrow key, then the Photon button (two Tab stops on, past "Ion"):
+      # the picture is taken in flight.
+      keys Up Up Tab Tab space
       sleep 0.9 ;;
   esac
 }

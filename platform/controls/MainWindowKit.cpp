@@ -61,13 +61,15 @@ QAction* AddPresentationItem(QMenu* menu, QAction* before) {
     QObject::connect(action, &QAction::toggled, action, &Presentation::SetOn);
     QObject::connect(&Presentation::Instance(), &Presentation::Changed, action,
                      [action](bool on) { action->setChecked(on); });
-    // The menus of the window take the text size of the pictures. A menu is a child of its
-    // window, not of the bar.
+    // The menus of the window take the text size of the pictures. The menus belong to the main
+    // window (or to the bar), the bar to the main window.
+    QMainWindow* main = nullptr;
     QMenuBar* bar = nullptr;
-    for (QWidget* w = menu; w && !bar; w = w->parentWidget()) {
-        bar = qobject_cast<QMenuBar*>(w);
-        if (auto* window = qobject_cast<QMainWindow*>(w)) bar = window->menuBar();
+    for (QWidget* w = menu->parentWidget(); w && !main; w = w->parentWidget()) {
+        if (!bar) bar = qobject_cast<QMenuBar*>(w);
+        main = qobject_cast<QMainWindow*>(w);
     }
+    if (main && main->menuWidget()) bar = qobject_cast<QMenuBar*>(main->menuWidget());
     if (bar) GrowMenusWithPresentation(bar);
     return action;
 }

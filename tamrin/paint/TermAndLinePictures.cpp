@@ -293,7 +293,12 @@ void DrawTermScheme(Canvas& term, int image2Width, int image2Height, int seriesL
     term.SetPenStyle(PenStyle::Solid);
     for (int series = s; series <= 9; ++series) {
         term.SetFontColor(LevelColor(series));
-        const QString name = QString::fromStdString(SeriesName(series));
+        QString name = QString::fromStdString(SeriesName(series));
+        // A large name too wide for the room before the next name is shortened to the
+        // series' number.
+        if (large && series < 6 &&
+            sx(90 * series) + term.TextInk(name).right() >= sx(90 * (series + 1)) - 2)
+            name = name.section(QLatin1Char(' '), 0, 0);
         if ((!large || !name.isEmpty()) && fits(name, sx(90 * series), px(2)))
             term.TextOut(sx(90 * series), px(2), name);
         term.SetPenColor(LevelColor(series));

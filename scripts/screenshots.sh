@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: each program in a real X window (Xvfb, 1920 x 1080, no window
-# manager), driven to a telling state with xdotool, saved as docs/<program>.png.
+# manager), driven to a telling state with xdotool, saved as docs/<program>.png, and once more
+# in the presentation mode as docs/<program>-presentation.png.
 # Usage: scripts/screenshots.sh [PROGRAM...]   (default: every program there is)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,9 +11,9 @@ if [ ${#programs[@]} -eq 0 ]; then
   for p in lumora kestavo tamrin; do [ -f "$p/main.cpp" ] && programs+=("$p"); done
 fi
 cmake --preset release >/dev/null
-cmake --build --preset release --target "${programs[@]}" -j "$(nproc)"
+cmake --build --preset release --target "${programs[@]}" -j "${JOBS:-$(nproc)}"
 
-display=:97
+display=${SCREENSHOT_DISPLAY:-:97}
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 runtime=$(mktemp -d)
@@ -25,35 +26,39 @@ keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
 drive() {
   case $1 in
     lumora)
-      # The state 3d, m = -1: n, then l and m (each field is three Tab stops on, past its
-      # arrows), then Enter draws every window.
-      keys ctrl+a 3 Tab Tab Tab ctrl+a 2 Tab Tab Tab ctrl+a minus 1 Return
+      # The state 3d, m = -1: n, then l and m (the next Tab stops), then Enter draws every
+      # window.
+      keys ctrl+a 3 Tab ctrl+a 2 Tab ctrl+a minus 1 Return
       sleep 2 ;;
     kestavo)
-      # Simulation mode (F7), Start, and a dozen batches of the counting experiment.
+      # Simulation mode (F7), Start (Enter presses it), and a dozen batches of the counting
+      # experiment. Keys, not clicks: the presentation mode moves the panels down.
       keys F7
       sleep 1
-      xdotool mousemove 660 53 click 1
+      keys Return
       sleep 12 ;;
     tamrin)
-      # n' = 3 with the up arrow key, then the Photon button: the picture is taken in flight.
-      keys Up Up
-      xdotool mousemove 286 58 click 1
+      # n' = 3 with the up arrow key, then the Photon button (two Tab stops on, past "Ion"):
+      # the picture is taken in flight.
+      keys Up Up Tab Tab space
       sleep 0.9 ;;
   esac
 }
 
 mkdir -p docs
-for program in "${programs[@]}"; do
-  "build/release/$program/$program" >/dev/null 2>&1 &
+for shot in "${programs[@]}" $(printf '%s-presentation ' "${programs[@]}"); do
+  program=${shot%-presentation}
+  options=()
+  [ "$shot" != "$program" ] && options=(--presentation)
+  "build/release/$program/$program" "${options[@]}" >/dev/null 2>&1 &
   pid=$!
   sleep 2
   # No window manager gives the keyboard to the window: give it.
   window=$(xdotool search --onlyvisible --name "Lumora ->|^Kestavo$|Atomic Model" | head -1)
   [ -n "$window" ] && xdotool windowfocus "$window"
   drive "$program"
-  import -display "$display" -window root "docs/$program.png"
+  import -display "$display" -window root "docs/$shot.png"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  echo "docs/$program.png"
+  echo "docs/$shot.png"
 done

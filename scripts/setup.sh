@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(qt6-base-dev cmake ninja-build g++ libgtest-dev libbenchmark-dev
           fonts-liberation2 fonts-dejavu-core xvfb xdotool imagemagick poppler-utils desktop-file-utils
-          appstream)
+          appstream at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -139,13 +139,18 @@ MonotonicClock SteadyClock() {
     };
 }
 
-void Zeittesten(CountingSimulation& sim, UniformRandom& random, const MonotonicClock& clock) {
-    platform::CleanVectorState();
+void BeginCalibration(CountingSimulation& sim) {
     sim.HitTable.Clear();
     sim.MaxHitAngle = 0;
     sim.ChargeKnown = 1;
+}
+
+bool CountCalibrationPasses(CountingSimulation& sim, UniformRandom& random,
+                            const MonotonicClock& clock, const std::atomic<bool>* stop) {
+    platform::CleanVectorState();
     const std::chrono::nanoseconds start = clock();
     while (clock() - start < std::chrono::seconds(1)) {
+        if (stop && stop->load(std::memory_order_relaxed)) return false;
         if (sim.ParticlesPerTick < CalibrationMaxParticles) ++sim.ParticlesPerTick;
         const double b = random.NextDouble() * CalibrationImpactParamM;
         const double theta = b == 0 ? 180.0
@@ -155,19 +160,36 @@ void Zeittesten(CountingSimulation& sim, UniformRandom& random, const MonotonicC
         if (-181 < theta && theta < 181) sim.HitTable.Increment(i);
         if (sim.HitTable.PairSum(i) > sim.HitTable.PairSum(sim.MaxHitAngle)) sim.MaxHitAngle = i;
     }
+    return true;
+}
+
+std::int32_t CalibratedParticlesPerTick(std::int32_t passes) {
+    return std::max<std::int32_t>(2, static_cast<std::int32_t>(0.8 * passes));
+}
+
+void FinishCalibration(CountingSimulation& sim) {
     sim.SimulatedCount = 0;
     sim.TimingDone = true;
     sim.HitTable.Clear();
     sim.MaxHitAngle = 0;
-    sim.ParticlesPerTick =
-        std::max<std::int32_t>(2, static_cast<std::int32_t>(0.8 * sim.ParticlesPerTick));
+    sim.ParticlesPerTick = CalibratedParticlesPerTick(sim.ParticlesPerTick);
+}
+
+void Zeittesten(CountingSimulation& sim, UniformRandom& random, const MonotonicClock& clock) {
+    BeginCalibration(sim);
+    CountCalibrationPasses(sim, random, clock);
+    FinishCalibration(sim);
+}
+
+void BeginSimulationMode(CountingSimulation& sim) {
+    sim.SimulatedCount = 0;
+    sim.SimulationStopped = true;
+    sim.CoulombFactor = CoulombFactorFor(StartChargeZ);
 }
 
 void EnterSimulationMode(CountingSimulation& sim, UniformRandom& random,
                          const MonotonicClock& clock) {
-    sim.SimulatedCount = 0;
-    sim.SimulationStopped = true;
-    sim.CoulombFactor = CoulombFactorFor(StartChargeZ);
+    BeginSimulationMode(sim);
     if (!sim.TimingDone) Zeittesten(sim, random, clock);
 }
 

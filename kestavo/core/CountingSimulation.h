@@ -6,6 +6,7 @@
 #include "kestavo/core/UniformRandom.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -152,11 +153,27 @@ MonotonicClock SteadyClock();
 // Zeittesten: counts for one second of `clock` how many loop passes the machine does (at most
 // 32000), each with the work of one particle; ParticlesPerTick = Trunc(0.8 * passes), at least
 // 2. Leaves the table cleared, the count and MaxHitAngle 0, ChargeKnown 1, TimingDone set.
+// It is BeginCalibration, CountCalibrationPasses and FinishCalibration in a row; the window runs
+// the middle one on a worker, on copies of the state and the generator.
 void Zeittesten(CountingSimulation& sim, UniformRandom& random, const MonotonicClock& clock);
+// The calibration's first step: the table cleared, MaxHitAngle 0, ChargeKnown 1.
+void BeginCalibration(CountingSimulation& sim);
+// The calibration's second: ParticlesPerTick counts the passes of one second of `clock`, each
+// with the work of one particle on the table. False when `stop` was set before the second ended.
+bool CountCalibrationPasses(CountingSimulation& sim, UniformRandom& random,
+                            const MonotonicClock& clock,
+                            const std::atomic<bool>* stop = nullptr);
+// The batch size kept of `passes` loop passes: Trunc(0.8 * passes), at least 2.
+std::int32_t CalibratedParticlesPerTick(std::int32_t passes);
+// The calibration's last steps: count 0, TimingDone, the table cleared again, MaxHitAngle 0 and
+// ParticlesPerTick = CalibratedParticlesPerTick(the passes counted).
+void FinishCalibration(CountingSimulation& sim);
 
 // Entering Simulation mode: count 0, stopped, Coulomb factor for charge 79, and the
 // calibration the first time. The table stays.
 void EnterSimulationMode(CountingSimulation& sim, UniformRandom& random,
                          const MonotonicClock& clock);
+// The same without the calibration.
+void BeginSimulationMode(CountingSimulation& sim);
 
 } // namespace kestavo

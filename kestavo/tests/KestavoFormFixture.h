@@ -32,6 +32,11 @@ inline MonotonicClock MillisecondPerReadClock() {
 }
 constexpr int CalibratedParticlesPerTick = 799;
 
+// Processes events until the calibration's batch size has arrived (false after 10 s).
+inline bool CalibrationFinished(TKestavoForm& form) {
+    return QTest::qWaitFor([&form] { return !form.Calibrating(); }, 10000);
+}
+
 // The program as it starts (maximized, Animation, the focus in the first control), with the
 // timer stopped so that tests call the ticks, a fixed seed and the one-millisecond clock.
 inline std::unique_ptr<TKestavoForm> MakeForm(std::uint64_t seed = 12345) {

@@ -46,7 +46,10 @@ struct Data {
     std::unique_ptr<TKestavoForm> form = MakeForm();
     QTemporaryDir folder;
     Data() {
-        if (form) form->SimulationClick();
+        if (form) {
+            form->SimulationClick();
+            kestavo_test::CalibrationFinished(*form);
+        }
     }
     QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
     void Run(int ticks) {

@@ -47,6 +47,7 @@ const char* HandlerOf(Mode mode) {
 void Switch(TKestavoForm& form, Mode mode) {
     QVERIFY(QMetaObject::invokeMethod(&form, HandlerOf(mode)));
     FlushDeletes();
+    QVERIFY(kestavo_test::CalibrationFinished(form));
 }
 
 QStringList ChildWindows(TKestavoForm& form) {

@@ -13,6 +13,7 @@
 #include "kestavo/ui/Polard.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,10 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <memory>
 
 using namespace kestavo;
 
@@ -32,6 +36,18 @@ using pixel_test::DifferingPixels;
 
 namespace {
 
+// A clock that stands still until `open` is set (or 3 s have passed, so that a calibration in
+// the handler fails the tests instead of hanging), then moves one millisecond per reading.
+MonotonicClock GatedClock(std::shared_ptr<std::atomic<bool>> open) {
+    auto now = std::make_shared<std::chrono::nanoseconds>(0);
+    const auto started = std::chrono::steady_clock::now();
+    return [open, now, started] {
+        if (open->load() || std::chrono::steady_clock::now() - started > std::chrono::seconds(3))
+            *now += std::chrono::milliseconds(1);
+        return *now;
+    };
+}
+
 // Batches of the size a fast machine calibrates to (80 % of 32000).
 constexpr int FullBatch = 25600;
 
@@ -39,7 +55,10 @@ struct Simulation {
     kestavo_test::Boxes boxes;
     std::unique_ptr<TKestavoForm> form = MakeForm();
     Simulation() {
-        if (form) form->SimulationClick();
+        if (form) {
+            form->SimulationClick();
+            kestavo_test::CalibrationFinished(*form);
+        }
     }
     QString Text(const char* name) {
         if (auto* edit = Find<QLineEdit>(*form, name)) return edit->text();
@@ -96,6 +115,7 @@ private slots:
             return counting();
         });
         form->SimulationClick();
+        QVERIFY(kestavo_test::CalibrationFinished(*form));
         QCOMPARE(form->Simulation().ParticlesPerTick, kestavo_test::CalibratedParticlesPerTick);
         QVERIFY(form->Simulation().TimingDone);
         QCOMPARE(form->Simulation().SimulatedCount, 0);
@@ -105,7 +125,93 @@ private slots:
         form->Trickfil1Click();
         form->SimulationClick();
         form->SimulationClick();
+        QVERIFY(!form->Calibrating());
         QCOMPARE(*reads, firstReads);
+    }
+
+    // Measured on the worker, the calibration keeps exactly what the one in the handler kept:
+    // the batch size, and the generator where its draws left it.
+    void calibrationOnTheWorkerKeepsTheSameResult() {
+        kestavo_test::Boxes boxes;
+        auto form = MakeForm(777);
+        QVERIFY(form);
+        CountingSimulation sim;
+        sim.CoulombFactor = CoulombFactorFor(StartChargeZ);
+        UniformRandom random(777);
+        Zeittesten(sim, random, kestavo_test::MillisecondPerReadClock());
+        form->SimulationClick();
+        QVERIFY(kestavo_test::CalibrationFinished(*form));
+        QCOMPARE(form->Simulation().ParticlesPerTick, sim.ParticlesPerTick);
+        for (int draw = 0; draw < 3; ++draw)
+            QCOMPARE(form->Random().NextDouble(), random.NextDouble());
+    }
+
+    // While the second is measured the window answers (a posted timer runs at once), shows the
+    // hourglass and counts nothing; the first tick after the result counts a whole batch.
+    void theWindowAnswersWhileItCalibrates() {
+        kestavo_test::Boxes boxes;
+        auto form = MakeForm();
+        QVERIFY(form);
+        const auto gate = std::make_shared<std::atomic<bool>>(false);
+        form->SetCalibrationClock(GatedClock(gate));
+        form->SimulationClick();
+        QVERIFY(form->Calibrating());
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        bool answered = false;
+        QTimer::singleShot(0, form.get(), [&answered] { answered = true; });
+        QVERIFY(QTest::qWaitFor([&answered] { return answered; }, 1000));
+        QVERIFY(form->Calibrating());
+        form->SimulStartStopClick();
+        form->Timer1Timer();
+        QCOMPARE(form->Simulation().SimulatedCount, 0);
+        gate->store(true);
+        QVERIFY(kestavo_test::CalibrationFinished(*form));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        // The clock stood still for a while, so the passes are many; any whole batch will do.
+        const int batch = form->Simulation().ParticlesPerTick;
+        QVERIFY(batch >= 2);
+        form->Timer1Timer();
+        QCOMPARE(form->Simulation().SimulatedCount, batch);
+    }
+
+    // Mode switches during the calibration start no second one and take its result; closing the
+    // window stops it.
+    void modeSwitchesAndClosingDuringTheCalibration() {
+        kestavo_test::Boxes boxes;
+        auto form = MakeForm();
+        QVERIFY(form);
+        const auto gate = std::make_shared<std::atomic<bool>>(false);
+        auto reads = std::make_shared<std::atomic<int>>(0);
+        const MonotonicClock gated = GatedClock(gate);
+        form->SetCalibrationClock([gated, reads] {
+            ++*reads;
+            return gated();
+        });
+        form->SimulationClick();
+        form->Trickfil1Click();
+        kestavo_test::FlushDeletes();
+        form->SimulationClick();
+        form->BerechnungClick();
+        kestavo_test::FlushDeletes();
+        QVERIFY(form->Calibrating());
+        gate->store(true);
+        QVERIFY(kestavo_test::CalibrationFinished(*form));
+        QVERIFY(form->Simulation().TimingDone);
+        QVERIFY(form->Simulation().ParticlesPerTick >= 2);
+        const int readsOfOne = reads->load();
+        form->SimulationClick();
+        QCOMPARE(reads->load(), readsOfOne);
+
+        auto closing = MakeForm();
+        QVERIFY(closing);
+        closing->SetCalibrationClock(GatedClock(std::make_shared<std::atomic<bool>>(false)));
+        closing->SimulationClick();
+        QVERIFY(closing->Calibrating());
+        closing->close();
+        closing.reset();
+        QCoreApplication::processEvents();
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void startStopContinueAndErase() {

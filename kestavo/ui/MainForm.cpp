@@ -170,6 +170,7 @@ TKestavoForm::TKestavoForm(QWidget* parent) : QMainWindow(parent), clock_(Steady
 
 TKestavoForm::~TKestavoForm() {
     timer1_->stop();
+    calibration_.reset();
     // The child windows and the dialogs hold the states of this window: they go first.
     delete mdiArea_;
     delete ergebnisdialog_;
@@ -558,12 +559,30 @@ void TKestavoForm::SimulationClick() {
         graph_ = new TGraph(mdiArea_, sim_, mainClientWidth_, mainClientHeight_);
     }
     mdiArea_->setBackground(ButtonFace);
-    {
-        // The calibration counts for a second without returning to the event loop.
-        platform::HourglassCursor hourglass;
-        EnterSimulationMode(sim_, random_, clock_);
-    }
+    BeginSimulationMode(sim_);
+    if (!sim_.TimingDone && !calibration_) StartCalibration();
     FocusFirstControl();
+}
+
+void TKestavoForm::StartCalibration() {
+    BeginCalibration(sim_);
+    // The second is measured on a worker, so the window paints and answers meanwhile; the
+    // hourglass stays and the counting waits until the batch size is known.
+    calibrationHourglass_.emplace();
+    calibration_ = std::make_unique<CalibrationRun>(
+        sim_, random_, clock_, [this](const CalibrationRun::Result& result) {
+            QMetaObject::invokeMethod(
+                this, [this, result] { CalibrationDone(result); }, Qt::QueuedConnection);
+        });
+}
+
+void TKestavoForm::CalibrationDone(const CalibrationRun::Result& result) {
+    calibration_.reset();
+    calibrationHourglass_.reset();
+    // Only the batch size remains of the calibration; what the user did meanwhile stays.
+    sim_.ParticlesPerTick = result.ParticlesPerTick;
+    sim_.TimingDone = true;
+    random_ = result.Random;
 }
 
 // ---- Printing, close, help ----
@@ -690,7 +709,8 @@ void TKestavoForm::Timer1Timer() {
     if (view_.TrajectoryRunning) RunTrajectoryTick();
     if (animation_.AnimationRunning) RunAnimationTick();
     if (berechnung_) berechnung_->ReportSource();
-    if (!sim_.SimulationStopped) RunSimulationBatch();
+    // Started during the calibration, the counting begins at the first tick after it.
+    if (!sim_.SimulationStopped && !calibration_) RunSimulationBatch();
 }
 
 void TKestavoForm::RunTrajectoryTick() {

@@ -7,11 +7,14 @@
 #include "kestavo/core/MemoryBank.h"
 #include "kestavo/core/UniformRandom.h"
 #include "kestavo/paint/TrajectoryPicture.h"
+#include "kestavo/ui/CalibrationRun.h"
+#include "Services.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QRgb>
 
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -88,6 +91,8 @@ public:
     UniformRandom& Random() { return random_; }
     // The clock of the timing calibration (a steady clock unless a test sets another).
     void SetCalibrationClock(MonotonicClock clock) { clock_ = std::move(clock); }
+    // The timing calibration runs (on its worker); the batch size is not known yet.
+    bool Calibrating() const { return calibration_ != nullptr; }
     QRgb PenColor() const { return penColor_; }
     int PenWidth() const { return penWidth_; }
     int MainClientWidth() const { return mainClientWidth_; }
@@ -183,6 +188,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void StartCalibration();
+    void CalibrationDone(const CalibrationRun::Result& result);
     void BuildMenus();
     void BuildSpeedPanel();
     void BuildPanel3();
@@ -249,6 +256,8 @@ private:
     std::optional<SingleRun> lastRun_;
     UniformRandom random_;
     MonotonicClock clock_;
+    std::unique_ptr<CalibrationRun> calibration_;
+    std::optional<platform::HourglassCursor> calibrationHourglass_;
     QRgb penColor_ = 0xff000000u;
     int penWidth_ = 1;
     int mainClientWidth_ = 0;

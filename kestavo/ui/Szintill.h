@@ -16,6 +16,12 @@ public:
     Tszintillation(QMdiArea* area, AnimationState& animation, int mainClientWidth,
                    int mainClientHeight);
 
+    // The screen in words.
+    QString PictureDescription() const override {
+        return QStringLiteral("The scintillation screen unrolled from -180 to 180 degrees: a "
+                              "green flash where a particle hits it");
+    }
+
 public slots:
     // Placement, shown, the screen drawing, ActivityLevel 6.
     void FormCreate();

@@ -21,6 +21,12 @@ public:
     TtrickFilmwindow(QMdiArea* area, AnimationState& animation, int mainClientWidth,
                      int mainClientHeight);
 
+    // The set-up in words: source, foil, screen ring.
+    QString PictureDescription() const override {
+        return QStringLiteral("Alpha particles from the source at the left through the gold foil "
+                              "in the middle onto the ring of the scintillation screen");
+    }
+
     platform::ShapeControl* AlphaStrahler() const { return alphaStrahler_; }
     platform::ShapeControl* goldfolie() const { return goldfolie_; }
     platform::ShapeControl* Blende1() const { return blende1_; }

@@ -59,16 +59,22 @@ QAction* AddPresentationItem(QMenu* menu, QAction* before) {
     menu->insertAction(before, action);
     QObject::connect(action, &QAction::toggled, action, &Presentation::SetOn);
     // The menus of the window take the text size of the pictures; off, they inherit again.
+    // The menus belong to the main window (or to the bar), the bar to the main window.
+    QMainWindow* main = nullptr;
     QMenuBar* bar = nullptr;
-    for (QWidget* w = menu->parentWidget(); w && !bar; w = w->parentWidget())
-        bar = qobject_cast<QMenuBar*>(w);
-    const auto follow = [action, bar](bool on) {
+    for (QWidget* w = menu->parentWidget(); w && !main; w = w->parentWidget()) {
+        if (!bar) bar = qobject_cast<QMenuBar*>(w);
+        main = qobject_cast<QMainWindow*>(w);
+    }
+    if (main && main->menuWidget()) bar = qobject_cast<QMenuBar*>(main->menuWidget());
+    QWidget* owner = main ? static_cast<QWidget*>(main) : bar;
+    const auto follow = [action, bar, owner](bool on) {
         action->setChecked(on);
-        if (!bar) return;
-        QFont large = bar->parentWidget() ? bar->parentWidget()->font() : bar->font();
+        if (!owner) return;
+        QFont large = owner->font();
         if (on) large.setPixelSize(Presentation::TextPixelSize(large.family(), large.bold()));
-        for (QWidget* w : bar->findChildren<QMenu*>()) w->setFont(on ? large : QFont());
-        bar->setFont(on ? large : QFont());
+        for (QMenu* w : owner->findChildren<QMenu*>()) w->setFont(on ? large : QFont());
+        if (bar) bar->setFont(on ? large : QFont());
     };
     QObject::connect(&Presentation::Instance(), &Presentation::Changed, action, follow);
     // Started in the mode: once the window has all its menus.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 
 namespace platform {
 
@@ -29,10 +30,43 @@ int WorkerThreadCount(unsigned hardwareThreads, const char* limit) {
     return static_cast<int>(std::min<long>(value, machine));
 }
 
+namespace {
+
+int DefaultThreads() {
+    return WorkerThreadCount(std::thread::hardware_concurrency(), std::getenv("ATOM_THREADS"));
+}
+
+// The program's pool; replaced only between loops, joined at the end of the program.
+struct SharedPoolSlot {
+    std::mutex change;
+    std::unique_ptr<WorkerPool> owned;
+    std::atomic<WorkerPool*> current{nullptr};
+};
+
+SharedPoolSlot& SharedSlot() {
+    static SharedPoolSlot slot;
+    return slot;
+}
+
+} // namespace
+
 WorkerPool& WorkerPool::Shared() {
-    static WorkerPool pool(
-        WorkerThreadCount(std::thread::hardware_concurrency(), std::getenv("ATOM_THREADS")));
-    return pool;
+    SharedPoolSlot& slot = SharedSlot();
+    if (WorkerPool* pool = slot.current.load(std::memory_order_acquire)) return *pool;
+    const std::lock_guard lock(slot.change);
+    if (!slot.owned) {
+        slot.owned = std::make_unique<WorkerPool>(DefaultThreads());
+        slot.current.store(slot.owned.get(), std::memory_order_release);
+    }
+    return *slot.owned;
+}
+
+void WorkerPool::SetSharedThreads(int threads) {
+    SharedPoolSlot& slot = SharedSlot();
+    auto pool = std::make_unique<WorkerPool>(threads > 0 ? threads : DefaultThreads());
+    const std::lock_guard lock(slot.change);
+    slot.current.store(pool.get(), std::memory_order_release);
+    slot.owned.swap(pool);
 }
 
 WorkerPool::WorkerPool(int threads) {

@@ -21,6 +21,9 @@ public:
     // The program's pool, started on first use with
     // WorkerThreadCount(std::thread::hardware_concurrency(), getenv("ATOM_THREADS")) threads.
     static WorkerPool& Shared();
+    // Puts a pool of `threads` threads (0: the number Shared() starts with) in the program's
+    // pool's place. Only while no loop runs on it: tests compare thread counts with it.
+    static void SetSharedThreads(int threads);
 
     // A pool of `threads` threads in all: the caller of Run and threads - 1 helpers.
     explicit WorkerPool(int threads);

@@ -503,6 +503,8 @@ bool TTamrin::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_) {
         if (event->type() == QEvent::Resize) {
             PlaceEdges();
+            // The client changes without the window too: a menu bar in a larger font.
+            LayOutAgainIfMaximized();
         } else if (event->type() == QEvent::MouseButtonRelease &&
                    static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             FormClick();

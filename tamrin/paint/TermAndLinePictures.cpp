@@ -196,13 +196,23 @@ void DrawTermScheme(Canvas& term, int image2Width, int image2Height, int seriesL
         term.SetPenColor(Silver);
         term.MoveTo(cx(30), y(i));
         term.LineTo(right, y(i));
-        if (i < 4) term.TextOut(cx(2), y(i) - px(6), QString::fromStdString(LevelLabelText(i)));
+        if (i < 4) {
+            // Whole above the picture's bottom, also in a larger font.
+            const QString text = QString::fromStdString(LevelLabelText(i));
+            term.TextOut(cx(2), std::min(y(i) - px(6), px(th) - 1 - term.TextInk(text).bottom()),
+                         text);
+        }
     }
 
     term.SetPenStyle(PenStyle::Solid);
     for (int series = s; series <= 9; ++series) {
         term.SetFontColor(LevelColor(series));
-        term.TextOut(cx(90 * series), px(2), QString::fromStdString(SeriesName(series)));
+        // A name too wide for the room before the next series (a larger font) is shortened
+        // to the series' number.
+        QString name = QString::fromStdString(SeriesName(series));
+        if (cx(90 * series) + term.TextInk(name).right() >= cx(90 * (series + 1)) - 2)
+            name = name.section(QLatin1Char(' '), 0, 0);
+        term.TextOut(cx(90 * series), px(2), name);
         term.SetPenColor(LevelColor(series));
         for (int upper = series + 1; upper <= series + 7; ++upper) {
             const int x = cx(TermLineX(series, upper));

@@ -48,6 +48,17 @@ void SetFlash(Canvas& screen, const AnimationState& s, QRgb color) {
     FillBlock(screen, area.left(), area.top(), area.right() + 1, area.bottom() + 1, color);
 }
 
+// The free logical pixels between a grown label and the line or edge next to it, and the
+// length of the tick that points at "0°".
+constexpr int kLabelGap = 4;
+constexpr int kZeroTick = 8;
+
+// `text` drawn with the top left of its letters (not of its cell) at (inkLeft, inkTop).
+void PlaceInk(Canvas& canvas, const QString& text, int inkLeft, int inkTop) {
+    const QRect ink = canvas.TextInk(text);
+    canvas.TextOut(inkLeft - ink.left(), inkTop - ink.top(), text);
+}
+
 // Green fading towards black over the path's life: full at frame 1, a quarter at the end.
 QRgb FadedGreen(int frame, int lifetime) {
     const double left = 1.0 - 0.75 * std::clamp(double(frame - 1) / std::max(1, lifetime), 0.0, 1.0);
@@ -68,7 +79,21 @@ SetupShapes PaintSetup(Canvas& setup, AnimationState& s) {
 
     const int cx = w / 2;
     const int cy = h / 2;
-    const int r = std::max(0, std::min(cx, cy) - 10);
+    const bool large = platform::Presentation::On();
+    setup.SetFontName(QStringLiteral("MS Sans Serif"));
+    setup.SetFontSize(8);
+    setup.SetFontBold(false);
+    int r = std::max(0, std::min(cx, cy) - 10);
+    // For a class the ring leaves room for its grown labels: "0°" with its tick to the right,
+    // "90°" and "-90°" above and below.
+    if (large) {
+        const double ratio = setup.DevicePixelRatio();
+        const auto logical = [ratio](int device) { return int(std::ceil(device / ratio)); };
+        const int zeroWidth = logical(setup.TextInk(QStringLiteral("0°")).width());
+        const int labelHeight = logical(setup.TextInk(QStringLiteral("-90°")).height());
+        r = std::max(0, std::min({r, cx - zeroWidth - 2 * kLabelGap - kZeroTick - 3,
+                                  2 * (cy - labelHeight - 2 * kLabelGap - 16)}));
+    }
     s.AnimCenterX = px(cx);
     s.AnimCenterY = px(cy);
     s.AnimRadius = px(r);
@@ -96,10 +121,30 @@ SetupShapes PaintSetup(Canvas& setup, AnimationState& s) {
     setup.Rectangle(px(cx - r - 30), px(cy - r - 20), px(cx - r + 15), px(cy + r + 20));
 
     setup.SetPenColor(Red);
-    setup.SetFontName(QStringLiteral("MS Sans Serif"));
-    setup.SetFontSize(8);
-    setup.SetFontBold(false);
     setup.SetFontColor(Red);
+    if (large) {
+        // The grown labels stand clear of the ring, its ticks and the edges; the "- " before
+        // "0°" becomes a tick of its own, apart from the number.
+        setup.SetBrushStyle(BrushStyle::Clear);
+        const int gap = px(kLabelGap);
+        Line(setup, px(cx + r + 3), px(cy), px(cx + r + 3 + kZeroTick), px(cy));
+        const QRect zero = setup.TextInk(QStringLiteral("0°"));
+        PlaceInk(setup, QStringLiteral("0°"), px(cx + r + 3 + kZeroTick) + gap + setup.DevicePenWidth(),
+                 px(cy) - zero.height() / 2);
+        Line(setup, px(cx), px(cy - r / 2 - 11), px(cx), px(cy - r / 2 - 16));
+        const QRect up = setup.TextInk(QStringLiteral("90°"));
+        PlaceInk(setup, QStringLiteral("90°"), px(cx) - up.width() / 2,
+                 px(cy - r / 2 - 16) - gap - up.height());
+        Line(setup, px(cx), px(cy + r / 2 + 11), px(cx), px(cy + r / 2 + 16));
+        const QRect down = setup.TextInk(QStringLiteral("-90°"));
+        PlaceInk(setup, QStringLiteral("-90°"), px(cx) - down.width() / 2,
+                 px(cy + r / 2 + 16) + gap + setup.DevicePenWidth());
+        const QRect vacuum = setup.TextInk(QStringLiteral("Vakuum"));
+        PlaceInk(setup, QStringLiteral("Vakuum"), setup.Width() - gap - vacuum.width(),
+                 setup.Height() - gap - vacuum.height());
+        setup.SetBrushStyle(BrushStyle::Solid);
+        return shapes;
+    }
     setup.TextOut(px(cx + r + 3), px(cy), QStringLiteral("- 0°"));
     Line(setup, px(cx), px(cy - r / 2 - 11), px(cx), px(cy - r / 2 - 16));
     setup.TextOut(px(cx - 10), px(cy - r / 2 - 30), QStringLiteral("90°"));
@@ -107,6 +152,64 @@ SetupShapes PaintSetup(Canvas& setup, AnimationState& s) {
     setup.TextOut(px(cx - 10), px(cy + r / 2 + 26), QStringLiteral("-90°"));
     setup.TextOut(px(w - 60), px(h - 15), QStringLiteral("Vakuum"));
     return shapes;
+}
+
+namespace {
+
+// Every how many k of the screen's circles (2: every 20 degrees) a grown label fits between a
+// circle and the next.
+int ScreenLabelStep(const Canvas& screen) {
+    const int widest = screen.TextInk(QStringLiteral("-160°")).width();
+    const double room = screen.Width() / 18.0 - 2 * (screen.Px(kLabelGap) + screen.DevicePenWidth());
+    if (room >= widest) return 2;
+    // Standing on their circles, two labels are 20 degrees apart for every 2 of the step.
+    int every = 4;
+    while (every < 16 && screen.Width() / 36.0 * every - 2 * screen.Px(kLabelGap) < widest)
+        every *= 2;
+    return every;
+}
+
+// The grown labels, below the ticks. Where they fit between two circles, each stands beside
+// its circle on the side away from the centre, where the circle does not run through it; on a
+// narrower screen every second or fourth one stands on its circle, which it interrupts.
+void PlaceScreenLabels(Canvas& screen) {
+    const int w = screen.Width();
+    const int h = screen.Height();
+    const int every = ScreenLabelStep(screen);
+    const int gap = screen.Px(kLabelGap);
+    const int pen = screen.DevicePenWidth();
+    const int top = h / 2 + h / 12 + gap + pen;
+    for (int k = -16; k <= 16; k += 2) {
+        if (k % every != 0) continue;
+        const int xk = RoundPx(w / 2 + w * k / 36.0);
+        const QString label = QString::number(k * 10) + QStringLiteral("°");
+        const int inkWidth = screen.TextInk(label).width();
+        int left = xk - inkWidth / 2;
+        if (every == 2 && k != 0) left = k > 0 ? xk + gap + pen : xk - gap - pen - inkWidth;
+        // Inside the picture, away from its circle if need be.
+        left = std::max(gap, std::min(left, w - gap - inkWidth));
+        if (every != 2) {
+            const QRect ink = screen.TextInk(label);
+            FillBlock(screen, left - gap, top - gap, left + ink.width() + gap,
+                      top + ink.height() + gap, Black);
+        }
+        PlaceInk(screen, label, left, top);
+    }
+}
+
+} // namespace
+
+int ScreenLabelsHeight(double ratio) {
+    if (!platform::Presentation::On()) return 0;
+    Canvas probe(1, 1, ratio);
+    probe.SetFontName(QStringLiteral("Arial"));
+    probe.SetFontSize(10);
+    probe.SetFontBold(true);
+    probe.SetPenWidth(1);
+    const double ink = probe.TextInk(QStringLiteral("-160°")).height() / probe.DevicePixelRatio();
+    const double below = ink + 2 * kLabelGap + 2 * probe.DevicePenWidth() / probe.DevicePixelRatio();
+    // The labels begin h / 12 below the middle: they have 5/12 of the height.
+    return int(std::ceil(below * 12 / 5)) + 1;
 }
 
 void PaintScreen(Canvas& screen, AnimationState& s) {
@@ -124,18 +227,21 @@ void PaintScreen(Canvas& screen, AnimationState& s) {
     Line(screen, 0, h / 2, w, h / 2);
 
     screen.SetBrushStyle(BrushStyle::Clear);
+    const bool large = platform::Presentation::On();
     for (int k = -17; k <= 17; ++k) {
         const double offset = w * k / 36.0;
         const int xk = RoundPx(w / 2 + offset);
         if (k % 2 == 0) {
             screen.Ellipse(RoundPx(w / 2 - offset), RoundPx(h / 2 - offset), xk,
                            RoundPx(h / 2 + offset));
-            screen.TextOut(xk - screen.Px(6), h / 2 + h / 6,
-                           QString::number(k * 10) + QStringLiteral("°"));
+            if (!large)
+                screen.TextOut(xk - screen.Px(6), h / 2 + h / 6,
+                               QString::number(k * 10) + QStringLiteral("°"));
         } else {
             Line(screen, xk, h / 2 - h / 12, xk, h / 2 + h / 12);
         }
     }
+    if (large) PlaceScreenLabels(screen);
     screen.SetBrushStyle(BrushStyle::Solid);
 }
 

@@ -30,6 +30,10 @@ SetupShapes PaintSetup(platform::Canvas& setup, AnimationState& state);
 // their labels and ticks between them. Clears all flashes (FlashShown = false).
 void PaintScreen(platform::Canvas& screen, AnimationState& state);
 
+// The height in logical pixels a screen picture of `ratio` needs in the presentation mode so
+// that its grown labels fit below the ticks; 0 while the mode is off.
+int ScreenLabelsHeight(double ratio);
+
 // One animation tick (Timer1 while AnimationRunning). A path on screen ages by one tick and is
 // erased in XOR once it is older than ActivityLevel; its flash then disappears, or with
 // `remain` stays and marks the ring grey where the particle arrived. Without a path, a new

@@ -51,6 +51,30 @@ void AvoidNewParticle(UniformRandom& random, int activityLevel) {
     }
 }
 
+// The labels that a curve (the ring, a circle: not in the drawing's log) runs into or touches:
+// any pixel of another colour than the background and the label's own in the label's ink or
+// the pixel row around it.
+QStringList CurveFaults(const platform::Canvas& canvas, const platform::DrawingLog& log) {
+    QStringList faults;
+    const QRect inside = canvas.Image().rect();
+    for (const auto& label : log.texts) {
+        const QRect around = label.ink.adjusted(-1, -1, 1, 1) & inside;
+        const QRgb background = Black & 0xffffffu;
+        QRgb ink = background;
+        for (int y = label.ink.top(); y <= label.ink.bottom() && ink == background; ++y)
+            for (int x = label.ink.left(); x <= label.ink.right() && ink == background; ++x)
+                if (inside.contains(x, y)) ink = canvas.Pixel(x, y) & 0xffffffu;
+        bool touched = false;
+        for (int y = around.top(); y <= around.bottom() && !touched; ++y)
+            for (int x = around.left(); x <= around.right() && !touched; ++x) {
+                const QRgb pixel = canvas.Pixel(x, y) & 0xffffffu;
+                touched = pixel != background && pixel != ink;
+            }
+        if (touched) faults << QStringLiteral("\"%1\" touches a curve").arg(label.text);
+    }
+    return faults;
+}
+
 } // namespace
 
 class AnimationTest : public QObject {
@@ -58,6 +82,8 @@ class AnimationTest : public QObject {
 
 private slots:
     void presentationFlashesAreLargeAndFade();
+    void labelsAreClear_data();
+    void labelsAreClear();
     void setupDrawingPlacesRingOpeningAndShapes();
     void screenDrawingHasCirclesEveryTwentyDegrees();
     void pathsVanishWithoutATrace_data();
@@ -319,6 +345,53 @@ void AnimationTest::presentationFlashesAreLargeAndFade() {
     }
     QVERIFY(green > 0);
     QCOMPARE(DifferingPixels(scene.screen.Image(), freshScreen), 0);
+}
+
+// In the presentation mode every label of the set-up and the screen is readable in full: inside
+// the picture, clear of the ring, the circles, the ticks and the other labels, on the windows of
+// small and large screens at 100 %, 150 % and 200 % and in a narrow set-up window; the screen
+// picture is made as tall as the grown labels need.
+void AnimationTest::labelsAreClear_data() {
+    QTest::addColumn<QSize>("setup");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("1024x768") << QSize(1015, 560) << 1.0;
+    QTest::newRow("1920x1080") << QSize(1910, 800) << 1.0;
+    QTest::newRow("3840x2160") << QSize(3830, 1850) << 1.0;
+    QTest::newRow("1920x1080 at 150 %") << QSize(1275, 500) << 1.5;
+    QTest::newRow("1920x1080 at 200 %") << QSize(955, 340) << 2.0;
+    QTest::newRow("narrow") << QSize(300, 500) << 1.0;
+}
+
+void AnimationTest::labelsAreClear() {
+    QFETCH(QSize, setup);
+    QFETCH(double, ratio);
+    QCOMPARE(ScreenLabelsHeight(ratio), 0);
+    platform::Presentation::SetOn(true);
+    const auto off = qScopeGuard([] { platform::Presentation::SetOn(false); });
+    const int screenHeight = ScreenLabelsHeight(ratio);
+    // Taller than the usual picture of 70 pixels: the window grows.
+    QVERIFY(screenHeight > 70);
+    AnimationState state;
+    struct Picture {
+        const char* name;
+        QSize size;
+        bool screen;
+    };
+    for (const Picture& picture : {Picture{"set-up", setup, false},
+                                   Picture{"screen", QSize(setup.width(), screenHeight), true}}) {
+        platform::Canvas canvas(picture.size.width(), picture.size.height(), ratio);
+        platform::DrawingLog log;
+        canvas.SetLog(&log);
+        if (picture.screen)
+            PaintScreen(canvas, state);
+        else
+            PaintSetup(canvas, state);
+        QVERIFY(log.texts.size() >= (picture.screen ? 3 : 4));
+        const QStringList faults =
+            platform::LabelFaults(log, canvas.Image().size()) + CurveFaults(canvas, log);
+        QVERIFY2(faults.isEmpty(), qPrintable(QString::fromLatin1(picture.name) + QStringLiteral(": ") +
+                                              faults.join(QStringLiteral("; "))));
+    }
 }
 
 QTEST_MAIN(AnimationTest)

@@ -400,6 +400,11 @@ void TKestavoForm::CreateWindows() {
     aboutBox_ = new TAboutBox(this);
     trickFilm_ = new TtrickFilmwindow(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
     szintillation_ = new Tszintillation(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
+    if (szintillation_->LabelGrowth() > 0) FitAnimationWindows();
+    // The screen grows and shrinks with the presentation mode's labels.
+    connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this, [this] {
+        if (mode_ == Mode::Animation) FitAnimationWindows();
+    });
     btnBottomDlg_ = new TBtnBottomDlg(this);
     ergebnisdialog_ = new Tergebnisdialog(comparison_, bank1_, bank2_, this);
 }
@@ -505,6 +510,7 @@ void TKestavoForm::Trickfil1Click() {
             new TtrickFilmwindow(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
         szintillation_ =
             new Tszintillation(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
+        if (szintillation_->LabelGrowth() > 0) FitAnimationWindows();
     }
     ResetAnimation(animation_);
     SetAnimationButton(Q(StartCaption));
@@ -669,6 +675,16 @@ void TKestavoForm::N31Click() {
     SetPenWidthItem(3, penWidthItems_[2]);
 }
 
+void TKestavoForm::FitAnimationWindows() {
+    if (!trickFilm_ || !szintillation_) return;
+    const int grow = szintillation_->LabelGrowth();
+    const int w = mainClientWidth_;
+    const int h = mainClientHeight_;
+    trickFilm_->SetOuterGeometry(0, 0, std::max(0, w - 5), std::max(0, h - 95 - grow));
+    szintillation_->SetOuterGeometry(1, h - 93 - grow, std::max(0, w - 5),
+                                     Tszintillation::UsualHeight + grow);
+}
+
 void TKestavoForm::auffrischen() {
     const auto place = [](platform::ChildWindow* window, int left, int top, int width, int height) {
         if (!window) return;
@@ -678,8 +694,9 @@ void TKestavoForm::auffrischen() {
     const int w = mainClientWidth_;
     const int h = mainClientHeight_;
     if (mode_ == Mode::Animation) {
-        place(trickFilm_, 0, 0, w - 5, h - 95);
-        place(szintillation_, 1, h - 93, w - 5, 88);
+        const int grow = szintillation_ ? szintillation_->LabelGrowth() : 0;
+        place(trickFilm_, 0, 0, w - 5, h - 95 - grow);
+        place(szintillation_, 1, h - 93 - grow, w - 5, Tszintillation::UsualHeight + grow);
     } else if (mode_ == Mode::Simulation) {
         place(form1_, 0, 0, w - 280, h - 15);
         place(graph_, w - 270, 0, 260, h - 15);

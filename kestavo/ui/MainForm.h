@@ -76,6 +76,8 @@ public:
     void ShowAtStart();
     // The windows after FormCreate, in their order (part of ShowAtStart).
     void CreateWindows();
+    // The set-up and screen windows at their places, the screen as tall as its labels need.
+    void FitAnimationWindows();
 
     Mode CurrentMode() const;
 

@@ -36,7 +36,7 @@ Tszintillation::Tszintillation(QMdiArea* area, AnimationState& animation, int ma
 }
 
 void Tszintillation::FormCreate() {
-    SetOuterGeometry(1, mainClientHeight_ - 93, std::max(0, mainClientWidth_ - 5), 88);
+    SetOuterGeometry(1, mainClientHeight_ - 93, std::max(0, mainClientWidth_ - 5), UsualHeight);
     SetClientColor(kestavo_colors::Black);
     ShowWithoutRedraw();
     FormResize();
@@ -47,6 +47,11 @@ void Tszintillation::FormResize() {
     FitCanvasToClient();
     PaintScreen(Picture(), animation_);
     ShowPicture();
+}
+
+int Tszintillation::LabelGrowth() const {
+    const int need = ScreenLabelsHeight(Picture().DevicePixelRatio());
+    return need == 0 ? 0 : std::max(0, need - (UsualHeight - (height() - ClientSize().height())));
 }
 
 bool Tszintillation::OnSizingBorder(const QPoint& pos) const {

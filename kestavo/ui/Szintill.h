@@ -28,6 +28,13 @@ public slots:
     // The screen drawing on a picture of the client's size.
     void FormResize();
 
+public:
+    // The window's outer height outside the presentation mode.
+    static constexpr int UsualHeight = 88;
+    // How much taller than its usual height the window must be for the presentation mode's
+    // labels to fit below the ticks: 0 while the mode is off.
+    int LabelGrowth() const;
+
 protected:
     void Redraw() override { FormResize(); }
     // A single border: the frame moves but does not size.

@@ -24,7 +24,8 @@ QPoint PolarPoint(int w, int h, double r, double angleRad) {
 
 } // namespace
 
-std::int32_t PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t maxHitAngle) {
+std::int32_t PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t maxHitAngle,
+                               QRegion* barsArea) {
     platform::CleanVectorState();
     // W and H are the picture's device pixels; the fixed lengths of the layout are logical and
     // scaled by the ratio, so the diagram has its look at every ratio, only finer.
@@ -107,14 +108,25 @@ std::int32_t PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t m
         const double span = d - di;
         c.SetPenColor(Blue);
         c.SetPenWidth(2);
+        // The bars of ten degrees at a time share one box, grown by the pen's reach.
+        const int reach = px(2) + 1;
+        QRect group;
         for (int i = -179; i <= 179; ++i) {
+            if (barsArea && (i + 180) % 10 == 0 && !group.isEmpty()) {
+                *barsArea += group.adjusted(-reach, -reach, reach, reach);
+                group = QRect();
+            }
             if (i == 0 || table[i] <= 0) continue;
             const double a = -i * std::numbers::pi / 180;
             const double length = table[i] * span / fullScale + di + px(1);
             const QPoint tip(RoundPx((w + length * std::cos(a)) / 2),
                              RoundPx((h + length * std::sin(a)) / 2));
-            Line(c, PolarPoint(w, h, di, a), tip);
+            const QPoint foot = PolarPoint(w, h, di, a);
+            Line(c, foot, tip);
+            if (barsArea) group |= QRect(foot, tip).normalized();
         }
+        if (barsArea && !group.isEmpty())
+            *barsArea += group.adjusted(-reach, -reach, reach, reach);
     }
 
     // The incoming particle.

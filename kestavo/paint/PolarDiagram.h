@@ -5,6 +5,8 @@
 #include "kestavo/core/CountingSimulation.h"
 #include "Canvas.h"
 
+#include <QRegion>
+
 namespace kestavo {
 
 // Formresize of the polar diagram on the whole canvas (the window sizes it first), at the
@@ -13,7 +15,9 @@ namespace kestavo {
 // MaxHitAngle of 0 becomes 1: the angle it scaled by is returned, for the stored value. The bars are scaled so that the
 // count PolarFullScale(HitTable[MaxHitAngle]) reaches the outer edge of the ring; with that
 // count at 1 or below, no bars are drawn.
+// When `barsArea` is given it receives, in device pixels, an area that holds every bar drawn:
+// the rest of the picture depends only on the canvas (size, ratio, fonts), not on the table.
 std::int32_t PaintPolarDiagram(platform::Canvas& polar, const HitCounts& table,
-                               std::int32_t maxHitAngle);
+                               std::int32_t maxHitAngle, QRegion* barsArea = nullptr);
 
 } // namespace kestavo

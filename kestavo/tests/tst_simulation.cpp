@@ -11,8 +11,11 @@
 #include "kestavo/ui/Graphdar.h"
 #include "kestavo/ui/Loesng.h"
 #include "kestavo/ui/Polard.h"
+#include "PictureBox.h"
 
 #include <QAction>
+#include <QBackingStore>
+#include <QPaintEvent>
 #include <QGuiApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -35,6 +38,33 @@ using pixel_test::CountColor;
 using pixel_test::DifferingPixels;
 
 namespace {
+
+// Collects the areas a widget is painted in.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QRegion& painted) : painted_(painted) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion& painted_;
+};
+
+std::int64_t RegionArea(const QRegion& region) {
+    std::int64_t area = 0;
+    for (const QRect& r : region)
+        area += static_cast<std::int64_t>(r.width()) * r.height();
+    return area;
+}
+
+// What the window shows: the image of its backing store (the off-screen platform's).
+QImage BackingImage(QWidget& window) {
+    QPaintDevice* device = window.backingStore()->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image) return {};
+    return static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
+}
 
 // A clock that stands still until `open` is set (or 3 s have passed, so that a calibration in
 // the handler fails the tests instead of hanging), then moves one millisecond per reading.
@@ -212,6 +242,33 @@ private slots:
         closing.reset();
         QCoreApplication::processEvents();
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // Between batches the polar diagram shows again only the area of its old and new bars; the
+    // window then shows exactly the new picture, also after an erase takes every bar away.
+    void aBatchShowsOnlyTheBarsAgain() {
+        Simulation s;
+        QVERIFY(s.form);
+        s.form->Simulation().ParticlesPerTick = 3000;
+        TForm1* polar = s.form->PolarDiagram();
+        QWidget* control = polar->PictureControl();
+        QRegion painted;
+        PaintRecorder recorder(painted);
+        control->installEventFilter(&recorder);
+        const auto shown = [&] {
+            const QPoint at = control->mapTo(s.form.get(), QPoint(0, 0));
+            return BackingImage(*s.form).copy(QRect(at, control->size()));
+        };
+        s.form->SimulStartStopClick();
+        const QRect whole(QPoint(0, 0), control->size());
+        for (int tick = 0; tick < 3; ++tick) {
+            painted = QRegion();
+            tick == 2 ? s.form->NeuClick() : s.form->Timer1Timer();
+            QTRY_VERIFY(!painted.isEmpty());
+            const std::int64_t area = RegionArea(painted);
+            QVERIFY2(area < RegionArea(whole) * 3 / 4, qPrintable(QString::number(area)));
+            QCOMPARE(DifferingPixels(shown(), polar->Picture().Image()), 0);
+        }
     }
 
     void startStopContinueAndErase() {

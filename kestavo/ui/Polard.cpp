@@ -5,6 +5,7 @@
 #include "kestavo/core/CountingSimulation.h"
 #include "kestavo/paint/KestavoColors.h"
 #include "kestavo/paint/PolarDiagram.h"
+#include "Presentation.h"
 
 #include <algorithm>
 
@@ -34,8 +35,18 @@ void TForm1::FormCreate() {
 
 void TForm1::Formresize() {
     FitCanvasToClient();
-    sim_.MaxHitAngle = PaintPolarDiagram(Picture(), sim_.HitTable, sim_.MaxHitAngle);
-    ShowPicture();
+    QRegion bars;
+    sim_.MaxHitAngle = PaintPolarDiagram(Picture(), sim_.HitTable, sim_.MaxHitAngle, &bars);
+    // Drawn over the same layout, only the bars differ from the picture shown: their old and
+    // new area is shown again, not the whole window (a 4K diagram at every batch).
+    const Layout layout{Picture().Image().size(), Picture().DevicePixelRatio(),
+                        platform::Presentation::On()};
+    if (shownLayout_ == layout)
+        ShowPicture(shownBars_ + bars);
+    else
+        ShowPicture();
+    shownLayout_ = layout;
+    shownBars_ = bars;
 }
 
 QString TForm1::PictureDescription() const {

@@ -3,6 +3,11 @@
 
 #include "CanvasChildWindow.h"
 
+#include <QRegion>
+#include <QSize>
+
+#include <optional>
+
 namespace kestavo {
 
 struct CountingSimulation;
@@ -27,7 +32,17 @@ protected:
     void Redraw() override { Formresize(); }
 
 private:
+    // What the picture on the screen was drawn over, besides the table.
+    struct Layout {
+        QSize size;
+        double ratio = 0;
+        bool presentation = false;
+        bool operator==(const Layout&) const = default;
+    };
+
     CountingSimulation& sim_;
+    std::optional<Layout> shownLayout_;
+    QRegion shownBars_;
     int mainClientWidth_;
     int mainClientHeight_;
 };

@@ -7,6 +7,9 @@
 #include "kestavo/paint/PolarDiagram.h"
 #include "Numbers.h"
 
+#include "Presentation.h"
+
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cmath>
@@ -46,6 +49,8 @@ private slots:
     void graphScalesByTheLargestPairCount();
     void graphAxisAndFormulaPicture();
     void picturesWithoutRoom();
+    void labelsAreClear_data();
+    void labelsAreClear();
 };
 
 void PlotsTest::polarEmptyTableDrawsNoBars() {
@@ -209,6 +214,51 @@ void PlotsTest::picturesWithoutRoom() {
         QCOMPARE(PaintPolarDiagram(c, table, 2), 2);
         QCOMPARE(PaintLogGraph(c, table, 2).MaxHitAngle, 2);
     }
+}
+
+// The numbers and titles of both plots are whole and apart, on the windows of small and large
+// screens, in both modes.
+void PlotsTest::labelsAreClear_data() {
+    QTest::addColumn<bool>("graph");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("presentation");
+    for (const bool presentation : {false, true}) {
+        const char* mode = presentation ? "presentation" : "normal";
+        QTest::addRow("polar 1024x768, %s", mode) << false << QSize(740, 600) << presentation;
+        QTest::addRow("polar 1920x1080, %s", mode) << false << QSize(1630, 900) << presentation;
+        QTest::addRow("graph 1024x768, %s", mode) << true << QSize(260, 600) << presentation;
+        QTest::addRow("graph 1920x1080, %s", mode) << true << QSize(260, 900) << presentation;
+    }
+}
+
+void PlotsTest::labelsAreClear() {
+    QFETCH(bool, graph);
+    QFETCH(QSize, size);
+    QFETCH(bool, presentation);
+    platform::Presentation::SetOn(presentation);
+    const auto off = qScopeGuard([] { platform::Presentation::SetOn(false); });
+    HitCounts table;
+    // Counts falling as 1/theta^2, a little fewer on the negative side.
+    for (int i = 1; i <= 179; ++i) {
+        table.Set(i, 100000 / (i * i) + 1);
+        table.Set(-i, 90000 / (i * i) + 1);
+    }
+    std::int32_t maxHitAngle = 0;
+    platform::Canvas canvas(size.width(), size.height());
+    platform::DrawingLog log;
+    canvas.SetLog(&log);
+    if (graph) {
+        PrepareGraphCanvas(canvas);
+        PaintLogGraph(canvas, table, maxHitAngle);
+    } else {
+        PaintPolarDiagram(canvas, table, maxHitAngle);
+    }
+    const QStringList faults = platform::LabelFaults(log, canvas.Image().size());
+    // Known: the beam line runs through "0°" of the polar diagram and, in the large text, "90°"
+    // and "-90°" meet the ring and the edge; the log graph's dotted decade lines run through
+    // their numbers, and in the large text its angle numbers crowd and "180°" and "|θ|" are cut.
+    QEXPECT_FAIL("", "the plots' labels are not laid out clear of their lines yet", Continue);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 
 QTEST_MAIN(PlotsTest)

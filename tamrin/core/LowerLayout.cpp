@@ -20,7 +20,7 @@ LowerLayout ComputeLowerLayout(const LayoutInput& in) {
 
     const int rightLeft = s + 5;
     const int rightWidth = std::max(in.clientWidth - 6 - s, 0);
-    const int image3Height = std::max(2 * in.speedButtonHeight, 50);
+    const int image3Height = std::max(2 * in.speedButtonHeight, in.image3MinHeight);
     const int image2Height =
         std::max(s - 2 * in.scrollBar1Height - in.panel6Height - image3Height, 0);
 

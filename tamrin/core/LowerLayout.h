@@ -19,6 +19,8 @@ struct LayoutInput {
     int scrollBar2Height = 17;
     int speedButtonWidth = 25;
     int speedButtonHeight = 25;
+    // The spectrum view's least height: more where its labels are larger.
+    int image3MinHeight = 50;
 };
 
 // Boxes in client coordinates. Widths and heights never fall below 0 on a small client.

@@ -2,9 +2,12 @@
 #include "tamrin/paint/OrbitPicture.h"
 
 #include "Numbers.h"
+#include "Presentation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 namespace tamrin {
 
@@ -16,6 +19,30 @@ constexpr QRgb Silver = 0xffc0c0c0u;
 
 QString Number(int value) {
     return QString::fromStdString(platform::FormatInt(value));
+}
+
+// A shell that is not the current one, for a class: a one-pixel dotted line is lost on a
+// projector and a wide pen draws solid, so dashes of the wide pen (as long as the gaps between
+// them) keep the two kinds apart.
+void DashedEllipse(platform::Canvas& picture, int x1, int y1, int x2, int y2) {
+    const double a = std::abs(x2 - x1) / 2.0, b = std::abs(y2 - y1) / 2.0;
+    if (a < 1 || b < 1) return;
+    // Ramanujan's perimeter, in device pixels.
+    const double h = (a - b) * (a - b) / ((a + b) * (a + b));
+    const double perimeter = std::numbers::pi * (a + b) * (1 + 3 * h / (10 + std::sqrt(4 - 3 * h)));
+    const int dashes = std::max(6, static_cast<int>(perimeter / (2.0 * picture.Px(12))));
+    const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0, reach = 4 * (a + b);
+    const auto ray = [&](double angle, int& x, int& y) {
+        x = static_cast<int>(std::lround(cx + reach * std::cos(angle)));
+        y = static_cast<int>(std::lround(cy - reach * std::sin(angle)));
+    };
+    const double step = 2 * std::numbers::pi / dashes;
+    for (int i = 0; i < dashes; ++i) {
+        int x3, y3, x4, y4;
+        ray(i * step, x3, y3);
+        ray((i + 0.5) * step, x4, y4);
+        picture.Arc(x1, y1, x2, y2, x3, y3, x4, y4);
+    }
 }
 
 } // namespace
@@ -90,6 +117,11 @@ OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image
 
     for (const ShellEllipse& shell : OrbitShells(shapes.view, currentN, model, at)) {
         picture.SetPenColor(shell.color);
+        if (!shell.solid && platform::Presentation::On()) {
+            picture.SetPenStyle(PenStyle::Solid);
+            DashedEllipse(picture, shell.x1, shell.y1, shell.x2, shell.y2);
+            continue;
+        }
         picture.SetPenStyle(shell.solid ? PenStyle::Solid : PenStyle::Dot);
         picture.Ellipse(shell.x1, shell.y1, shell.x2, shell.y2);
     }

@@ -2,12 +2,15 @@
 #include "tamrin/paint/TermAndLinePictures.h"
 
 #include "Numbers.h"
+#include "Presentation.h"
 #include "WorkerPool.h"
 #include "tamrin/core/LevelsAndLines.h"
 #include "tamrin/core/OrbitPhysics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace tamrin {
 
@@ -20,6 +23,25 @@ using platform::PenStyle;
 constexpr QRgb Black = 0xff000000u;
 constexpr QRgb White = 0xffffffffu;
 constexpr QRgb Silver = 0xffc0c0c0u;
+
+using platform::Presentation;
+
+int Grown(double logical) {
+    return static_cast<int>(std::lround(logical * Presentation::TextScale()));
+}
+
+// Labels placed so far, each grown by the free pixel a reader needs between two.
+class PlacedLabels {
+public:
+    bool Free(const QRect& ink) const {
+        return std::none_of(placed_.begin(), placed_.end(),
+                            [&ink](const QRect& r) { return r.intersects(ink); });
+    }
+    void Add(const QRect& ink) { placed_.push_back(ink.adjusted(-1, -1, 1, 1)); }
+
+private:
+    std::vector<QRect> placed_;
+};
 
 void ResetPen(Canvas& canvas) {
     canvas.SetPenMode(platform::PenMode::Copy);
@@ -95,14 +117,23 @@ void CopyColumns(Canvas& view, const Canvas& source, int sourceX, int destX, int
 // The spectrum's figures on a cleared picture whose column 0 is the spectrum's device column
 // `firstColumnPx`: the whole bitmap from 0, or only the part a view shows.
 void DrawSpectrum(Canvas& spectrum, int spectrumWidth, int image3Width, int image3Height,
-                  double scale, int firstColumnPx) {
+                  double scale, int firstColumnPx, int freeLeftPx = 0) {
     const auto px = [&spectrum](int logical) { return spectrum.Px(logical); };
+    const bool large = Presentation::On();
     const int sw = std::max(spectrumWidth, 0);
     const int h3 = std::max(image3Height, 0);
-    const int baseline = px(SpectrumBaselineY(h3));
+    // Large text: the lines between the names' row and the numbers' row, both as high as the
+    // text; a label that would touch another or run off the spectrum is left out.
+    const int baseline =
+        large ? px(h3) - spectrum.TextPx(15) : px(SpectrumBaselineY(h3));
+    const int linesTop = spectrum.TextPx(15);
     const int zero = px(sw - image3Width / 2) - firstColumnPx;
     const double ratio = spectrum.DevicePixelRatio();
     auto x = [&](double wavelengthA) { return SpectrumColumnPx(wavelengthA, zero, scale, ratio); };
+    // Labels stay whole on the spectrum and the picture, right of what a view keeps free.
+    QRect inside = QRect(-firstColumnPx, 0, px(sw), spectrum.Height()) & spectrum.Image().rect();
+    inside.setLeft(std::max(inside.left(), freeLeftPx));
+    PlacedLabels names, numbers;
 
     spectrum.SetPenColor(Black);
     spectrum.MoveTo(-firstColumnPx, baseline);
@@ -115,23 +146,43 @@ void DrawSpectrum(Canvas& spectrum, int spectrumWidth, int image3Width, int imag
             const bool limit = upper == 30 * lower;
             const double wavelength = limit ? SeriesLimit(lower) : SeriesLine(lower, upper);
             spectrum.SetPenStyle(limit ? PenStyle::Dot : PenStyle::Solid);
-            spectrum.MoveTo(x(wavelength), px(15));
+            spectrum.MoveTo(x(wavelength), linesTop);
             spectrum.LineTo(x(wavelength), baseline);
-            if (upper == lower + 1)
-                spectrum.TextOut(x(wavelength), 0,
-                                 QString::fromStdString(SeriesName(lower)) + QStringLiteral("->"));
+            if (upper != lower + 1) continue;
+            const QString name =
+                QString::fromStdString(SeriesName(lower)) + QStringLiteral("->");
+            if (large) {
+                const QRect ink = spectrum.TextInk(name).translated(x(wavelength), 0);
+                if (!inside.contains(ink) || !names.Free(ink)) continue;
+                names.Add(ink);
+            }
+            spectrum.TextOut(x(wavelength), 0, name);
         }
     }
 
     // The scale keeps the pen and colours of the last series: dotted gray.
-    const int tickTop = PictureFontHeight + h3 - 3;
+    const int tickLogical = PictureFontHeight + h3 - 3;
+    const int tickTop = large ? baseline + px(1) : px(tickLogical);
+    const int tickEnd = large ? tickTop + px(3) : px(tickLogical + 3);
     for (int i = 1; i <= 16; ++i) {
         const int wavelength = i <= 14 ? 5000 * i : (i == 15 ? 2500 : 1000);
-        spectrum.MoveTo(x(wavelength), px(tickTop));
-        spectrum.LineTo(x(wavelength), px(tickTop + 3));
+        spectrum.MoveTo(x(wavelength), tickTop);
+        spectrum.LineTo(x(wavelength), tickEnd);
         if (i % 2 == 1 && scale >= 8) continue;
-        spectrum.TextOut(x(wavelength) - px(20), px(tickTop + 1),
-                         QString::number(wavelength) + QStringLiteral("\u00c5"));
+        const QString text = QString::number(wavelength) + QStringLiteral("\u00c5");
+        if (large) {
+            // Centred on its tick, below it.
+            const QRect ink = spectrum.TextInk(text);
+            const int left = x(wavelength) - ink.center().x();
+            const int top = tickEnd + 1 - ink.top();
+            const QRect placed = ink.translated(left, top);
+            if (!inside.contains(placed) || !numbers.Free(placed))
+                continue;
+            numbers.Add(placed);
+            spectrum.TextOut(left, top, text);
+            continue;
+        }
+        spectrum.TextOut(x(wavelength) - px(20), px(tickLogical + 1), text);
     }
     spectrum.SetPenStyle(PenStyle::Solid);
 }
@@ -139,19 +190,29 @@ void DrawSpectrum(Canvas& spectrum, int spectrumWidth, int image3Width, int imag
 // The arrow head at the view's baseline pointing left, and the Greek lambda beside it.
 void DrawWavelengthArrow(Canvas& view, int viewHeight) {
     const auto px = [&view](int logical) { return view.Px(logical); };
+    const bool large = Presentation::On();
+    // At the baseline, which large text lifts.
+    const int tip = large ? px(viewHeight) - view.TextPx(15) + px(1) : px(viewHeight - 14);
+    const int wing = large ? px(5) : 0;
     ResetPen(view);
     view.SetPenColor(Black);
-    view.MoveTo(0, px(viewHeight - 14));
-    view.LineTo(px(5), px(viewHeight - 9));
-    view.MoveTo(0, px(viewHeight - 14));
-    view.LineTo(px(5), px(viewHeight - 19));
+    view.MoveTo(0, tip);
+    view.LineTo(px(5), large ? tip + wing : px(viewHeight - 9));
+    view.MoveTo(0, tip);
+    view.LineTo(px(5), large ? tip - wing : px(viewHeight - 19));
     view.SetBrushStyle(BrushStyle::Solid);
     view.SetBrushColor(White);
     view.SetFontColor(Black);
     view.SetFontName(QStringLiteral("Symbol"));
     view.SetFontSize(10);
     view.SetFontBold(true);
-    view.TextOut(px(6), px(viewHeight - 30), QStringLiteral("l"));
+    if (large) {
+        const QRect ink = view.TextInk(QStringLiteral("l"));
+        view.TextOut(px(6), std::max(tip - wing - 1 - ink.bottom(), -ink.top()),
+                     QStringLiteral("l"));
+    } else {
+        view.TextOut(px(6), px(viewHeight - 30), QStringLiteral("l"));
+    }
     view.SetFontName(QStringLiteral("Arial"));
 }
 
@@ -175,47 +236,74 @@ void ClearWhite(Canvas& canvas) {
 void DrawTermScheme(Canvas& term, int image2Width, int image2Height, int seriesLevel,
                     int firstColumnPx, bool cleared = false) {
     const auto px = [&term](int logical) { return term.Px(logical); };
-    const int tw = TermWidth(image2Width);
+    const bool large = Presentation::On();
+    const TermMargins margins = TermPictureMargins();
+    const int shift = margins.axisShift;
+    const int tw = TermPictureWidth(image2Width);
     const int th = std::max(image2Height, 0);
     const int s = std::clamp(seriesLevel, 1, 5);
     const double ratio = term.DevicePixelRatio();
-    const int limitRow = px(15);
-    auto y = [&](int level) { return TermLevelRowPx(level, s, th, ratio, limitRow); };
-    // Columns of the scheme in the picture.
+    const int limitRow = px(margins.top);
+    // The levels between the margins: the documented rows while they are 15 and 10.
+    const int levelsHeight = th - (margins.top - 15) - (margins.bottom - 10);
+    auto y = [&](int level) { return TermLevelRowPx(level, s, levelsHeight, ratio, limitRow); };
+    // Columns of the scheme in the picture; those right of the axis's labels move with it.
     const auto cx = [&](int logical) { return px(logical) - firstColumnPx; };
+    const auto sx = [&](int logical) { return cx(logical + shift); };
     const int right = cx(tw);
     PrepareFigures(term, Black);
     if (cleared) term.SetBrushStyle(BrushStyle::Clear);
     term.Rectangle(cx(0), 0, right, px(th));
     // Solid again: a text's cell is filled white.
     term.SetBrushStyle(BrushStyle::Solid);
+    // Large labels stay inside the frame's lines and apart; one that cannot is left out.
+    // In a view (drawn from a later column) the axis strip is laid over its left part.
+    QRect inside = QRect(cx(0) + px(1) + 1, px(1) + 1, right - cx(0) - 2 * px(1) - 2,
+                         px(th) - 2 * px(1) - 2) &
+                   term.Image().rect();
+    if (firstColumnPx > 0)
+        inside.setLeft(std::max(inside.left(), px(TermAxisStripWidth + shift) + 1));
+    PlacedLabels labels;
+    const auto fits = [&](const QString& text, int x, int top) {
+        if (!large) return true;
+        const QRect ink = term.TextInk(text).translated(x, top);
+        if (!inside.contains(ink) || !labels.Free(ink)) return false;
+        labels.Add(ink);
+        return true;
+    };
 
     term.SetFontColor(Black);
     for (int i = 1; i <= s + 10; ++i) {
         term.SetPenStyle(PenStyle::Dot);
         term.SetPenColor(Silver);
-        term.MoveTo(cx(30), y(i));
+        // Large labels of the levels reach the axis: their lines start there.
+        term.MoveTo(large ? sx(40) : cx(30), y(i));
         term.LineTo(right, y(i));
-        if (i < 4) {
-            // Whole above the picture's bottom, also in a larger font.
-            const QString text = QString::fromStdString(LevelLabelText(i));
-            term.TextOut(cx(2), std::min(y(i) - px(6), px(th) - 1 - term.TextInk(text).bottom()),
-                         text);
+        if (i >= 4) continue;
+        const QString text = QString::fromStdString(LevelLabelText(i));
+        int top = y(i) - term.TextPx(6);
+        if (large) {
+            // Centred on its row, but inside the frame.
+            const QRect ink = term.TextInk(text);
+            top = std::min(y(i) - ink.center().y(), inside.bottom() - ink.bottom());
         }
+        if (fits(text, cx(2), top)) term.TextOut(cx(2), top, text);
     }
 
     term.SetPenStyle(PenStyle::Solid);
     for (int series = s; series <= 9; ++series) {
         term.SetFontColor(LevelColor(series));
-        // A name too wide for the room before the next series (a larger font) is shortened
-        // to the series' number.
         QString name = QString::fromStdString(SeriesName(series));
-        if (cx(90 * series) + term.TextInk(name).right() >= cx(90 * (series + 1)) - 2)
+        // A large name too wide for the room before the next name is shortened to the
+        // series' number.
+        if (large && series < 6 &&
+            sx(90 * series) + term.TextInk(name).right() >= sx(90 * (series + 1)) - 2)
             name = name.section(QLatin1Char(' '), 0, 0);
-        term.TextOut(cx(90 * series), px(2), name);
+        if ((!large || !name.isEmpty()) && fits(name, sx(90 * series), px(2)))
+            term.TextOut(sx(90 * series), px(2), name);
         term.SetPenColor(LevelColor(series));
         for (int upper = series + 1; upper <= series + 7; ++upper) {
-            const int x = cx(TermLineX(series, upper));
+            const int x = sx(TermLineX(series, upper));
             term.MoveTo(x, upper == series + 7 ? limitRow : y(upper));
             term.LineTo(x, y(series));
         }
@@ -223,20 +311,55 @@ void DrawTermScheme(Canvas& term, int image2Width, int image2Height, int seriesL
 
     term.SetFontColor(Black);
     term.SetPenColor(Black);
-    term.MoveTo(cx(30), limitRow);
+    term.MoveTo(sx(30), limitRow);
     term.LineTo(right, limitRow);
-    term.MoveTo(cx(40), px(th));
-    term.LineTo(cx(40), 0);
-    term.LineTo(cx(35), px(5));
-    term.MoveTo(cx(40), 0);
-    term.LineTo(cx(45), px(5));
-    term.TextOut(cx(8), px(3), QStringLiteral("[eV]"));
+    term.MoveTo(sx(40), px(th));
+    term.LineTo(sx(40), 0);
+    term.LineTo(sx(35), px(5));
+    term.MoveTo(sx(40), 0);
+    term.LineTo(sx(45), px(5));
+    if (fits(QStringLiteral("[eV]"), cx(8), px(3))) term.TextOut(cx(8), px(3), QStringLiteral("[eV]"));
 }
 
 } // namespace
 
+TermMargins TermPictureMargins() {
+    if (!Presentation::On()) return {};
+    // The documented room, grown with the text.
+    return {Grown(15), Grown(10), Grown(40) - 40};
+}
+
+int TermPictureWidth(int image2Width) {
+    return TermWidth(image2Width) + TermPictureMargins().axisShift;
+}
+
+Box TermLevelsBox(const Box& image2) {
+    const TermMargins m = TermPictureMargins();
+    const TermMargins documented;
+    Box box = image2;
+    box.top += m.top - documented.top;
+    box.height -= (m.top - documented.top) + (m.bottom - documented.bottom);
+    return box;
+}
+
+FlightFrame FlightFrameFor(const Box& image2, const Box& image3) {
+    FlightFrame frame{image2.left + TermPictureMargins().axisShift, image3};
+    if (!Presentation::On()) return frame;
+    // The marker runs from 15 below the top to the baseline, 11 above the bottom.
+    const int top = Grown(15) - 15;
+    frame.image3.top += top;
+    frame.image3.height -= top + Grown(15) + PictureFontHeight;
+    return frame;
+}
+
+int SpectrumMinHeight() {
+    if (!Presentation::On()) return 50;
+    // Two rows of text and the lines between them.
+    return std::max(50, Grown(30) + 20);
+}
+
 void PaintTermScheme(Canvas& term, int image2Width, int image2Height, int seriesLevel) {
-    term.SetSize(TermWidth(image2Width), std::max(image2Height, 0));
+    term.SetSize(TermPictureWidth(image2Width), std::max(image2Height, 0));
     DrawTermScheme(term, image2Width, image2Height, seriesLevel, 0);
 }
 
@@ -249,7 +372,8 @@ void PaintSpectrum(Canvas& spectrum, int spectrumWidth, int image3Width, int ima
 void ShowTermView(Canvas& view, const Canvas& term, int position, int viewWidth, int viewHeight) {
     const auto px = [&view](int logical) { return view.Px(logical); };
     CopyColumns(view, term, px(position), 0, px(viewWidth), px(viewHeight));
-    CopyColumns(view, term, 0, 0, std::min(px(TermAxisStripWidth), px(viewWidth)), px(viewHeight));
+    const int strip = TermAxisStripWidth + TermPictureMargins().axisShift;
+    CopyColumns(view, term, 0, 0, std::min(px(strip), px(viewWidth)), px(viewHeight));
 }
 
 void PaintTermView(Canvas& view, int image2Width, int image2Height, int seriesLevel, int position,
@@ -258,14 +382,15 @@ void PaintTermView(Canvas& view, int image2Width, int image2Height, int seriesLe
     DrawTermScheme(view, image2Width, image2Height, seriesLevel, view.Px(position), true);
     // The axis strip as it stands at the scheme's left edge: out of the bitmap when it is the
     // view's, else drawn.
-    const int stripWidth = std::min(view.Px(TermAxisStripWidth), view.Px(image2Width));
+    const int stripLogical = TermAxisStripWidth + TermPictureMargins().axisShift;
+    const int stripWidth = std::min(view.Px(stripLogical), view.Px(image2Width));
     if (term && term->DevicePixelRatio() == view.DevicePixelRatio() &&
-        term->LogicalWidth() == TermWidth(image2Width) &&
+        term->LogicalWidth() == TermPictureWidth(image2Width) &&
         term->LogicalHeight() == std::max(image2Height, 0)) {
         CopyColumns(view, *term, 0, 0, stripWidth, view.Px(image2Height));
         return;
     }
-    Canvas strip(TermAxisStripWidth, std::max(image2Height, 0), view.DevicePixelRatio());
+    Canvas strip(stripLogical, std::max(image2Height, 0), view.DevicePixelRatio());
     DrawTermScheme(strip, image2Width, image2Height, seriesLevel, 0);
     CopyColumns(view, strip, 0, 0, stripWidth, strip.Height());
 }
@@ -281,7 +406,9 @@ void PaintSpectrumView(Canvas& view, int spectrumWidth, int viewWidth, int viewH
     Canvas part(std::max(viewWidth, 0), std::max(viewHeight, 0), view.DevicePixelRatio());
     StartPicture(part, part.LogicalWidth(), part.LogicalHeight(), White);
     const int first = view.Px(position);
-    DrawSpectrum(part, spectrumWidth, viewWidth, viewHeight, scale, first);
+    // The large lambda and arrow keep the view's left end.
+    const int freeLeft = Presentation::On() ? view.TextPx(22) : 0;
+    DrawSpectrum(part, spectrumWidth, viewWidth, viewHeight, scale, first, freeLeft);
     // What lies outside the spectrum's own columns stays white, as in its bitmap's view.
     const int spectrumEnd = view.Px(std::max(spectrumWidth, 0)) - first;
     part.SetBrushStyle(BrushStyle::Solid);

@@ -2,18 +2,42 @@
 #pragma once
 
 #include "Canvas.h"
+#include "tamrin/core/OrbitAnimation.h"
 
 namespace tamrin {
 
 // Width of the term scheme's energy axis strip that stays in place while the view scrolls.
 inline constexpr int TermAxisStripWidth = 45;
 
+// The room the term scheme's labels take, logical pixels: the series names above the limit
+// row (`top`), the lowest level's label below its row (`bottom`), the level labels left of the
+// energy axis, which moves right with everything beside it by `axisShift`. The documented
+// places while the presentation mode is off; grown with its text while it is on.
+struct TermMargins {
+    int top = 15;
+    int bottom = 10;
+    int axisShift = 0;
+};
+TermMargins TermPictureMargins();
+// The width of the term scheme's bitmap: TermWidth(W2), and the axis's shift.
+int TermPictureWidth(int image2Width);
+// The spectrum view's least height: 50, or what holds the names, the lines and the numbers of
+// the presentation mode.
+int SpectrumMinHeight();
+
+// The box the launch reads the level rows from, in client coordinates: Image2's own while the
+// margins are the documented ones, else the part between them, so the flight's arrow meets the
+// rows drawn. And the flight's frame: the arrow moved with the axis, the spectrum's marker
+// between the rows of its labels.
+Box TermLevelsBox(const Box& image2);
+FlightFrame FlightFrameFor(const Box& image2, const Box& image3);
+
 // Sizes, places and scroll positions are logical pixels; each picture is drawn at its canvas's
 // device pixel ratio: the same picture at the same logical places, only finer (the level rows
 // and the spectrum's nanometres a pixel on the ratio's finer grid). A view and the bitmap it is
 // cut from have the same ratio.
 
-// The term scheme for series level S (1..5) into `term`, sized TermWidth(W2) x H2: dotted
+// The term scheme for series level S (1..5) into `term`, sized TermPictureWidth(W2) x H2: dotted
 // silver levels 1..S+10 with the labels of levels 1..3, the columns of series S..9 with seven
 // lines each in the level colours, the ionisation limit at row 15 and the energy axis with its
 // arrow and "[eV]". Arial 8 pt bold.

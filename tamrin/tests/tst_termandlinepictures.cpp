@@ -4,6 +4,9 @@
 #include "tamrin/core/StateEntry.h"
 #include "tamrin/paint/TermAndLinePictures.h"
 
+#include "Presentation.h"
+
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace tamrin;
@@ -36,6 +39,9 @@ private slots:
     void coarseScaleLabelsEverySecondTick();
     void narrowSpectrumLeavesTheRestWhite();
     void transitionShowsItsLineInTheMiddle();
+    void largeLabelsAreClear_data();
+    void largeLabelsAreClear();
+    void largeLabelsKeepTheFlightOnItsRows();
 };
 
 void TermAndLinePicturesTest::termSchemeOfTheLymanSeries() {
@@ -178,6 +184,95 @@ void TermAndLinePicturesTest::transitionShowsItsLineInTheMiddle() {
     PaintSpectrum(spectrum, 8000, W3, H3, 1.0);
     ShowSpectrumView(view, spectrum, *r.scrollBar2Position, W3, H3);
     QCOMPARE(view.Pixel(W3 / 2, 25), LevelColor(1));
+}
+
+void TermAndLinePicturesTest::largeLabelsAreClear_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("1920 x 1080") << W2 << H2 << 1.0;
+    QTest::newRow("1024 x 768") << 500 << 420 << 1.0;
+    QTest::newRow("1920 x 1080 at 150 %") << 630 << 520 << 1.5;
+    QTest::newRow("1920 x 1080 at 200 %") << 470 << 380 << 2.0;
+}
+
+// Every label of the term scheme and the spectrum, their bitmaps and the views drawn straight,
+// with the large text: inside the picture, struck by no line and apart from the others.
+void TermAndLinePicturesTest::largeLabelsAreClear() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(double, ratio);
+    platform::Presentation::SetOn(true);
+    const auto off = qScopeGuard([] { platform::Presentation::SetOn(false); });
+    // A view scrolled far right may show no label at all; a bitmap always has some.
+    const auto check = [](const platform::Canvas& canvas, const platform::DrawingLog& log,
+                          const QString& what, bool labelled = false) {
+        const QStringList faults = platform::LabelFaults(log, canvas.Image().size());
+        QVERIFY2(!labelled || !log.texts.isEmpty(), qPrintable(what + QStringLiteral(": no labels")));
+        QVERIFY2(faults.isEmpty(), qPrintable(what + QStringLiteral(": ") + faults.join("; ")));
+    };
+    for (int series = 1; series <= 5; ++series) {
+        platform::Canvas term(0, 0, ratio);
+        platform::DrawingLog termLog;
+        term.SetLog(&termLog);
+        PaintTermScheme(term, width, height, series);
+        check(term, termLog, QStringLiteral("term scheme from series %1").arg(series), true);
+        for (int position : {TermScrollMin(series), TermScrollMin(series) + 333}) {
+            platform::Canvas view(width, height, ratio);
+            platform::DrawingLog viewLog;
+            view.SetLog(&viewLog);
+            PaintTermView(view, width, height, series, position);
+            check(view, viewLog, QStringLiteral("term view %1 at %2").arg(series).arg(position));
+        }
+    }
+    const int h3 = SpectrumMinHeight();
+    QVERIFY(h3 > 50);
+    for (double scale : {0.25, 1.0, 4.0, 8.0, 16.0}) {
+        const int sw = SpectrumWidthFor(scale);
+        platform::Canvas spectrum(0, 0, ratio);
+        platform::DrawingLog log;
+        spectrum.SetLog(&log);
+        PaintSpectrum(spectrum, sw, width, h3, scale);
+        check(spectrum, log, QStringLiteral("spectrum at scale %1").arg(scale), true);
+        for (int position : {0, SpectrumScrollMax(sw, width) / 2, SpectrumScrollMax(sw, width)}) {
+            platform::Canvas view(width, h3, ratio);
+            platform::DrawingLog viewLog;
+            view.SetLog(&viewLog);
+            PaintSpectrumView(view, sw, width, h3, scale, position);
+            check(view, viewLog,
+                  QStringLiteral("spectrum view at scale %1, %2").arg(scale).arg(position));
+        }
+    }
+}
+
+// The launch reads the level rows where the larger margins put them, and the arrow stands on
+// the Lyman column that moved with the axis.
+void TermAndLinePicturesTest::largeLabelsKeepTheFlightOnItsRows() {
+    platform::Presentation::SetOn(true);
+    const auto off = qScopeGuard([] { platform::Presentation::SetOn(false); });
+    platform::Canvas term;
+    PaintTermScheme(term, W2, H2, 1);
+    StateEntry entry;
+    entry.Tamrin1Click();
+    entry.SpinEdit2Change1();
+    const Box image2{943, 85, W2, H2};
+    LaunchFrame frame;
+    frame.image2 = TermLevelsBox(image2);
+    frame.image3Width = W3;
+    frame.windowHeight = 1080;
+    PhotonFlight flight;
+    entry.PhotonClick(flight, frame, [](int) { return 0; });
+    QVERIFY(flight.InFlight);
+    const FlightFrame flightFrame = FlightFrameFor(image2, {943, 950, W3, SpectrumMinHeight()});
+    const FlightTickResult tick = FlightTick(flight, flightFrame, 1);
+    QVERIFY(!tick.segments.empty());
+    const Segment arrow = tick.segments.front();
+    // Its foot on level 1, its head on level 2, on the first Lyman column (dotted rows are
+    // silver, the column navy).
+    const int x = arrow.from.x - image2.left;
+    QCOMPARE(term.Pixel(x, (arrow.from.y + arrow.to.y) / 2 - image2.top), LevelColor(1));
+    for (const int row : {arrow.from.y - image2.top, arrow.to.y - image2.top})
+        QCOMPARE(term.Pixel(x + 30, row), Silver);
 }
 
 QTEST_MAIN(TermAndLinePicturesTest)

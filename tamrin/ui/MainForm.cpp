@@ -348,7 +348,15 @@ void TTamrin::ConnectHandlers() {
     // when the position changed.
     connect(massStabBar_, &QScrollBar::valueChanged, this, &TTamrin::MassStabBarChange);
     // Another text size and line width: the pictures are drawn again at them.
+    // The spectrum's height and the term scheme's margins follow the text: laid out again.
     connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this, [this] {
+        if (laidOut_) {
+            FinishFlightNow();
+            LayOutLowerArea();
+            BitMapsKonstruieren();
+            ScrollBar1Change();
+            MassStabBarChange();
+        }
         FormResize();
         RepaintAll();
     });
@@ -407,6 +415,7 @@ void TTamrin::LayOutLowerArea() {
     in.scrollBar2Height = scrollBar2_->height();
     in.speedButtonWidth = speedButton1_->width();
     in.speedButtonHeight = speedButton2_->height();
+    in.image3MinHeight = SpectrumMinHeight();
     layout_ = ComputeLowerLayout(in);
 
     panel3_->setGeometry(RectOf(layout_.panel3));
@@ -421,7 +430,8 @@ void TTamrin::LayOutLowerArea() {
     scrollBar2_->setGeometry(RectOf(layout_.scrollBar2));
 
     FitPicturesToScreen();
-    scrollBar1_->setMaximum(TermScrollMax(TermWidth(layout_.image2.width), layout_.image2.width));
+    scrollBar1_->setMaximum(
+        TermScrollMax(TermPictureWidth(layout_.image2.width), layout_.image2.width));
     scrollBar2_->setMaximum(SpectrumScrollMax(zoom_.width, layout_.image3.width));
     for (QWidget* w :
          std::initializer_list<QWidget*>{panel3_, image1_, panel4_, image2_, scrollBar1_, panel6_,
@@ -478,8 +488,7 @@ void TTamrin::Image2RatioChanged() {
     for (platform::Canvas* picture : {&image2Picture_, &termBitmap_})
         picture->SetDevicePixelRatio(image2_->ScreenRatio());
     PaintTermScheme(termBitmap_, layout_.image2.width, layout_.image2.height, seriesLevel_);
-    ShowTermView(image2Picture_, termBitmap_, termViewPosition_, layout_.image2.width,
-                 layout_.image2.height);
+    ShowTermPicture();
     image2_->update();
 }
 
@@ -748,7 +757,7 @@ void TTamrin::PhotonClick() {
     frame.electron = {elektron_->x(), elektron_->y()};
     frame.speedPanelHeight = kSpeedPanelHeight;
     frame.windowHeight = frameGeometry().height();
-    frame.image2 = layout_.image2;
+    frame.image2 = TermLevelsBox(layout_.image2);
     frame.image3Width = layout_.image3.width;
     frame.seriesLevel = seriesLevel_;
     frame.spectrumWidth = zoom_.width;
@@ -803,7 +812,7 @@ void TTamrin::DrawFlightSegment(const Segment& segment) {
 void TTamrin::Timer1Timer() {
     if (flight_.InFlight) {
         const FlightTickResult tick =
-            FlightTick(flight_, FlightFrame{layout_.image2.left, layout_.image3}, seriesLevel_);
+            FlightTick(flight_, FlightFrameFor(layout_.image2, layout_.image3), seriesLevel_);
         for (const Segment& segment : tick.segments)
             DrawFlightSegment(segment);
         if (tick.finished) {
@@ -861,9 +870,19 @@ void TTamrin::BitMapsKonstruieren() {
     PaintTermScheme(termBitmap_, layout_.image2.width, layout_.image2.height, seriesLevel_);
     // The new picture shows from its left edge until the scroll bar moves.
     termViewPosition_ = 0;
-    ShowTermView(image2Picture_, termBitmap_, 0, layout_.image2.width, layout_.image2.height);
+    ShowTermPicture();
     image2_->update();
     Bild3();
+}
+
+void TTamrin::ShowTermPicture() {
+    // Large labels are chosen for what the view shows: drawn straight.
+    if (platform::Presentation::On())
+        PaintTermView(image2Picture_, layout_.image2.width, layout_.image2.height, seriesLevel_,
+                      termViewPosition_, &termBitmap_);
+    else
+        ShowTermView(image2Picture_, termBitmap_, termViewPosition_, layout_.image2.width,
+                     layout_.image2.height);
 }
 
 void TTamrin::Bild3() {
@@ -886,8 +905,13 @@ void TTamrin::ScrollBar1Change() {
 
 void TTamrin::ScrollBar2Change() {
     if (!laidOut_) return;
-    ShowSpectrumView(image3Picture_, spectrumBitmap_, scrollBar2_->value(), layout_.image3.width,
-                     layout_.image3.height);
+    // Large labels are chosen for what the view shows: drawn straight.
+    if (platform::Presentation::On())
+        PaintSpectrumView(image3Picture_, zoom_.width, layout_.image3.width,
+                          layout_.image3.height, zoom_.scale, scrollBar2_->value());
+    else
+        ShowSpectrumView(image3Picture_, spectrumBitmap_, scrollBar2_->value(),
+                         layout_.image3.width, layout_.image3.height);
     image3_->update();
 }
 

@@ -122,6 +122,8 @@ public slots:
     void Brackett1Click();
     void Pfund1Click();
     void BitMapsKonstruieren();
+    // The term view out of its bitmap, or drawn straight where its labels are large.
+    void ShowTermPicture();
     void Bild3();
     void ScrollBar1Change();
     void ScrollBar2Change();

@@ -16,8 +16,16 @@
 
 #include <benchmark/benchmark.h>
 
+#if ATOM_BENCH_GSL
+#include <gsl/gsl_sf_coulomb.h>
+#include <gsl/gsl_sf_legendre.h>
+#endif
+
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <string>
 #include <vector>
 
 using namespace lumora;
@@ -276,6 +284,60 @@ void DensityPerPoint(benchmark::State& bench) {
     bench.SetLabel(std::string("n=20 l=13 m=0, ") + methods[method]);
 }
 
+// |psi|^2 per point on one thread over the quarter plane of the 4K start dot picture, for
+// states from the ground state to l = n - 1, against GSL's hydrogenic R and normalised Legendre
+// functions over the same points (radius and angle computed alike). Arguments: the state, then
+// 0 one point at a time, 1 a column at a time (as the pictures evaluate), 2 GSL.
+struct PerPointState {
+    int n, l, m, coordSize;
+};
+constexpr PerPointState PerPointStates[] = {
+    {1, 0, 0, 3}, {3, 1, 0, 20}, {5, 4, 3, 40}, {10, 9, 0, 150}, {20, 13, 0, 400}, {20, 19, 0, 400}};
+
+void DensityAgainstGsl(benchmark::State& bench) {
+    constexpr int columns = 1267 / 2 + 1, rows = 1317 / 2 + 1;
+    const PerPointState st = PerPointStates[bench.range(0)];
+    const double s = PlaneScale(4.0 / st.coordSize, columns - 1, rows - 1);
+    const int method = static_cast<int>(bench.range(1));
+#if !ATOM_BENCH_GSL
+    if (method == 2) {
+        bench.SkipWithError("built without GSL");
+        return;
+    }
+#endif
+    std::vector<double> column(rows);
+    for (auto _ : bench) {
+        double sum = 0;
+        for (int a = 0; a < columns; ++a) {
+            if (method == 1) {
+                PlaneDensities(st.n, st.l, st.m, PlaneRun{-a, 0, 0, -1, rows}, s, column.data());
+                sum += column[rows / 2];
+                continue;
+            }
+            for (int b = 0; b < rows; ++b) {
+                if (method == 0) {
+                    sum += PlaneDensity(st.n, st.l, st.m, -a, -b, s);
+                    continue;
+                }
+#if ATOM_BENCH_GSL
+                const double r = std::sqrt(static_cast<double>(a * a + b * b)) / s;
+                const double c = std::cos(PlaneTheta(-a, -b));
+                const double radial = gsl_sf_hydrogenicR(st.n, st.l, 1.0, r);
+                const double angular = gsl_sf_legendre_sphPlm(st.l, st.m < 0 ? -st.m : st.m, c);
+                sum += radial * radial * (angular * angular);
+#endif
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    bench.counters["per_point"] = benchmark::Counter(static_cast<double>(columns) * rows,
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+    const char* methods[] = {"one point at a time", "a column at a time", "GSL"};
+    bench.SetLabel("n=" + std::to_string(st.n) + " l=" + std::to_string(st.l) +
+                   " m=" + std::to_string(st.m) + ", " + methods[method]);
+}
+
 // Each picture at its start size at ratios 1 and 2, and maximized on 3840 x 2160.
 void StartAndMaximized(benchmark::internal::Benchmark* b, int width, int height) {
     for (int s = 0; s < 3; ++s) {
@@ -321,6 +383,9 @@ BENCHMARK(PictureAfterPainting)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(DensityPerPoint)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(DensityAgainstGsl)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(PerPointStates) - 1, 1), {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // Text needs a QGuiApplication; the benchmark needs no screen.

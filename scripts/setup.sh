@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(qt6-base-dev cmake ninja-build g++ libgtest-dev libbenchmark-dev
           fonts-liberation2 fonts-dejavu-core xvfb xdotool imagemagick poppler-utils desktop-file-utils
+          libgsl-dev  # only the benchmarks' yardstick (bench/); no program links it
           appstream at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus)
 
 missing=()

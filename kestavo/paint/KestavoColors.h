@@ -18,6 +18,8 @@ constexpr QRgb Silver = 0xffc0c0c0u;
 constexpr QRgb Grey = 0xff808080u;   // RGB 128,128,128
 constexpr QRgb Purple = 0xff800080u; // RGB 128,0,128
 constexpr QRgb Teal = 0xff008080u;   // RGB 0,128,128
+// The polar diagram's ground for a class: white text on it has a contrast of 7:1 and more.
+constexpr QRgb DeepTeal = 0xff004040u; // RGB 0,64,64
 // The system's colour of disabled text, which the trajectory view's axis labels use.
 constexpr QRgb GrayText = 0xff808080u;
 

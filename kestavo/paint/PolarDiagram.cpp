@@ -4,6 +4,7 @@
 
 #include "kestavo/core/PlotScales.h"
 #include "kestavo/paint/PaintTools.h"
+#include "Presentation.h"
 #include "VectorState.h"
 
 #include <algorithm>
@@ -31,16 +32,29 @@ std::int32_t PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t m
     const auto px = [&c](int logical) { return c.Px(logical); };
     const int w = c.Width();
     const int h = c.Height();
-    FillWith(c, Teal);
+    // For a class the ground is darker, so that the labels on it read at 7:1, and the ring
+    // leaves room for the grown angle labels around it.
+    const bool large = platform::Presentation::On();
+    const QRgb ground = large ? DeepTeal : Teal;
+    FillWith(c, ground);
     if (maxHitAngle == 0) maxHitAngle = 1;
     if (w <= 0 || h <= 0) return maxHitAngle;
 
-    const int d = std::max(1, std::min(w, h) - px(60)); // the white ring's diameter
+    c.SetFontName(QStringLiteral("Arial"));
+    c.SetFontSize(8);
+    c.SetFontBold(false);
+    const QRect widest = c.TextInk(QStringLiteral("-150°"));
+    const int gap = px(4);
+    const int tick = px(6);
+    int d = std::max(1, std::min(w, h) - px(60)); // the white ring's diameter
+    if (large)
+        d = std::max(1, std::min(w - 2 * (tick + 2 * gap + widest.width()),
+                                 h - 2 * (tick + 2 * gap + widest.height())));
     const int di = h / 3;                               // the inner disc's
     c.SetPenColor(White);
     c.SetBrushColor(White);
     c.Ellipse((w - d) / 2, (h - d) / 2, (w + d) / 2, (h + d) / 2);
-    c.SetBrushColor(Teal);
+    c.SetBrushColor(ground);
     c.Ellipse((w - di) / 2, (h - di) / 2, (w + di) / 2, (h + di) / 2);
 
     // Angle scale: a tick every 10 degrees, a label every 30; 0° forward on the right,
@@ -50,15 +64,27 @@ std::int32_t PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t m
     c.SetFontSize(8);
     c.SetFontBold(false);
     c.SetFontColor(Black);
+    // Grown, a label's cell would reach over the ring: only its letters are drawn.
+    if (large) c.SetBrushStyle(BrushStyle::Clear);
     for (int t = -17; t <= 17; ++t) {
         const double a = t * std::numbers::pi / 18;
         Line(c, PolarPoint(w, h, d, a), PolarPoint(w, h, d + px(12), a));
-        if (t % 3 == 0) {
+        if (t % 3 == 0 && large) {
+            // The label's letters lie beyond the tangent a gap outside the ticks.
+            const QString label = QString::number(-10 * t) + QStringLiteral("°");
+            const QRect ink = c.TextInk(label);
+            const double reach = d / 2.0 + tick + gap + std::abs(std::cos(a)) * ink.width() / 2.0 +
+                                 std::abs(std::sin(a)) * ink.height() / 2.0;
+            const int left = RoundPx(w / 2.0 + reach * std::cos(a) - ink.width() / 2.0);
+            const int top = RoundPx(h / 2.0 + reach * std::sin(a) - ink.height() / 2.0);
+            c.TextOut(left - ink.left(), top - ink.top(), label);
+        } else if (t % 3 == 0) {
             const QPoint at = PolarPoint(w, h, d + px(29), a);
             c.TextOut(at.x() - px(9), at.y() - px(5),
                       QString::number(-10 * t) + QStringLiteral("°"));
         }
     }
+    c.SetBrushStyle(BrushStyle::Solid);
 
     // The sketch that defines the angle: the scattered direction at 50° with an arrow head, the
     // forward direction, and theta.
@@ -115,9 +141,25 @@ std::int32_t PaintPolarDiagram(Canvas& c, const HitCounts& table, std::int32_t m
     c.SetFontName(QStringLiteral("Arial"));
     c.SetFontSize(7);
     c.SetFontColor(Red);
-    c.TextOut(px(2), h / 2 + px(4), QStringLiteral("Alpha Particle"));
-    c.SetFontColor(Black);
-    c.TextOut(w / 2 - px(18), h / 2 + px(10), QStringLiteral("Scattering Nucleus"));
+    if (large) {
+        // Below the beam and below the nucleus, each on a patch of the ground a gap wider
+        // than its letters, which the ring or a bar may run under.
+        const auto boxed = [&](const QString& text, int left, int top) {
+            const QRect ink = c.TextInk(text);
+            FillBlock(c, left - gap, top - gap, left + ink.width() + gap,
+                      top + ink.height() + gap, ground);
+            c.SetBrushStyle(BrushStyle::Clear);
+            c.TextOut(left - ink.left(), top - ink.top(), text);
+            c.SetBrushStyle(BrushStyle::Solid);
+        };
+        boxed(QStringLiteral("Alpha Particle"), px(2), h / 2 + c.DevicePenWidth() + gap);
+        c.SetFontColor(Black);
+        boxed(QStringLiteral("Scattering Nucleus"), w / 2 - px(18), h / 2 + px(8) + gap);
+    } else {
+        c.TextOut(px(2), h / 2 + px(4), QStringLiteral("Alpha Particle"));
+        c.SetFontColor(Black);
+        c.TextOut(w / 2 - px(18), h / 2 + px(10), QStringLiteral("Scattering Nucleus"));
+    }
 
     c.SetPenColor(Yellow);
     c.SetBrushColor(Yellow);

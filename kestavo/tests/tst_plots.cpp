@@ -6,7 +6,6 @@
 #include "kestavo/paint/LogGraph.h"
 #include "kestavo/paint/PolarDiagram.h"
 #include "Numbers.h"
-
 #include "Presentation.h"
 
 #include <QScopeGuard>
@@ -36,6 +35,23 @@ bool BlueNear(const platform::Canvas& c, QPoint p) {
     return CountColor(c, Blue, QRect(p.x() - 1, p.y() - 1, 3, 3)) > 0;
 }
 
+// The labels whose letters touch anything: a pixel of the row around a label's ink that is not
+// the picture's ground.
+QStringList TouchedLabels(const platform::Canvas& c, const platform::DrawingLog& log,
+                          QRgb ground) {
+    QStringList faults;
+    for (const auto& label : log.texts) {
+        const QRect around = label.ink.adjusted(-1, -1, 1, 1);
+        bool touched = false;
+        for (int x = around.left(); x <= around.right() && !touched; ++x)
+            touched = c.Pixel(x, around.top()) != ground || c.Pixel(x, around.bottom()) != ground;
+        for (int y = around.top(); y <= around.bottom() && !touched; ++y)
+            touched = c.Pixel(around.left(), y) != ground || c.Pixel(around.right(), y) != ground;
+        if (touched) faults << QStringLiteral("\"%1\" touches a figure").arg(label.text);
+    }
+    return faults;
+}
+
 } // namespace
 
 class PlotsTest : public QObject {
@@ -49,6 +65,8 @@ private slots:
     void graphScalesByTheLargestPairCount();
     void graphAxisAndFormulaPicture();
     void picturesWithoutRoom();
+    void polarLabelsAreClearForAClass_data();
+    void polarLabelsAreClearForAClass();
     void labelsAreClear_data();
     void labelsAreClear();
 };
@@ -216,6 +234,43 @@ void PlotsTest::picturesWithoutRoom() {
     }
 }
 
+// In the presentation mode the polar diagram's labels stand inside the picture, clear of the
+// ring, its ticks, the beam, the nucleus and each other, in a colour of 7:1 on their ground, on
+// the windows of small and large screens at 100 %, 150 % and 200 %.
+void PlotsTest::polarLabelsAreClearForAClass_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("1024x768") << QSize(735, 640) << 1.0;
+    QTest::newRow("1920x1080") << QSize(1635, 900) << 1.0;
+    QTest::newRow("3840x2160") << QSize(3550, 1950) << 1.0;
+    QTest::newRow("1920x1080 at 150 %") << QSize(995, 600) << 1.5;
+    QTest::newRow("1920x1080 at 200 %") << QSize(680, 430) << 2.0;
+    QTest::newRow("tall") << QSize(500, 900) << 1.0;
+}
+
+void PlotsTest::polarLabelsAreClearForAClass() {
+    QFETCH(QSize, size);
+    QFETCH(double, ratio);
+    platform::Presentation::SetOn(true);
+    const auto off = qScopeGuard([] { platform::Presentation::SetOn(false); });
+    HitCounts table;
+    table.Set(20, 300);
+    table.Set(-45, 100);
+    std::int32_t maxHitAngle = 20;
+    platform::Canvas polar(size.width(), size.height(), ratio);
+    platform::DrawingLog log;
+    polar.SetLog(&log);
+    PaintPolarDiagram(polar, table, maxHitAngle);
+    QCOMPARE(log.texts.size(), 14);
+    const QStringList faults = platform::LabelFaults(log, polar.Image().size()) +
+                               TouchedLabels(polar, log, DeepTeal);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    for (const auto& label : log.texts) {
+        const QRgb ink = polar.Pixel(label.ink.center().x(), label.ink.center().y());
+        if (ink != DeepTeal) QVERIFY(platform::Presentation::Contrast(ink, DeepTeal) >= 7.0);
+    }
+}
+
 // The numbers and titles of both plots are whole and apart, on the windows of small and large
 // screens, in both modes.
 void PlotsTest::labelsAreClear_data() {
@@ -254,10 +309,11 @@ void PlotsTest::labelsAreClear() {
         PaintPolarDiagram(canvas, table, maxHitAngle);
     }
     const QStringList faults = platform::LabelFaults(log, canvas.Image().size());
-    // Known: the beam line runs through "0°" of the polar diagram and, in the large text, "90°"
-    // and "-90°" meet the ring and the edge; the log graph's dotted decade lines run through
-    // their numbers, and in the large text its angle numbers crowd and "180°" and "|θ|" are cut.
-    QEXPECT_FAIL("", "the plots' labels are not laid out clear of their lines yet", Continue);
+    // Known: the beam line runs through "0°" of the usual polar diagram (the large text lays
+    // its labels out apart); the log graph's dotted decade lines run through their numbers, and
+    // in the large text its angle numbers crowd and "180°" and "|θ|" are cut.
+    if (graph || !presentation)
+        QEXPECT_FAIL("", "the plots' labels are not laid out clear of their lines yet", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 

@@ -24,6 +24,7 @@
 #include "MdiFrame.h"
 #include "Numbers.h"
 #include "PictureExport.h"
+#include "Presentation.h"
 #include "Printing.h"
 #include "ScrollBarKeys.h"
 #include "Services.h"
@@ -99,6 +100,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     frame_->SetHomeControl(edit1_);
     FormCreate();
     ConnectHandlers();
+    connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this,
+            &TMainForm::FollowPresentation);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -112,7 +115,30 @@ TMainForm::~TMainForm() {
 }
 
 int TMainForm::ComputeUsableScreenHeight() {
-    return LayoutArea().height() - kTopPanelHeight - kStatusBarHeight - 20;
+    // In the presentation mode the panels and the menu bar are larger by the text's factor.
+    const double grown = platform::Presentation::TextScale();
+    const auto grow = [grown](int pixels) { return static_cast<int>(std::lround(pixels * grown)); };
+    return LayoutArea().height() - grow(kTopPanelHeight) - grow(kStatusBarHeight) - grow(20);
+}
+
+void TMainForm::FollowPresentation() {
+    // The panel has grown or shrunk already; the term number is fitted to it again. In the
+    // mode the pictures take the area left below the panel, off they go back where they were.
+    SetTermNumber(state_.QuantumN);
+    if (platform::Presentation::On()) {
+        normalPlaces_.clear();
+        for (QMdiSubWindow* window : mdiArea_->subWindowList())
+            normalPlaces_.push_back({window, window->geometry()});
+        NormalEinstellung1Click();
+        return;
+    }
+    state_.UsableScreenHeight = ComputeUsableScreenHeight();
+    for (const auto& [window, geometry] : normalPlaces_)
+        if (window) window->setGeometry(geometry);
+    normalPlaces_.clear();
+    state_.RedrawFormula = true;
+    state_.RedrawRadial = true;
+    state_.RedrawSpherical = true;
 }
 
 void TMainForm::ShowAtStart() {
@@ -341,7 +367,8 @@ void TMainForm::SetTermNumber(int n) {
     label14_->setText(Num(n));
     label14_->adjustSize();
     QRect geometry = label14_->geometry();
-    geometry.moveRight(label14Right_);
+    geometry.moveRight(
+        static_cast<int>(std::lround((label14Right_ + 1) * platform::Presentation::TextScale())) - 1);
     label14_->setGeometry(geometry);
 }
 

@@ -5,7 +5,12 @@
 #include "lumora/core/AtomState.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QRect>
 #include <QString>
+
+#include <utility>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -15,6 +20,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QPushButton;
 class QScrollBar;
@@ -73,6 +79,9 @@ public:
 
     // Screen height - top panel - status bar - 20, from the primary screen's usable area.
     static int ComputeUsableScreenHeight();
+    // After a switch of the presentation mode: the panel's texts fitted and the pictures placed
+    // in the area below it.
+    void FollowPresentation();
 
 public slots:
     void FormCreate();
@@ -154,6 +163,8 @@ private:
 
     AtomState state_;
     QMdiArea* mdiArea_ = nullptr;
+    // Where the picture windows were when the presentation mode went on.
+    std::vector<std::pair<QPointer<QMdiSubWindow>, QRect>> normalPlaces_;
     platform::MdiFrame* frame_ = nullptr;
 
     QFrame* panel1_ = nullptr;

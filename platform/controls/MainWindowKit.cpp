@@ -4,6 +4,7 @@
 #include "Presentation.h"
 
 #include "Hints.h"
+#include "PresentationGrowth.h"
 
 #include <QAction>
 #include <QFont>
@@ -58,8 +59,10 @@ QAction* AddPresentationItem(QMenu* menu, QAction* before) {
                                    "for a class at the back of the room"));
     menu->insertAction(before, action);
     QObject::connect(action, &QAction::toggled, action, &Presentation::SetOn);
-    // The menus of the window take the text size of the pictures; off, they inherit again.
-    // The menus belong to the main window (or to the bar), the bar to the main window.
+    QObject::connect(&Presentation::Instance(), &Presentation::Changed, action,
+                     [action](bool on) { action->setChecked(on); });
+    // The menus of the window take the text size of the pictures. The menus belong to the main
+    // window (or to the bar), the bar to the main window.
     QMainWindow* main = nullptr;
     QMenuBar* bar = nullptr;
     for (QWidget* w = menu->parentWidget(); w && !main; w = w->parentWidget()) {
@@ -67,18 +70,7 @@ QAction* AddPresentationItem(QMenu* menu, QAction* before) {
         main = qobject_cast<QMainWindow*>(w);
     }
     if (main && main->menuWidget()) bar = qobject_cast<QMenuBar*>(main->menuWidget());
-    QWidget* owner = main ? static_cast<QWidget*>(main) : bar;
-    const auto follow = [action, bar, owner](bool on) {
-        action->setChecked(on);
-        if (!owner) return;
-        QFont large = owner->font();
-        if (on) large.setPixelSize(Presentation::TextPixelSize(large.family(), large.bold()));
-        for (QMenu* w : owner->findChildren<QMenu*>()) w->setFont(on ? large : QFont());
-        if (bar) bar->setFont(on ? large : QFont());
-    };
-    QObject::connect(&Presentation::Instance(), &Presentation::Changed, action, follow);
-    // Started in the mode: once the window has all its menus.
-    if (Presentation::On()) QMetaObject::invokeMethod(action, [follow] { follow(true); }, Qt::QueuedConnection);
+    if (bar) GrowMenusWithPresentation(bar);
     return action;
 }
 
@@ -150,6 +142,7 @@ QToolBar* AddPanelBar(QMainWindow* window, Qt::ToolBarArea area, const QString& 
     panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     bar->addWidget(panel);
     window->addToolBar(area, bar);
+    GrowWithPresentation(panel);
     return bar;
 }
 

@@ -147,7 +147,11 @@ void DrawFlightSegments(platform::Canvas& canvas, const std::vector<Segment>& se
         // for the few short strokes of a tick. At a ratio each line is the canvas's band of
         // Px(1) device lines through the device pixels of its logical ones.
         const bool xMajor = std::abs(x2 - x1) >= std::abs(y2 - y1);
-        for (int offset = 0; offset < std::max(segment.widthPx, 1); ++offset) {
+        // A class sees the photon and the arrow at the wide pen's width at least.
+        const int lines = std::max(segment.widthPx, platform::Presentation::On()
+                                                        ? platform::Presentation::MinLineWidth
+                                                        : 1);
+        for (int offset = 0; offset < lines; ++offset) {
             const int dx = xMajor ? 0 : offset, dy = xMajor ? offset : 0;
             canvas.MoveTo(canvas.Px(x1 + dx), canvas.Px(y1 + dy));
             canvas.LineTo(canvas.Px(x2 + dx), canvas.Px(y2 + dy));

@@ -111,17 +111,19 @@ void OrbitPictureTest::ellipsesReachThePerihelion() {
 
 void OrbitPictureTest::flightFiguresToggle_data() {
     QTest::addColumn<double>("ratio");
-    for (double ratio : {1.0, 2.0, 1.5, 1.25})
-        QTest::addRow("%g", ratio) << ratio;
+    QTest::addColumn<bool>("presentation");
+    for (const bool presentation : {false, true})
+        for (double ratio : {1.0, 2.0, 1.5, 1.25})
+            QTest::addRow("%g%s", ratio, presentation ? ", presentation" : "")
+                << ratio << presentation;
 }
 
 void OrbitPictureTest::flightFiguresToggle() {
-    // One tick's figures drawn twice leave the picture as it was, at every ratio; once, they
-    // show.
+    // One tick's figures drawn twice leave the picture as it was, at every ratio and in both
+    // modes; once, they show, in the presentation mode three pixels wide where they are two.
     QFETCH(double, ratio);
-    platform::Canvas canvas(Side, Side, ratio);
-    PaintOrbitPicture(canvas, Image1, 40, 2, OrbitModel::Circular);
-    const QImage before = canvas.Image().copy();
+    QFETCH(bool, presentation);
+    const auto off = qScopeGuard([] { platform::Presentation::SetOn(false); });
     PhotonFlight flight;
     flight.Kind = FlightKind::Absorption;
     flight.LowerN = 1;
@@ -131,11 +133,24 @@ void OrbitPictureTest::flightFiguresToggle() {
     StartFlight(flight, {300, 300}, {100, 400});
     const FlightFrame frame{200, Box{20, 560, 400, 50}};
     const std::vector<Segment> segments = FlightTick(flight, frame, 1).segments;
-    DrawFlightSegments(canvas, segments, {1, 85});
-    QVERIFY(DifferingPixels(before, canvas.Image()) > 0);
-    DrawFlightSegments(canvas, segments, {1, 85});
-    QCOMPARE(DifferingPixels(before, canvas.Image()), 0);
-    QCOMPARE(canvas.GetPenMode(), platform::PenMode::Copy);
+    // What the figures change on a picture in each mode.
+    const auto changed = [&](bool on) {
+        platform::Presentation::SetOn(on);
+        platform::Canvas canvas(Side, Side, ratio);
+        PaintOrbitPicture(canvas, Image1, 40, 2, OrbitModel::Circular);
+        const QImage before = canvas.Image().copy();
+        DrawFlightSegments(canvas, segments, {1, 85});
+        const long long drawn = DifferingPixels(before, canvas.Image());
+        DrawFlightSegments(canvas, segments, {1, 85});
+        [&] {
+            QCOMPARE(DifferingPixels(before, canvas.Image()), 0);
+            QCOMPARE(canvas.GetPenMode(), platform::PenMode::Copy);
+        }();
+        return drawn;
+    };
+    const long long normal = changed(false);
+    QVERIFY(normal > 0);
+    if (presentation) QVERIFY(changed(true) > 4 * normal / 3);
 }
 
 // The numbers along the frame stay whole and apart, also in the corner where the two rows meet,

@@ -1,12 +1,17 @@
 // Tests of the presentation mode: contrast, the text, lines and colours a canvas draws in it, and
 // the check item that switches it.
 #include "Canvas.h"
+#include "ControlTable.h"
+#include "ControlTexts.h"
+#include "Fonts.h"
 #include "MainWindowKit.h"
 #include "Presentation.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +20,8 @@
 #include <QTest>
 
 using platform::Canvas;
+using platform::ControlKind;
+using platform::ControlRow;
 using platform::Presentation;
 
 namespace {
@@ -33,6 +40,24 @@ QRect Extent(const QImage& image, QRgb color) {
             if (image.pixel(x, y) == color) box |= QRect(x, y, 1, 1);
     return box;
 }
+
+// A panel as the programs build them: tight documented places, own fonts and inherited ones,
+// a label sized to its text, a long label near the end, a fixed width set after the table.
+const ControlRow PanelRows[] = {
+    {.kind = ControlKind::Label, .name = "Caption", .left = 8, .top = 4, .text = "n:"},
+    {.kind = ControlKind::Field, .name = "Field", .left = 24, .top = 2, .width = 40, .height = 21,
+     .text = "12"},
+    {.kind = ControlKind::GroupBox, .name = "Group", .left = 80, .top = 0, .width = 120,
+     .height = 56, .text = "Radial", .font = {"Arial", 8, true}},
+    {.kind = ControlKind::RadioButton, .name = "Radio", .parent = "Group", .left = 8, .top = 18,
+     .width = 90, .height = 17, .text = "remain"},
+    {.kind = ControlKind::CheckBox, .name = "Check", .left = 210, .top = 4, .width = 80,
+     .height = 17, .text = "automatic"},
+    {.kind = ControlKind::Button, .name = "Button", .left = 300, .top = 4, .width = 60,
+     .height = 25, .text = "Start", .font = {"Arial", 8, true}},
+    {.kind = ControlKind::Label, .name = "Long", .left = 370, .top = 8,
+     .text = "A remark that runs past the end of the panel when its text grows", .font = {"Arial", 10, true}},
+};
 
 } // namespace
 
@@ -130,6 +155,50 @@ private slots:
         item->trigger();
         QVERIFY(Presentation::On());
         QCOMPARE(changed.count(), 3);
+    }
+
+    // In the mode a panel and its controls grow by the text's factor so that every text is
+    // whole (a label that would run out of the panel breaks into lines), and the menus take
+    // the mode's text size; off, every place, limit and font is what it was.
+    void panelsAndMenusGrowAndComeBack() {
+        QMainWindow window;
+        window.setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+        QMenu* options = platform::AddMenu(window.menuBar(), QStringLiteral("Options1"),
+                                           QStringLiteral("&Options"));
+        QMenu* sub = platform::AddSubmenu(options, QStringLiteral("Sub1"), QStringLiteral("&More"));
+        platform::AddPresentationItem(options);
+        auto* panel = new QFrame;
+        panel->setObjectName(QStringLiteral("Panel"));
+        panel->setFixedHeight(60);
+        const platform::Controls c = platform::BuildControls(panel, PanelRows);
+        c.Widget(QStringLiteral("Caption"))->setFixedWidth(14);
+        platform::AddPanelBar(&window, Qt::TopToolBarArea, QStringLiteral("PanelBar"), panel);
+        window.resize(1800, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList normal = platform::PlacesAndFonts(panel);
+        const QList<QWidget*> menus{window.menuBar(), options, sub};
+        QList<int> menuPixels;
+        for (QWidget* menu : menus) menuPixels << QFontInfo(menu->font()).pixelSize();
+
+        Presentation::SetOn(true);
+        QVERIFY(Presentation::TextScale() > 1.5);
+        QCOMPARE(panel->height(), qRound(60 * Presentation::TextScale()));
+        const QStringList cut = platform::CutControlTexts(panel);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        QVERIFY(c.Get<QLabel>(QStringLiteral("Long"))->wordWrap());
+        const int large =
+            Presentation::TextPixelSize(window.font().family(), window.font().bold());
+        QVERIFY(large > 2 * menuPixels[0]);
+        for (QWidget* menu : menus) QCOMPARE(QFontInfo(menu->font()).pixelSize(), large);
+
+        Presentation::SetOn(false);
+        QCOMPARE(platform::PlacesAndFonts(panel), normal);
+        QVERIFY(!c.Get<QLabel>(QStringLiteral("Long"))->wordWrap());
+        for (qsizetype i = 0; i < menus.size(); ++i) {
+            QCOMPARE(QFontInfo(menus[i]->font()).pixelSize(), menuPixels[i]);
+            QVERIFY(!menus[i]->testAttribute(Qt::WA_SetFont));
+        }
     }
 };
 

@@ -1,0 +1,80 @@
+// Tests that the presentation mode enlarges the main window's panels and menus so that every
+// control still shows its whole text, lets the pictures take the area below, and that leaving
+// the mode gives back every place and font.
+#include "MainFormFixture.h"
+#include "ControlTexts.h"
+#include "Presentation.h"
+
+#include <QFontInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+using platform::Presentation;
+
+namespace {
+
+QList<QRect> PicturePlaces(QMdiArea* area) {
+    QList<QRect> places;
+    for (const QMdiSubWindow* window : area->subWindowList()) places << window->geometry();
+    return places;
+}
+
+} // namespace
+
+class TestPresentationPanels : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { Presentation::SetOn(false); }
+
+    void panelsGrowWithWholeTextsAndComeBack() {
+        main_form_test::AnswerBoxesWithOk();
+        auto form = main_form_test::MakeStartedForm();
+        QVERIFY(form);
+        // The picture windows reuse the names: the panels are the ones in the window's bars.
+        auto* top = form->findChild<QToolBar*>(QStringLiteral("Panel1Bar"))
+                        ->findChild<QWidget*>(QStringLiteral("Panel1"));
+        auto* status = form->findChild<QToolBar*>(QStringLiteral("Panel2Bar"))
+                           ->findChild<QWidget*>(QStringLiteral("Panel2"));
+        QVERIFY(top && status);
+        const QStringList normalTop = platform::PlacesAndFonts(top);
+        const QStringList normalStatus = platform::PlacesAndFonts(status);
+        const QList<QRect> normalPictures = PicturePlaces(form->MdiArea());
+        const int normalHeight = top->height();
+
+        Presentation::SetOn(true);
+        QCoreApplication::processEvents();
+        QCOMPARE(top->height(), qRound(normalHeight * Presentation::TextScale()));
+        for (QWidget* panel : {top, status}) {
+            const QStringList cut = platform::CutControlTexts(panel);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        }
+        const QFont menuFont = form->menuBar()->font();
+        const int large = Presentation::TextPixelSize(menuFont.family(), menuFont.bold());
+        QCOMPARE(QFontInfo(menuFont).pixelSize(), large);
+        for (const QMenu* menu : form->findChildren<QMenu*>())
+            QCOMPARE(QFontInfo(menu->font()).pixelSize(), large);
+        // The pictures lie in the area left below the panel.
+        const QRect area = form->MdiArea()->rect();
+        for (const QRect& place : PicturePlaces(form->MdiArea()))
+            QVERIFY2(area.contains(place), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                          .arg(place.x())
+                                                          .arg(place.y())
+                                                          .arg(place.width())
+                                                          .arg(place.height())));
+
+        Presentation::SetOn(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(platform::PlacesAndFonts(top), normalTop);
+        QCOMPARE(platform::PlacesAndFonts(status), normalStatus);
+        QCOMPARE(PicturePlaces(form->MdiArea()), normalPictures);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    return main_form_test::RunOnScreen<TestPresentationPanels>("screen1024x768.json", argc,
+                                                               argv);
+}
+
+#include "tst_presentation_panels.moc"

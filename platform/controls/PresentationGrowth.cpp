@@ -1,0 +1,163 @@
+// PresentationGrowth: panels of controls and menus that grow with the presentation mode.
+#include "PresentationGrowth.h"
+
+#include "Presentation.h"
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QWidget>
+
+#include <cmath>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+int Grow(int value, double factor) {
+    return static_cast<int>(std::lround(value * factor));
+}
+
+// A limit grows unless it is the "no limit" of its kind.
+int GrowLimit(int value, double factor) {
+    return value <= 0 || value >= QWIDGETSIZE_MAX ? value : std::min(Grow(value, factor), QWIDGETSIZE_MAX);
+}
+
+QSize GrowSize(QSize size, double factor, bool limit) {
+    return limit ? QSize(GrowLimit(size.width(), factor), GrowLimit(size.height(), factor))
+                 : QSize(Grow(size.width(), factor), Grow(size.height(), factor));
+}
+
+// The width a field needs to show its whole text: the text, the margins around it and the frame.
+int FieldWidthFor(const QLineEdit* field) {
+    const QMargins margins = field->textMargins();
+    const int frame =
+        field->hasFrame() ? 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field)
+                          : 0;
+    return field->fontMetrics().horizontalAdvance(field->text()) + margins.left() +
+           margins.right() + 4 + frame;
+}
+
+// What one widget had before the mode grew it.
+struct Before {
+    QPointer<QWidget> widget;
+    QRect geometry;
+    QSize minimum;
+    QSize maximum;
+    bool ownFont = false;
+    QFont font;
+    QSize iconSize;
+    bool wrapped = false;
+};
+
+class PanelGrowth : public QObject {
+public:
+    explicit PanelGrowth(QWidget* panel) : QObject(panel), panel_(panel) {
+        connect(&Presentation::Instance(), &Presentation::Changed, this,
+                [this](bool on) { on ? GrowAll() : Restore(); });
+        if (Presentation::On()) GrowAll();
+    }
+
+private:
+    void GrowAll() {
+        if (!before_.empty()) return;
+        const double factor = Presentation::TextScale();
+        if (factor <= 1.0) return;
+        // The panel itself keeps its place in its window's layout; only its limits grow.
+        std::vector<QWidget*> widgets{panel_};
+        for (QWidget* child : panel_->findChildren<QWidget*>()) widgets.push_back(child);
+        for (QWidget* w : widgets) {
+            Before b{w, w->geometry(), w->minimumSize(), w->maximumSize(),
+                     w->testAttribute(Qt::WA_SetFont), w->font(), {}};
+            if (auto* button = qobject_cast<QAbstractButton*>(w)) b.iconSize = button->iconSize();
+            before_.push_back(b);
+        }
+        // Fonts first: a widget that inherits its font takes the grown one of its parent.
+        for (const Before& b : before_)
+            if (b.widget == panel_ || b.ownFont) b.widget->setFont(GrownFont(b.font, factor));
+        for (Before& b : before_) {
+            QWidget* w = b.widget;
+            w->setMinimumSize(GrowSize(b.minimum, factor, true));
+            w->setMaximumSize(GrowSize(b.maximum, factor, true));
+            if (w != panel_) w->setGeometry(QRect(Grow(b.geometry.x(), factor), Grow(b.geometry.y(), factor),
+                                                  Grow(b.geometry.width(), factor),
+                                                  Grow(b.geometry.height(), factor)));
+            if (auto* button = qobject_cast<QAbstractButton*>(w); button && b.iconSize.isValid())
+                button->setIconSize(GrowSize(b.iconSize, factor, false));
+            // Text does not grow exactly in proportion to its font's size: a one-line label
+            // takes the few pixels more that its text may need.
+            auto* label = qobject_cast<QLabel*>(w);
+            if (label && w != panel_ && !label->wordWrap() && label->sizeHint().width() > w->width())
+                w->resize(label->sizeHint().width(), w->height());
+            if (auto* field = qobject_cast<QLineEdit*>(w)) {
+                const int needs = FieldWidthFor(field);
+                if (needs > w->width()) w->resize(needs, w->height());
+            }
+            // A one-line label that would run past the panel's end breaks into lines below it.
+            if (label && w->parentWidget() == panel_ && !label->wordWrap()) {
+                const int room = panel_->width() - w->x() - 4;
+                if (room > 0 && w->geometry().right() >= panel_->width() - 4) {
+                    label->setWordWrap(true);
+                    b.wrapped = true;
+                    w->setGeometry(w->x(), w->y(), room,
+                                   std::max(w->height(), panel_->minimumHeight() - w->y()));
+                }
+            }
+        }
+    }
+
+    void Restore() {
+        for (auto it = before_.rbegin(); it != before_.rend(); ++it) {
+            QWidget* w = it->widget;
+            if (!w) continue;
+            // A font that was inherited is inherited again, so later changes of the parent reach it.
+            w->setFont(it->ownFont ? it->font : QFont());
+            w->setMinimumSize(it->minimum);
+            w->setMaximumSize(it->maximum);
+            if (auto* label = qobject_cast<QLabel*>(w); label && it->wrapped) label->setWordWrap(false);
+            if (w != panel_) w->setGeometry(it->geometry);
+            if (auto* button = qobject_cast<QAbstractButton*>(w); button && it->iconSize.isValid())
+                button->setIconSize(it->iconSize);
+        }
+        before_.clear();
+    }
+
+    QWidget* panel_;
+    std::vector<Before> before_;
+};
+
+} // namespace
+
+QFont GrownFont(const QFont& font, double factor) {
+    QFont grown = font;
+    grown.setPixelSize(std::max(1, Grow(QFontInfo(font).pixelSize(), factor)));
+    return grown;
+}
+
+void GrowWithPresentation(QWidget* panel) {
+    new PanelGrowth(panel);
+}
+
+void GrowMenusWithPresentation(QMenuBar* bar) {
+    const auto follow = [bar](bool on) {
+        QWidget* window = bar->parentWidget() ? bar->parentWidget() : bar;
+        // The menus are the window's children (a menu bar's own menus and the submenus too).
+        QList<QWidget*> menus{bar};
+        for (QMenu* menu : window->findChildren<QMenu*>()) menus.push_back(menu);
+        QFont large = window->font();
+        if (on) large.setPixelSize(Presentation::TextPixelSize(large.family(), large.bold()));
+        for (QWidget* w : menus) w->setFont(on ? large : QFont());
+    };
+    QObject::connect(&Presentation::Instance(), &Presentation::Changed, bar, follow);
+    // Started in the mode: once the window has all its menus.
+    if (Presentation::On())
+        QMetaObject::invokeMethod(bar, [follow] { follow(true); }, Qt::QueuedConnection);
+}
+
+} // namespace platform

@@ -1,0 +1,24 @@
+// PresentationGrowth: panels of controls and menus that grow with the presentation mode and come
+// back exactly as they were.
+#pragma once
+
+#include <QFont>
+
+class QMenuBar;
+class QWidget;
+
+namespace platform {
+
+// Lets `panel` and everything in it follow the presentation mode: on, every font, position,
+// size, size limit and button icon grows by Presentation::TextScale(), so the controls keep
+// their documented arrangement at the text size of the pictures; off, each of them gets back
+// exactly what it had. Widgets made while the mode is on are grown at the next switch only.
+void GrowWithPresentation(QWidget* panel);
+
+// Lets the menu bar and every menu of its window take the mode's text size while it is on.
+void GrowMenusWithPresentation(QMenuBar* bar);
+
+// `font` with its pixel size (as it is shown) multiplied by `factor`.
+QFont GrownFont(const QFont& font, double factor);
+
+} // namespace platform

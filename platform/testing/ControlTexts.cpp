@@ -1,0 +1,125 @@
+// ControlTexts: whether the controls of a panel show their whole text.
+#include "ControlTexts.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace platform {
+
+namespace {
+
+// The text area of a check box or radio button: the style's own.
+QRect ButtonTextRect(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const bool check = qobject_cast<const QCheckBox*>(button);
+    return button->style()->subElementRect(check ? QStyle::SE_CheckBoxContents
+                                                 : QStyle::SE_RadioButtonContents,
+                                           &option, button);
+}
+
+QString Describe(const QWidget* w, const QString& text, QSize needs, QSize has) {
+    return QStringLiteral("%1: %2 (needs %3 x %4, has %5 x %6)")
+        .arg(w->objectName(), text)
+        .arg(needs.width())
+        .arg(needs.height())
+        .arg(has.width())
+        .arg(has.height());
+}
+
+} // namespace
+
+QStringList CutControlTexts(const QWidget* root) {
+    QStringList cut;
+    QList<const QWidget*> widgets{root};
+    for (const QWidget* child : root->findChildren<QWidget*>()) widgets.push_back(child);
+    for (const QWidget* w : widgets) {
+        if (!w->isVisibleTo(root) && w != root) continue;
+        const QFontMetrics metrics(w->font());
+        QString text;
+        QSize needs;
+        QSize has;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            text = label->text();
+            if (text.isEmpty()) continue;
+            has = label->contentsRect().size();
+            needs = label->wordWrap()
+                        ? metrics.boundingRect(QRect(0, 0, has.width(), 100000),
+                                               Qt::TextWordWrap, text).size()
+                        : QSize(metrics.horizontalAdvance(text), metrics.ascent());
+        } else if (const auto* field = qobject_cast<const QLineEdit*>(w)) {
+            text = field->text();
+            if (text.isEmpty()) continue;
+            const QMargins margins = field->textMargins();
+            // A line edit keeps 2 pixels on either side of its text inside the frame.
+            const int frame = field->hasFrame() ? 2 * field->style()->pixelMetric(
+                                                          QStyle::PM_DefaultFrameWidth, nullptr, field)
+                                                : 0;
+            has = field->contentsRect().marginsRemoved(margins).size() - QSize(4 + frame, 0);
+            needs = QSize(metrics.horizontalAdvance(text), metrics.ascent());
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
+            text = box->title();
+            if (text.isEmpty()) continue;
+            has = QSize(box->width() - 8, box->height());
+            needs = QSize(metrics.horizontalAdvance(QString(text).remove(QLatin1Char('&'))),
+                          metrics.ascent());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            text = QString(button->text()).remove(QLatin1Char('&'));
+            if (text.isEmpty()) continue;
+            const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+            if (qobject_cast<const QPushButton*>(w)) {
+                has = button->contentsRect().size();
+                needs = QSize(metrics.horizontalAdvance(text) + icon,
+                              std::max(metrics.ascent(), button->icon().isNull()
+                                                             ? 0
+                                                             : button->iconSize().height()));
+            } else {
+                const QRect area = ButtonTextRect(button) & button->rect();
+                has = area.size();
+                needs = QSize(metrics.horizontalAdvance(text) + icon, metrics.ascent());
+            }
+        } else {
+            continue;
+        }
+        if (needs.width() > has.width() || needs.height() > has.height())
+            cut << Describe(w, text, needs, has);
+    }
+    return cut;
+}
+
+QStringList PlacesAndFonts(const QWidget* root) {
+    QStringList lines;
+    QList<const QWidget*> widgets{root};
+    for (const QWidget* child : root->findChildren<QWidget*>()) widgets.push_back(child);
+    for (const QWidget* w : widgets) {
+        const QRect g = w->geometry();
+        const QFontInfo font(w->font());
+        lines << QStringLiteral("%1 %2,%3 %4x%5 min %6x%7 max %8x%9 %10 %11px%12%13")
+                     .arg(w->objectName(), QString::number(g.x()), QString::number(g.y()))
+                     .arg(g.width())
+                     .arg(g.height())
+                     .arg(w->minimumWidth())
+                     .arg(w->minimumHeight())
+                     .arg(w->maximumWidth())
+                     .arg(w->maximumHeight())
+                     .arg(font.family())
+                     .arg(font.pixelSize())
+                     .arg(font.bold() ? QStringLiteral(" bold") : QString())
+                     .arg(w->testAttribute(Qt::WA_SetFont) ? QStringLiteral(" own") : QString());
+    }
+    return lines;
+}
+
+} // namespace platform

@@ -2,6 +2,7 @@
 #include "Canvas.h"
 
 #include "Fonts.h"
+#include "PixelWriter.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -215,7 +216,20 @@ void Canvas::LineTo(int x, int y) {
         penY_ = y;
         return;
     }
-    LineToOn(LineRaster(), x, y);
+    const Raster& raster = LineRaster();
+    // The common case in line, as LineWriter draws it: a solid pen of width 1 in copy mode
+    // between two points inside, also as several thin lines side by side at the ratio.
+    if (!log_ && penMode_ == PenMode::Copy && penStyle_ == PenStyle::Solid && penWidth_ == 1) {
+        const int steps =
+            SegmentWriter::Walk(raster, devicePenWidth_, penColor_ | kOpaque, penX_, penY_, x, y);
+        if (steps >= 0) {
+            AdvanceDots(steps);
+            penX_ = x;
+            penY_ = y;
+            return;
+        }
+    }
+    LineToOn(raster, x, y);
 }
 
 const Canvas::Raster& Canvas::LineRaster() {

@@ -30,16 +30,19 @@ int Grown(double logical) {
     return static_cast<int>(std::lround(logical * Presentation::TextScale()));
 }
 
-// Labels placed so far, each grown by the free pixel a reader needs between two.
+// Labels placed so far, each grown by the gap (device pixels, at least one) a reader needs
+// between two.
 class PlacedLabels {
 public:
+    explicit PlacedLabels(int gap) : gap_(std::max(gap, 1)) {}
     bool Free(const QRect& ink) const {
         return std::none_of(placed_.begin(), placed_.end(),
                             [&ink](const QRect& r) { return r.intersects(ink); });
     }
-    void Add(const QRect& ink) { placed_.push_back(ink.adjusted(-1, -1, 1, 1)); }
+    void Add(const QRect& ink) { placed_.push_back(ink.adjusted(-gap_, -gap_, gap_, gap_)); }
 
 private:
+    int gap_;
     std::vector<QRect> placed_;
 };
 
@@ -133,7 +136,7 @@ void DrawSpectrum(Canvas& spectrum, int spectrumWidth, int image3Width, int imag
     // Labels stay whole on the spectrum and the picture, right of what a view keeps free.
     QRect inside = QRect(-firstColumnPx, 0, px(sw), spectrum.Height()) & spectrum.Image().rect();
     inside.setLeft(std::max(inside.left(), freeLeftPx));
-    PlacedLabels names, numbers;
+    PlacedLabels names(spectrum.TextPx(3)), numbers(spectrum.TextPx(3));
 
     spectrum.SetPenColor(Black);
     spectrum.MoveTo(-firstColumnPx, baseline);
@@ -263,7 +266,7 @@ void DrawTermScheme(Canvas& term, int image2Width, int image2Height, int seriesL
                    term.Image().rect();
     if (firstColumnPx > 0)
         inside.setLeft(std::max(inside.left(), px(TermAxisStripWidth + shift) + 1));
-    PlacedLabels labels;
+    PlacedLabels labels(term.TextPx(3));
     const auto fits = [&](const QString& text, int x, int top) {
         if (!large) return true;
         const QRect ink = term.TextInk(text).translated(x, top);
@@ -294,10 +297,11 @@ void DrawTermScheme(Canvas& term, int image2Width, int image2Height, int seriesL
     for (int series = s; series <= 9; ++series) {
         term.SetFontColor(LevelColor(series));
         QString name = QString::fromStdString(SeriesName(series));
-        // A large name too wide for the room before the next name is shortened to the
-        // series' number.
+        // A large name too wide for the room before the next name (and a space's gap, so
+        // the two read apart) is shortened to the series' number.
         if (large && series < 6 &&
-            sx(90 * series) + term.TextInk(name).right() >= sx(90 * (series + 1)) - 2)
+            sx(90 * series) + term.TextInk(name).right() >=
+                sx(90 * (series + 1)) - term.TextPx(4))
             name = name.section(QLatin1Char(' '), 0, 0);
         if ((!large || !name.isEmpty()) && fits(name, sx(90 * series), px(2)))
             term.TextOut(sx(90 * series), px(2), name);

@@ -5,6 +5,7 @@
 #include "kestavo/core/PlotScales.h"
 #include "kestavo/paint/PaintTools.h"
 #include "Fonts.h"
+#include "Presentation.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -26,7 +27,86 @@ void Block3x3(Canvas& c, int x, int y) {
     FillBlock(c, left, top, left + c.Px(3), top + c.Px(3), Black);
 }
 
+// The graph's margins in the presentation mode, logical pixels left and right and device
+// pixels below, and every how many degrees an angle has its number.
+struct GrownMargins {
+    int left = 50;
+    int right = 10;
+    int bottom = 30;
+    int every = 30;
+};
+
+constexpr int kGap = 4;
+
+GrownMargins MarginsFor(Canvas& c) {
+    const double ratio = c.DevicePixelRatio();
+    const auto logical = [ratio](int device) { return int(std::ceil(device / ratio)); };
+    c.SetFontName(QStringLiteral("MS Sans Serif"));
+    c.SetFontSize(8);
+    const int decades = logical(c.TextInk(QStringLiteral("10^10")).width());
+    const QRect angle = c.TextInk(QStringLiteral("180°"));
+    c.SetFontName(QStringLiteral("Symbol"));
+    const QRect thetaInk = c.TextInk(QStringLiteral("|J|"));
+    const int theta = logical(thetaInk.width());
+    c.SetFontName(QStringLiteral("MS Sans Serif"));
+    GrownMargins m;
+    m.left = decades + 2 * kGap + platform::Presentation::MinLineWidth;
+    m.right = logical(angle.width()) / 2 + 3 * kGap + theta;
+    m.bottom = std::max(angle.height(), thetaInk.height()) + c.Px(5 + 2 * kGap);
+    const int ppd = std::max(1, (c.LogicalWidth() - m.left - m.right) / 180);
+    m.every = 30;
+    while (m.every < 180 && m.every * ppd < logical(angle.width()) + 2 * kGap)
+        m.every = m.every == 30 ? 60 : m.every == 60 ? 90 : 180;
+    return m;
+}
+
+// The axes with their numbers and names, clear of each other, for a class.
+void PaintGrownAxes(Canvas& c, const GrownMargins& m, int ph, int ppd) {
+    const auto px = [&c](double logical) { return c.Px(logical); };
+    const int cw = c.Width();
+    const int gap = px(kGap);
+    const int axis = px(m.left);
+    // Letters only: a label's cell would reach over the axes.
+    c.SetBrushStyle(BrushStyle::Clear);
+    for (int theta = 0; theta <= 180; theta += m.every) {
+        const int at = px(theta * ppd + m.left);
+        Line(c, at, ph, at, ph + px(5));
+        const QString label = QString::number(theta) + QStringLiteral("°");
+        const QRect ink = c.TextInk(label);
+        const int inkLeft = std::max(gap, at - ink.width() / 2);
+        c.TextOut(inkLeft - ink.left(), ph + px(5) + gap - ink.top(), label);
+    }
+    Line(c, axis, ph, cw, ph);
+    Line(c, cw, ph, cw - px(5), ph + px(5));
+    Line(c, cw, ph, cw - px(5), ph - px(5));
+    Line(c, axis, ph + px(5), axis, 0);
+    Line(c, axis, 0, axis + px(5), px(5));
+    Line(c, axis, 0, axis - px(5), px(5));
+
+    c.SetFontName(QStringLiteral("Symbol"));
+    const QRect theta = c.TextInk(QStringLiteral("|J|"));
+    c.TextOut(cw - gap - theta.width() - theta.left(), ph + px(5) + gap - theta.top(),
+              QStringLiteral("|J|"));
+    c.SetFontName(QStringLiteral("Arial"));
+    const QRect title = c.TextInk(QStringLiteral("Sum of Hits"));
+    c.TextOut(axis + px(5) + gap - title.left(), gap - title.top(), QStringLiteral("Sum of Hits"));
+    c.SetBrushStyle(BrushStyle::Solid);
+}
+
 } // namespace
+
+int GraphWindowWidth(double ratio) {
+    constexpr int usual = 260;
+    if (!platform::Presentation::On()) return usual;
+    Canvas probe(1, 1, ratio);
+    probe.SetPenWidth(1);
+    const GrownMargins m = MarginsFor(probe);
+    probe.SetFontName(QStringLiteral("Arial"));
+    const int title = int(std::ceil(probe.TextInk(QStringLiteral("Sum of Hits")).width() / ratio));
+    // Room for a degree a pixel, and for the title beside the legend; the frame is about 10.
+    return std::max({usual, m.left + 180 + m.right + 10,
+                     m.left + 5 + 2 * kGap + title + GraphLegendWidth + 3 + 10});
+}
 
 void PrepareGraphCanvas(Canvas& graph) {
     graph.SetFontName(QStringLiteral("MS Sans Serif"));
@@ -49,13 +129,22 @@ GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t maxHit
 
     FillWith(c, White);
 
-    const int ppd = PixelsPerDegree(c.LogicalWidth());
+    // For a class the margins grow with the labels: the decade numbers left of the count axis,
+    // the angle numbers below the angle axis, "|θ|" right of the last one.
+    const bool large = platform::Presentation::On();
+    const int gap = px(4);
+    const GrownMargins grown = large ? MarginsFor(c) : GrownMargins{};
+    const int left = grown.left;
+    const int ppd = large ? std::max(1, (c.LogicalWidth() - left - grown.right) / 180)
+                          : PixelsPerDegree(c.LogicalWidth());
     if (maxHitAngle < minPlotAngle) maxHitAngle = minPlotAngle;
     layout.MaxHitAngle = maxHitAngle;
     if (cw <= 0 || ch <= 0) return layout;
-    const int ph = ch - px(30); // the baseline, the row of the angle axis
+    const int ph = large ? ch - grown.bottom : ch - px(30); // the baseline, the row of the angle axis
     // The column of angle theta, and the one `offset` logical pixels beside it.
-    const auto x = [&](int thetaDeg, int offset = 0) { return px(thetaDeg * ppd + 50 + offset); };
+    const auto x = [&](int thetaDeg, int offset = 0) {
+        return px(thetaDeg * ppd + left + offset);
+    };
 
     const bool hasData = table[maxHitAngle] >= 2;
     const double pairCount =
@@ -74,9 +163,22 @@ GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t maxHit
     c.SetPenColor(Silver);
     for (int k = 0; k <= n; ++k) {
         const int y = RoundPx(ph - ph * static_cast<double>(k) / n) - shift;
-        Line(c, px(4), y, cw, y);
         QString label = QStringLiteral("10^") + QString::number(k);
         if (k <= 4) label = QString::number(static_cast<int>(std::pow(10, k)));
+        if (large) {
+            // Right of the axis only, the numbers left of it, each centred on its line.
+            Line(c, px(left) + c.DevicePenWidth(), y, cw, y);
+            const QRect ink = c.TextInk(label);
+            // The top line's number would stand above the picture: the arrow marks it.
+            const int top = y - ink.height() / 2;
+            if (top < gap) continue;
+            c.SetBrushStyle(BrushStyle::Clear);
+            c.TextOut(px(left) - gap - c.DevicePenWidth() - ink.width() - ink.left(), top - ink.top(),
+                      label);
+            c.SetBrushStyle(BrushStyle::Solid);
+            continue;
+        }
+        Line(c, px(4), y, cw, y);
         c.TextOut(0, y - px(5), label);
     }
 
@@ -108,10 +210,13 @@ GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t maxHit
     const double scale = ReferenceScale(amplitude);
     for (std::size_t k = 0; k < GMCounts.size(); ++k) {
         const int y = rowOf(scale * GMCounts[k]);
-        if (y <= ph) Block3x3(c, TruncPx(ppd * ratio * GMAngles[k]) + px(51), y);
+        if (y <= ph) Block3x3(c, TruncPx(ppd * ratio * GMAngles[k]) + px(left + 1), y);
     }
 
     c.SetPenColor(Grey);
+    if (large) {
+        PaintGrownAxes(c, grown, ph, ppd);
+    } else {
     for (int j = 0; j <= 6; ++j) {
         const int theta = 30 * j;
         Line(c, x(theta), ph, x(theta), ch - px(25));
@@ -128,10 +233,11 @@ GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t maxHit
     c.TextOut(cw - px(20), ch - px(50), QStringLiteral("|J|"));
     c.SetFontName(QStringLiteral("Arial"));
     c.TextOut(px(55), 0, QStringLiteral("Sum of Hits"));
+    }
 
-    c.Draw(px(100 * ppd + 50), ch - px(160), FormulaImage(ratio), White);
+    c.Draw(px(100 * ppd + left), ch - px(160), FormulaImage(ratio), White);
     c.SetPenColor(Red);
-    Line(c, px(100 * ppd + 48), ch - px(130), px(100 * ppd + 18), ch - px(100));
+    Line(c, px(100 * ppd + left - 2), ch - px(130), px(100 * ppd + left - 32), ch - px(100));
 
     // The legend's block, left of Label1 at rows 6 to 8 below its top.
     FillBlock(c, px(layout.LegendLeft - 3), px(GraphLegendTop + 6), px(layout.LegendLeft),

@@ -37,6 +37,10 @@ void PrepareGraphCanvas(platform::Canvas& graph);
 GraphLayout PaintLogGraph(platform::Canvas& graph, const HitCounts& table,
                           std::int32_t maxHitAngle, int minPlotAngle = StartMinPlotAngle);
 
+// The graph window's outer width: 260, in the presentation mode as wide as its grown labels
+// need. The polar diagram beside it leaves it that much room.
+int GraphWindowWidth(double ratio);
+
 // The formula picture (Image1): 105 x 60, red strokes on white, a proportionality sign and the
 // fraction 1 over sin^4(theta/2). Drawn with white as the transparent colour. At a ratio the
 // same picture in Px(105) x Px(60) pixels, carrying the ratio.

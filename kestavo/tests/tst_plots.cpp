@@ -235,8 +235,9 @@ void PlotsTest::picturesWithoutRoom() {
 }
 
 // In the presentation mode the polar diagram's labels stand inside the picture, clear of the
-// ring, its ticks, the beam, the nucleus and each other, in a colour of 7:1 on their ground, on
-// the windows of small and large screens at 100 %, 150 % and 200 %.
+// ring, its ticks, the beam, the nucleus and each other, in a colour of 7:1 on their ground, and
+// the graph's clear of its axes, curve and points, on the windows of small and large screens at
+// 100 %, 150 % and 200 %.
 void PlotsTest::polarLabelsAreClearForAClass_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<double>("ratio");
@@ -269,6 +270,16 @@ void PlotsTest::polarLabelsAreClearForAClass() {
         const QRgb ink = polar.Pixel(label.ink.center().x(), label.ink.center().y());
         if (ink != DeepTeal) QVERIFY(platform::Presentation::Contrast(ink, DeepTeal) >= 7.0);
     }
+
+    // The graph beside it, in the window widened for the large text.
+    platform::Canvas graph(GraphWindowWidth(ratio) - 10, size.height(), ratio);
+    platform::DrawingLog graphLog;
+    graph.SetLog(&graphLog);
+    PrepareGraphCanvas(graph);
+    PaintLogGraph(graph, table, maxHitAngle);
+    const QStringList graphFaults = platform::LabelFaults(graphLog, graph.Image().size()) +
+                                    TouchedLabels(graph, graphLog, White);
+    QVERIFY2(graphFaults.isEmpty(), qPrintable(graphFaults.join(QStringLiteral("; "))));
 }
 
 // The numbers and titles of both plots are whole and apart, on the windows of small and large
@@ -281,8 +292,12 @@ void PlotsTest::labelsAreClear_data() {
         const char* mode = presentation ? "presentation" : "normal";
         QTest::addRow("polar 1024x768, %s", mode) << false << QSize(740, 600) << presentation;
         QTest::addRow("polar 1920x1080, %s", mode) << false << QSize(1630, 900) << presentation;
-        QTest::addRow("graph 1024x768, %s", mode) << true << QSize(260, 600) << presentation;
-        QTest::addRow("graph 1920x1080, %s", mode) << true << QSize(260, 900) << presentation;
+        // The window is wider for the large text.
+        platform::Presentation::SetOn(presentation);
+        const int graphWidth = GraphWindowWidth(1.0) - 10;
+        platform::Presentation::SetOn(false);
+        QTest::addRow("graph 1024x768, %s", mode) << true << QSize(graphWidth, 600) << presentation;
+        QTest::addRow("graph 1920x1080, %s", mode) << true << QSize(graphWidth, 900) << presentation;
     }
 }
 
@@ -312,7 +327,7 @@ void PlotsTest::labelsAreClear() {
     // Known: the beam line runs through "0°" of the usual polar diagram (the large text lays
     // its labels out apart); the log graph's dotted decade lines run through their numbers, and
     // in the large text its angle numbers crowd and "180°" and "|θ|" are cut.
-    if (graph || !presentation)
+    if (!presentation)
         QEXPECT_FAIL("", "the plots' labels are not laid out clear of their lines yet", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }

@@ -56,7 +56,8 @@ TGraph::TGraph(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int
 
 void TGraph::FormCreate() {
     PrepareGraphCanvas(Picture());
-    SetOuterGeometry(std::max(0, mainClientWidth_ - 270), 0, 260,
+    const int width = GraphWindowWidth(devicePixelRatioF());
+    SetOuterGeometry(std::max(0, mainClientWidth_ - 10 - width), 0, width,
                      std::max(0, mainClientHeight_ - 15));
     ShowWithoutRedraw();
     Zeichne();

@@ -8,6 +8,7 @@
 #include "kestavo/core/TrajectoryRules.h"
 #include "kestavo/paint/AnimationPicture.h"
 #include "kestavo/paint/KestavoColors.h"
+#include "kestavo/paint/LogGraph.h"
 #include "kestavo/paint/PaintTools.h"
 #include "kestavo/ui/About.h"
 #include "kestavo/ui/Berech.h"
@@ -404,6 +405,13 @@ void TKestavoForm::CreateWindows() {
     // The screen grows and shrinks with the presentation mode's labels.
     connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this, [this] {
         if (mode_ == Mode::Animation) FitAnimationWindows();
+        if (mode_ == Mode::Simulation && form1_ && graph_) {
+            const int graphWidth = GraphWindowWidth(devicePixelRatioF());
+            const int w = mainClientWidth_;
+            form1_->SetOuterGeometry(0, 0, std::max(0, w - 20 - graphWidth), form1_->height());
+            graph_->SetOuterGeometry(std::max(0, w - 10 - graphWidth), 0, graphWidth,
+                                     graph_->height());
+        }
     });
     btnBottomDlg_ = new TBtnBottomDlg(this);
     ergebnisdialog_ = new Tergebnisdialog(comparison_, bank1_, bank2_, this);
@@ -698,8 +706,9 @@ void TKestavoForm::auffrischen() {
         place(trickFilm_, 0, 0, w - 5, h - 95 - grow);
         place(szintillation_, 1, h - 93 - grow, w - 5, Tszintillation::UsualHeight + grow);
     } else if (mode_ == Mode::Simulation) {
-        place(form1_, 0, 0, w - 280, h - 15);
-        place(graph_, w - 270, 0, 260, h - 15);
+        const int graphWidth = GraphWindowWidth(devicePixelRatioF());
+        place(form1_, 0, 0, w - 20 - graphWidth, h - 15);
+        place(graph_, w - 10 - graphWidth, 0, graphWidth, h - 15);
     }
 }
 

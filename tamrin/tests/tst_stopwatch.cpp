@@ -2,8 +2,11 @@
 #include "TamrinWindow.h"
 #include "tamrin/ui/Uhr.h"
 
+#include "Presentation.h"
+
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace tamrin;
 
@@ -166,6 +169,34 @@ private slots:
         QTest::keyClick(watch.uhr->focusWidget(), Qt::Key_Return);
         QVERIFY(watch.uhr->Timer()->isActive());
         QVERIFY(watch.uhr->isVisible());
+    }
+
+    // For a class the window, its controls and the reading grow with the text, every control
+    // where it was, and come back as they were when the mode ends.
+    void growsWithThePresentation() {
+        Watch watch;
+        QVERIFY(watch.window);
+        const auto off = qScopeGuard([] { platform::Presentation::SetOn(false); });
+        QLabel* reading = watch.uhr->findChild<QLabel*>(QStringLiteral("Label2"));
+        QPushButton* close = watch.Button("BitBtn1");
+        const QRect readingAt = reading->geometry(), closeAt = close->geometry();
+        const int readingPx = reading->font().pixelSize();
+        QCOMPARE(watch.uhr->size(), QSize(185, 140));
+        platform::Presentation::SetOn(true);
+        const double scale = platform::Presentation::TextScale();
+        QVERIFY(scale > 1);
+        QCOMPARE(watch.uhr->width(), qRound(185 * scale));
+        QCOMPARE(reading->x(), qRound(readingAt.x() * scale));
+        QVERIFY(reading->font().pixelSize() >= qRound(readingPx * scale) - 1);
+        // Nothing runs off the window.
+        QVERIFY(watch.uhr->rect().contains(close->geometry()));
+        QVERIFY(QFontMetrics(reading->font()).capHeight() >=
+                platform::Presentation::MinCapitalPixels());
+        platform::Presentation::SetOn(false);
+        QCOMPARE(watch.uhr->size(), QSize(185, 140));
+        QCOMPARE(reading->geometry(), readingAt);
+        QCOMPARE(close->geometry(), closeAt);
+        QCOMPARE(reading->font().pixelSize(), readingPx);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "ControlTable.h"
 #include "DrawnIcon.h"
 #include "Fonts.h"
+#include "Presentation.h"
 #include "tamrin/paint/Glyphs.h"
 
 #include <QGuiApplication>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <cmath>
 
 namespace tamrin {
 
@@ -125,7 +128,40 @@ TStopuhr::TStopuhr(QWidget* parent)
     uhrtimer_->setObjectName(QStringLiteral("uhrtimer"));
     uhrtimer_->setInterval(100);
     connect(uhrtimer_, &QTimer::timeout, this, &TStopuhr::uhrtimerTimer);
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto* button = qobject_cast<QAbstractButton*>(child);
+        laid_.push_back({child, child->geometry(), child->font(),
+                         button ? button->iconSize() : QSize()});
+    }
+    connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this,
+            &TStopuhr::FollowPresentation);
+    FollowPresentation();
     FormCreate();
+}
+
+void TStopuhr::FollowPresentation() {
+    const double scale = platform::Presentation::TextScale();
+    if (scale == drawnScale_) return;
+    drawnScale_ = scale;
+    const auto grown = [scale](int length) { return static_cast<int>(std::lround(length * scale)); };
+    setFixedSize(grown(185), grown(140));
+    for (const Laid& laid : laid_) {
+        const QRect& g = laid.geometry;
+        laid.widget->setGeometry(grown(g.left()), grown(g.top()), grown(g.width()),
+                                 grown(g.height()));
+        QFont font = laid.font;
+        if (font.pixelSize() > 0)
+            font.setPixelSize(grown(font.pixelSize()));
+        else
+            font.setPointSizeF(font.pointSizeF() * scale);
+        laid.widget->setFont(font);
+        if (auto* button = qobject_cast<QAbstractButton*>(laid.widget))
+            button->setIconSize(QSize(grown(laid.iconSize.width()), grown(laid.iconSize.height())));
+    }
+    if (isVisible()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->geometry().center() - frameGeometry().center() + pos());
+    }
 }
 
 void TStopuhr::SetClock(std::function<int()> nowTenths) {

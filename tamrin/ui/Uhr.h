@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -40,6 +41,8 @@ protected:
 
 private:
     void ShowDisplay();
+    // The window and its controls at the presentation mode's text scale (as laid out at 1).
+    void FollowPresentation();
 
     StopwatchState state_;
     TenthsClock clock_;
@@ -47,6 +50,14 @@ private:
     QLabel* label2_ = nullptr;
     QPushButton* cancelBtn_ = nullptr;
     QTimer* uhrtimer_ = nullptr;
+    struct Laid {
+        QWidget* widget;
+        QRect geometry;
+        QFont font;
+        QSize iconSize;
+    };
+    std::vector<Laid> laid_;
+    double drawnScale_ = 1.0;
 };
 
 } // namespace tamrin

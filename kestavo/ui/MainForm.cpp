@@ -62,6 +62,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cmath>
 #include <string_view>
 
 namespace kestavo {
@@ -392,7 +393,7 @@ void TKestavoForm::FormCreate() {
     if (QLayout* frameLayout = layout()) frameLayout->activate();
     const QRect client = platform::ClientAreaBelowMenu(this);
     mainClientWidth_ = client.width();
-    mainClientHeight_ = client.height() - SpeedPanelHeight - StatusBarHeight;
+    mainClientHeight_ = PictureAreaHeight(client.height());
     platform::ForgetMenuBarOverflow(menuBar());
     timer1_->start();
 }
@@ -404,6 +405,9 @@ void TKestavoForm::CreateWindows() {
     if (szintillation_->LabelGrowth() > 0) FitAnimationWindows();
     // The screen grows and shrinks with the presentation mode's labels.
     connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this, [this] {
+        // The panels and the menu bar have grown or shrunk: the pictures take what is left.
+        if (QLayout* frameLayout = layout()) frameLayout->activate();
+        mainClientHeight_ = PictureAreaHeight(platform::ClientAreaBelowMenu(this).height());
         if (mode_ == Mode::Animation) FitAnimationWindows();
         if (mode_ == Mode::Simulation && form1_ && graph_) {
             const int graphWidth = GraphWindowWidth(devicePixelRatioF());
@@ -412,6 +416,7 @@ void TKestavoForm::CreateWindows() {
             graph_->SetOuterGeometry(std::max(0, w - 10 - graphWidth), 0, graphWidth,
                                      graph_->height());
         }
+        if (mode_ == Mode::Trajectory) auffrischen();
     });
     btnBottomDlg_ = new TBtnBottomDlg(this);
     ergebnisdialog_ = new Tergebnisdialog(comparison_, bank1_, bank2_, this);
@@ -681,6 +686,13 @@ void TKestavoForm::N21Click() {
 }
 void TKestavoForm::N31Click() {
     SetPenWidthItem(3, penWidthItems_[2]);
+}
+
+int TKestavoForm::PictureAreaHeight(int clientHeight) {
+    // In the presentation mode the panels are larger by the text's factor.
+    const double grown = platform::Presentation::TextScale();
+    const auto grow = [grown](int pixels) { return static_cast<int>(std::lround(pixels * grown)); };
+    return clientHeight - grow(SpeedPanelHeight) - grow(StatusBarHeight);
 }
 
 void TKestavoForm::FitAnimationWindows() {

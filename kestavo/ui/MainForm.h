@@ -78,6 +78,9 @@ public:
     void CreateWindows();
     // The set-up and screen windows at their places, the screen as tall as its labels need.
     void FitAnimationWindows();
+    // The height the picture windows share below the panels, of a client area `clientHeight`
+    // high below the menu bar.
+    static int PictureAreaHeight(int clientHeight);
 
     Mode CurrentMode() const;
 

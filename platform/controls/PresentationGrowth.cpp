@@ -4,6 +4,7 @@
 #include "Presentation.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,7 +54,10 @@ struct Before {
     bool ownFont = false;
     QFont font;
     QSize iconSize;
-    bool wrapped = false;
+    // A label of the panel itself that may have to break into lines, as grown.
+    bool longLabel = false;
+    QRect grownGeometry;
+    QFont grownFont;
 };
 
 class PanelGrowth : public QObject {
@@ -61,6 +65,7 @@ public:
     explicit PanelGrowth(QWidget* panel) : QObject(panel), panel_(panel) {
         connect(&Presentation::Instance(), &Presentation::Changed, this,
                 [this](bool on) { on ? GrowAll() : Restore(); });
+        panel->installEventFilter(this);
         if (Presentation::On()) GrowAll();
     }
 
@@ -73,8 +78,13 @@ private:
         std::vector<QWidget*> widgets{panel_};
         for (QWidget* child : panel_->findChildren<QWidget*>()) widgets.push_back(child);
         for (QWidget* w : widgets) {
-            Before b{w, w->geometry(), w->minimumSize(), w->maximumSize(),
-                     w->testAttribute(Qt::WA_SetFont), w->font(), {}};
+            Before b;
+            b.widget = w;
+            b.geometry = w->geometry();
+            b.minimum = w->minimumSize();
+            b.maximum = w->maximumSize();
+            b.ownFont = w->testAttribute(Qt::WA_SetFont);
+            b.font = w->font();
             if (auto* button = qobject_cast<QAbstractButton*>(w)) b.iconSize = button->iconSize();
             before_.push_back(b);
         }
@@ -99,33 +109,60 @@ private:
                 const int needs = FieldWidthFor(field);
                 if (needs > w->width()) w->resize(needs, w->height());
             }
-            // A one-line label that would run past the panel's end breaks into lines below it.
             if (label && w->parentWidget() == panel_ && !label->wordWrap()) {
-                const int room = panel_->width() - w->x() - 4;
-                if (room > 0 && w->geometry().right() >= panel_->width() - 4) {
-                    label->setWordWrap(true);
-                    b.wrapped = true;
-                    w->setGeometry(w->x(), w->y(), room,
-                                   std::max(w->height(), panel_->minimumHeight() - w->y()));
-                }
+                b.longLabel = true;
+                b.grownGeometry = w->geometry();
+                b.grownFont = w->font();
+            }
+        }
+        FitLongLabels();
+    }
+
+    // A one-line label that would run past the panel's end breaks into lines below it; the
+    // panel's width is known only once it is laid out, and changes with its window.
+    void FitLongLabels() {
+        for (Before& b : before_) {
+            auto* label = qobject_cast<QLabel*>(b.widget.data());
+            if (!label || !b.longLabel) continue;
+            label->setWordWrap(false);
+            label->setFont(b.grownFont);
+            label->setGeometry(b.grownGeometry);
+            const int room = panel_->width() - label->x() - 4;
+            if (room <= 0 || label->geometry().right() < panel_->width() - 4) continue;
+            label->setWordWrap(true);
+            const int height = std::max(label->height(), panel_->minimumHeight() - label->y());
+            label->setGeometry(label->x(), label->y(), room, height);
+            // Where even the lines do not fit, the label alone takes a smaller font.
+            QFont font = b.grownFont;
+            while (label->heightForWidth(room) > height && font.pixelSize() > 8) {
+                font.setPixelSize(font.pixelSize() - 1);
+                label->setFont(font);
             }
         }
     }
 
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == panel_ && event->type() == QEvent::Resize && !before_.empty())
+            FitLongLabels();
+        return false;
+    }
+
     void Restore() {
-        for (auto it = before_.rbegin(); it != before_.rend(); ++it) {
+        // Taken out first: the panel's own resize must not fit the long labels again.
+        const std::vector<Before> before = std::move(before_);
+        before_.clear();
+        for (auto it = before.rbegin(); it != before.rend(); ++it) {
             QWidget* w = it->widget;
             if (!w) continue;
             // A font that was inherited is inherited again, so later changes of the parent reach it.
             w->setFont(it->ownFont ? it->font : QFont());
             w->setMinimumSize(it->minimum);
             w->setMaximumSize(it->maximum);
-            if (auto* label = qobject_cast<QLabel*>(w); label && it->wrapped) label->setWordWrap(false);
+            if (auto* label = qobject_cast<QLabel*>(w); label && it->longLabel) label->setWordWrap(false);
             if (w != panel_) w->setGeometry(it->geometry);
             if (auto* button = qobject_cast<QAbstractButton*>(w); button && it->iconSize.isValid())
                 button->setIconSize(it->iconSize);
         }
-        before_.clear();
     }
 
     QWidget* panel_;

@@ -49,7 +49,7 @@ private:
 class SegmentWriter {
 public:
     explicit SegmentWriter(Canvas& canvas)
-        : raster_(canvas.FetchRaster()), color_(canvas.penColor_), band_(canvas.devicePenWidth_),
+        : raster_((canvas.FollowPresentation(), canvas.FetchRaster())), color_(canvas.penColor_), band_(canvas.devicePenWidth_),
           usable_(canvas.penMode_ == PenMode::Copy && canvas.penStyle_ == PenStyle::Solid &&
                   canvas.penWidth_ == 1) {}
     // The pixels MoveTo(x0, y0) and LineTo(x1, y1) of the canvas draw; false, and nothing
@@ -98,7 +98,9 @@ private:
 // neither replaced nor shared with a copy.
 class LineWriter {
 public:
-    explicit LineWriter(Canvas& canvas) : canvas_(canvas), raster_(canvas.FetchRaster()) {}
+    // The pen's width follows the presentation mode before the fast path looks at it.
+    explicit LineWriter(Canvas& canvas)
+        : canvas_((canvas.FollowPresentation(), canvas)), raster_(canvas.FetchRaster()) {}
     void MoveTo(int x, int y) { canvas_.MoveTo(x, y); }
     void LineTo(int x, int y) {
         Canvas& c = canvas_;

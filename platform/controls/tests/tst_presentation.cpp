@@ -5,6 +5,7 @@
 #include "ControlTexts.h"
 #include "Fonts.h"
 #include "MainWindowKit.h"
+#include "PixelWriter.h"
 #include "Presentation.h"
 
 #include <QAction>
@@ -126,6 +127,17 @@ private slots:
         Presentation::SetOn(false);
         QVERIFY(draw() == normal);
         QCOMPARE(Extent(normal, Red).height(), qRound(ratio));
+    }
+
+    // A canvas whose pen was set before the mode went on draws its fast lines thick too.
+    void lineWriterFollowsTheModeOfAnEarlierPen() {
+        Canvas canvas(100, 50, 1.0);
+        canvas.SetPenColor(Red);
+        Presentation::SetOn(true);
+        canvas.MoveTo(10, 20);
+        platform::LineWriter pen(canvas);
+        pen.LineTo(90, 20);
+        QCOMPARE(Extent(canvas.Image(), Red).height(), Presentation::MinLineWidth);
     }
 
     // The check item switches the mode from the menu and by Ctrl+Shift+P, and shows the mode

@@ -81,6 +81,18 @@ void OrbitPictureTest::currentShellSolidOthersDotted() {
     // Ionised: no shell is current, shell 1 is dotted as well.
     QVERIFY(std::abs(2 * CountColor(ionised, LevelColor(1)) - CountColor(dotted, LevelColor(1))) <=
             4);
+
+    // For a class both are three pixels wide, the other shells in dashes as long as their gaps:
+    // the dashed ring holds about half what the solid one does.
+    platform::Presentation::SetOn(true);
+    const auto off = qScopeGuard([] { platform::Presentation::SetOn(false); });
+    platform::Canvas wideSolid(Side, Side), dashed(Side, Side);
+    PaintOrbitPicture(wideSolid, Image1, 40, 2, OrbitModel::Circular);
+    PaintOrbitPicture(dashed, Image1, 40, 1, OrbitModel::Circular);
+    const int wideLime = CountColor(wideSolid, LevelColor(2));
+    const int dashedLime = CountColor(dashed, LevelColor(2));
+    QVERIFY(wideLime >= 5 * solidLime / 2);
+    QVERIFY(dashedLime > wideLime * 2 / 5 && dashedLime < wideLime * 3 / 5);
 }
 
 void OrbitPictureTest::ellipsesReachThePerihelion() {

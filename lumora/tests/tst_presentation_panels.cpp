@@ -6,6 +6,7 @@
 #include "Presentation.h"
 
 #include <QFontInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -45,7 +46,14 @@ private slots:
 
         Presentation::SetOn(true);
         QCoreApplication::processEvents();
-        QCOMPARE(top->height(), qRound(normalHeight * Presentation::TextScale()));
+        // Grown by the text's factor, or less where the screen is too narrow for it: every
+        // control stays on the panel.
+        QVERIFY(top->height() > normalHeight * 1.5);
+        QVERIFY(top->height() <= qRound(normalHeight * Presentation::TextScale()));
+        for (const QWidget* control : top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!control->isHidden() && !qobject_cast<const QLabel*>(control))
+                QVERIFY2(top->rect().contains(control->geometry()),
+                         qPrintable(control->objectName()));
         for (QWidget* panel : {top, status}) {
             const QStringList cut = platform::CutControlTexts(panel);
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));

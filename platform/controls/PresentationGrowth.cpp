@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include <cmath>
@@ -72,7 +73,7 @@ public:
 private:
     void GrowAll() {
         if (!before_.empty()) return;
-        const double factor = Presentation::TextScale();
+        const double factor = FactorThatFits();
         if (factor <= 1.0) return;
         // The panel itself keeps its place in its window's layout; only its limits grow.
         std::vector<QWidget*> widgets{panel_};
@@ -116,6 +117,21 @@ private:
             }
         }
         FitLongLabels();
+    }
+
+    // The text's factor, or less where the controls would run past the panel's end (a narrow
+    // screen): every control stays reachable. Labels are left out, they break into lines.
+    double FactorThatFits() const {
+        const double factor = Presentation::TextScale();
+        int right = 0;
+        for (QWidget* child : panel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!qobject_cast<QLabel*>(child) && !child->isHidden())
+                right = std::max(right, child->geometry().right() + 1);
+        const QScreen* screen = panel_->screen();
+        const int available = panel_->isVisible() || !screen ? panel_->width()
+                                                              : screen->availableGeometry().width();
+        if (right <= 0 || available <= 0 || right * factor <= available) return factor;
+        return std::max(1.0, static_cast<double>(available) / right);
     }
 
     // A one-line label that would run past the panel's end breaks into lines below it; the

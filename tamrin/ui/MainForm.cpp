@@ -12,6 +12,7 @@
 #include "Hints.h"
 #include "MainWindowKit.h"
 #include "Presentation.h"
+#include "PresentationGrowth.h"
 #include "Numbers.h"
 #include "PictureBox.h"
 #include "PictureExport.h"
@@ -76,7 +77,10 @@ QFont FieldFontOf(FieldFont font) {
 // Writes a field from code without running its change handler.
 void WriteField(platform::EditField* field, const std::string& text, FieldFont font) {
     const QSignalBlocker blocker(field);
-    const QFont wanted = FieldFontOf(font);
+    QFont wanted = FieldFontOf(font);
+    // In the presentation mode the panel's fields have the grown text.
+    if (platform::Presentation::On())
+        wanted = platform::GrownFont(wanted, platform::Presentation::TextScale());
     if (field->font() != wanted) field->setFont(wanted);
     const QString value = Text(text);
     // The same text is not written again, so the cursor of a field being typed into stays.
@@ -97,6 +101,11 @@ void ClearPicture(platform::Canvas& picture, int width, int height) {
     picture.SetBrushColor(0xffffffffu);
     picture.SetPenColor(0xff000000u);
     picture.Rectangle(0, 0, picture.Width(), picture.Height());
+}
+
+// A height of the panels' design, grown as the panels grow in the presentation mode.
+int Grown(int pixels) {
+    return static_cast<int>(std::lround(pixels * platform::Presentation::TextScale()));
 }
 
 } // namespace
@@ -164,6 +173,9 @@ void TTamrin::BuildControls() {
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         frame->setLineWidth(1);
     }
+    // Both panels grow with the presentation mode's text.
+    platform::GrowWithPresentation(speedPanel_);
+    platform::GrowWithPresentation(statusBar_);
     statuslabel_ = c.Get<QLabel>(QStringLiteral("statuslabel"));
     aktquantenzahl_ = c.Get<platform::EditField>(QStringLiteral("Aktquantenzahl"));
     edit1_ = c.Get<platform::EditField>(QStringLiteral("Edit1"));
@@ -396,9 +408,9 @@ void TTamrin::ShowAtStart() {
 }
 
 void TTamrin::PlaceEdges() {
-    speedPanel_->setGeometry(0, 0, client_->width(), kSpeedPanelHeight);
-    statusBar_->setGeometry(0, client_->height() - kStatusBarHeight, client_->width(),
-                            kStatusBarHeight);
+    speedPanel_->setGeometry(0, 0, client_->width(), Grown(kSpeedPanelHeight));
+    statusBar_->setGeometry(0, client_->height() - Grown(kStatusBarHeight), client_->width(),
+                            Grown(kStatusBarHeight));
     statuslabel_->resize(std::max(client_->width() - 8, 0), statuslabel_->height());
 }
 
@@ -407,8 +419,8 @@ void TTamrin::LayOutLowerArea() {
     LayoutInput in;
     in.clientWidth = client_->width();
     in.clientHeight = client_->height();
-    in.speedPanelHeight = kSpeedPanelHeight;
-    in.statusBarHeight = kStatusBarHeight;
+    in.speedPanelHeight = Grown(kSpeedPanelHeight);
+    in.statusBarHeight = Grown(kStatusBarHeight);
     in.panel3Height = panel3_->height();
     in.panel4Height = panel4_->height();
     in.panel6Height = panel6_->height();
@@ -756,7 +768,7 @@ void TTamrin::PhotonClick() {
         massStabBar_->setValue(*position);
     LaunchFrame frame;
     frame.electron = {elektron_->x(), elektron_->y()};
-    frame.speedPanelHeight = kSpeedPanelHeight;
+    frame.speedPanelHeight = Grown(kSpeedPanelHeight);
     frame.windowHeight = frameGeometry().height();
     frame.image2 = TermLevelsBox(layout_.image2);
     frame.image3Width = layout_.image3.width;

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QToolButton>
 
 namespace platform {
 
@@ -79,7 +80,12 @@ QStringList CutControlTexts(const QWidget* root) {
             text = QString(button->text()).remove(QLatin1Char('&'));
             if (text.isEmpty()) continue;
             const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-            if (qobject_cast<const QPushButton*>(w)) {
+            if (const auto* tool = qobject_cast<const QToolButton*>(w);
+                tool && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon) {
+                has = button->contentsRect().size();
+                needs = QSize(std::max(metrics.horizontalAdvance(text), icon),
+                              metrics.ascent() + button->iconSize().height());
+            } else if (qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w)) {
                 has = button->contentsRect().size();
                 needs = QSize(metrics.horizontalAdvance(text) + icon,
                               std::max(metrics.ascent(), button->icon().isNull()

@@ -359,8 +359,9 @@ void TTamrin::ConnectHandlers() {
     // valueChanged: moving the position, the minimum or the maximum runs the handler exactly
     // when the position changed.
     connect(massStabBar_, &QScrollBar::valueChanged, this, &TTamrin::MassStabBarChange);
-    // Another text size and line width: the pictures are drawn again at them.
-    // The spectrum's height and the term scheme's margins follow the text: laid out again.
+    // Another text size and line width: the pictures are drawn again at them. The spectrum's
+    // height and the term scheme's margins follow the text: laid out again, queued, once the
+    // controls the layout reads (the zoom buttons) have their new sizes.
     connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this, [this] {
         if (laidOut_) {
             FinishFlightNow();
@@ -371,7 +372,7 @@ void TTamrin::ConnectHandlers() {
         }
         FormResize();
         RepaintAll();
-    });
+    }, Qt::QueuedConnection);
     connect(scrollBar1_, &QScrollBar::valueChanged, this, &TTamrin::ScrollBar1Change);
     connect(scrollBar2_, &QScrollBar::valueChanged, this, &TTamrin::ScrollBar2Change);
     connect(speedButton1_, &QToolButton::clicked, this, &TTamrin::SpeedButton1Click);

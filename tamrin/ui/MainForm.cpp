@@ -173,9 +173,6 @@ void TTamrin::BuildControls() {
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         frame->setLineWidth(1);
     }
-    // Both panels grow with the presentation mode's text.
-    platform::GrowWithPresentation(speedPanel_);
-    platform::GrowWithPresentation(statusBar_);
     statuslabel_ = c.Get<QLabel>(QStringLiteral("statuslabel"));
     aktquantenzahl_ = c.Get<platform::EditField>(QStringLiteral("Aktquantenzahl"));
     edit1_ = c.Get<platform::EditField>(QStringLiteral("Edit1"));
@@ -227,6 +224,9 @@ void TTamrin::BuildControls() {
     photon_->setAccessibleDescription(
         QStringLiteral("Carries out the transition to the new state"));
     photon_->setEnabled(false);
+    // Both panels, complete now, grow with the presentation mode's text.
+    platform::GrowWithPresentation(speedPanel_);
+    platform::GrowWithPresentation(statusBar_);
 }
 
 void TTamrin::BuildLowerArea() {

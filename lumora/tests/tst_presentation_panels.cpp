@@ -78,6 +78,41 @@ private slots:
         QCOMPARE(platform::PlacesAndFonts(status), normalStatus);
         QCOMPARE(PicturePlaces(form->MdiArea()), normalPictures);
     }
+
+    // Inside the colour window: the caption takes the mode's text, the colour scale grows with
+    // its texts whole and the picture keeps the rest of the client; off, all is as before.
+    void captionAndColourScaleGrowAndComeBack() {
+        main_form_test::AnswerBoxesWithOk();
+        auto form = main_form_test::MakeStartedForm();
+        QVERIFY(form);
+        auto* window = form->findChild<QMdiSubWindow*>(QStringLiteral("Form3"));
+        QVERIFY(window);
+        auto* scale = window->findChild<QWidget*>(QStringLiteral("Panel1"));
+        auto* picture = window->findChild<QWidget*>(QStringLiteral("Image1"));
+        QVERIFY(scale && picture);
+        const QStringList normal = platform::PlacesAndFonts(window->widget());
+        const int normalCaption = QFontInfo(window->font()).pixelSize();
+        const int normalHeight = scale->height();
+
+        Presentation::SetOn(true);
+        QCoreApplication::processEvents();
+        const QFont caption = window->font();
+        QCOMPARE(QFontInfo(caption).pixelSize(),
+                 Presentation::TextPixelSize(caption.family(), caption.bold()));
+        QVERIFY(QFontInfo(caption).pixelSize() > normalCaption);
+        QVERIFY(scale->height() > normalHeight);
+        const QStringList cut = platform::CutControlTexts(scale);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        for (const QWidget* box : scale->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(scale->rect().contains(box->geometry()), qPrintable(box->objectName()));
+        QCOMPARE(picture->geometry().bottom() + 1, scale->y());
+        QCOMPARE(scale->geometry().bottom() + 1, window->widget()->height());
+
+        Presentation::SetOn(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(QFontInfo(window->font()).pixelSize(), normalCaption);
+        QCOMPARE(platform::PlacesAndFonts(window->widget()), normal);
+    }
 };
 
 int main(int argc, char* argv[]) {

@@ -8,6 +8,8 @@
 #include "Fonts.h"
 #include "Hints.h"
 #include "PictureBox.h"
+#include "Presentation.h"
+#include "PresentationGrowth.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -58,6 +60,7 @@ void TForm3::BuildColorScale() {
     QPalette panelPalette = panel1_->palette();
     panelPalette.setColor(QPalette::Window, QColor(192, 192, 192));
     panel1_->setPalette(panelPalette);
+    panel1_->setFixedHeight(PanelHeight);
 
     auto* title = new QLabel(QStringLiteral("Scale of Colors(%):"), panel1_);
     title->setObjectName(QStringLiteral("Label11"));
@@ -86,7 +89,15 @@ void TForm3::BuildColorScale() {
         label->setPalette(palette);
         platform::SetHint(label, QString::fromUtf8(entry.hint), true);
     }
+    // The scale grows with the presentation mode; the picture takes the rest of the client.
+    platform::GrowWithPresentation(panel1_, platform::PanelLabels::Boxes);
+    connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this, [this] {
+        LayoutClient();
+        if (isVisible() && !isMinimized()) FormResize();
+    });
 }
+
+int TForm3::ScaleHeight() const { return panel1_->minimumHeight(); }
 
 void TForm3::FormCreate() {
     const int screenWidth = LayoutArea().width();
@@ -94,18 +105,18 @@ void TForm3::FormCreate() {
     SetOuterGeometry(screenWidth / 3, 0, screenWidth / 3 - 5, (usable / 3) * 2 - 5);
     Picture().SetFontName(QStringLiteral("Arial"));
     Picture().SetFontSize(8);
-    state_.ColoredImageHeight = std::max(0, ClientSize().height() - PanelHeight);
+    state_.ColoredImageHeight = std::max(0, ClientSize().height() - ScaleHeight());
 }
 
 void TForm3::LayoutClient() {
     const QSize client = ClientSize();
-    const int pictureHeight = std::max(0, client.height() - PanelHeight);
+    const int pictureHeight = std::max(0, client.height() - ScaleHeight());
     Image1()->setGeometry(0, 0, client.width(), pictureHeight);
-    panel1_->setGeometry(0, client.height() - PanelHeight, client.width(), PanelHeight);
+    panel1_->setGeometry(0, client.height() - ScaleHeight(), client.width(), ScaleHeight());
 }
 
 void TForm3::FormResize() {
-    state_.ColoredImageHeight = std::max(0, ClientSize().height() - PanelHeight);
+    state_.ColoredImageHeight = std::max(0, ClientSize().height() - ScaleHeight());
     FitPicture(ClientSize().width(), state_.ColoredImageHeight);
     FormLeer();
     ShowPicture();

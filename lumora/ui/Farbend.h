@@ -27,6 +27,8 @@ protected:
 
 private:
     void BuildColorScale();
+    // The scale's height: PanelHeight, grown while the presentation mode is on.
+    int ScaleHeight() const;
     QFrame* panel1_;
 };
 

@@ -63,7 +63,7 @@ struct Before {
 
 class PanelGrowth : public QObject {
 public:
-    explicit PanelGrowth(QWidget* panel) : QObject(panel), panel_(panel) {
+    PanelGrowth(QWidget* panel, PanelLabels labels) : QObject(panel), panel_(panel), labels_(labels) {
         connect(&Presentation::Instance(), &Presentation::Changed, this,
                 [this](bool on) { on ? GrowAll() : Restore(); });
         panel->installEventFilter(this);
@@ -110,7 +110,7 @@ private:
                 const int needs = FieldWidthFor(field);
                 if (needs > w->width()) w->resize(needs, w->height());
             }
-            if (label && w->parentWidget() == panel_ && !label->wordWrap()) {
+            if (label && labels_ == PanelLabels::Wrap && w->parentWidget() == panel_ && !label->wordWrap()) {
                 b.longLabel = true;
                 b.grownGeometry = w->geometry();
                 b.grownFont = w->font();
@@ -125,13 +125,14 @@ private:
         const double factor = Presentation::TextScale();
         int right = 0;
         for (QWidget* child : panel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!qobject_cast<QLabel*>(child) && !child->isHidden())
+            if ((labels_ == PanelLabels::Boxes || !qobject_cast<QLabel*>(child)) && !child->isHidden())
                 right = std::max(right, child->geometry().right() + 1);
         const QScreen* screen = panel_->screen();
         const int available = panel_->isVisible() || !screen ? panel_->width()
                                                               : screen->availableGeometry().width();
         if (right <= 0 || available <= 0 || right * factor <= available) return factor;
-        return std::max(1.0, static_cast<double>(available) / right);
+        // One pixel spare: a place and a width rounded up each may together pass the end.
+        return std::max(1.0, static_cast<double>(available - 1) / right);
     }
 
     // A one-line label that would run past the panel's end breaks into lines below it; the
@@ -182,6 +183,7 @@ private:
     }
 
     QWidget* panel_;
+    PanelLabels labels_;
     std::vector<Before> before_;
 };
 
@@ -193,8 +195,8 @@ QFont GrownFont(const QFont& font, double factor) {
     return grown;
 }
 
-void GrowWithPresentation(QWidget* panel) {
-    new PanelGrowth(panel);
+void GrowWithPresentation(QWidget* panel, PanelLabels labels) {
+    new PanelGrowth(panel, labels);
 }
 
 void GrowMenusWithPresentation(QMenuBar* bar) {

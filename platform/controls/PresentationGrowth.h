@@ -13,7 +13,10 @@ namespace platform {
 // size, size limit and button icon grows by Presentation::TextScale(), so the controls keep
 // their documented arrangement at the text size of the pictures; off, each of them gets back
 // exactly what it had. Widgets made while the mode is on are grown at the next switch only.
-void GrowWithPresentation(QWidget* panel);
+// A panel whose labels are `Boxes` (a legend of boxes side by side) keeps them on one line: the
+// panel grows by less where they would run past its end, instead of breaking them into lines.
+enum class PanelLabels { Wrap, Boxes };
+void GrowWithPresentation(QWidget* panel, PanelLabels labels = PanelLabels::Wrap);
 
 // Lets the menu bar and every menu of its window take the mode's text size while it is on.
 void GrowMenusWithPresentation(QMenuBar* bar);

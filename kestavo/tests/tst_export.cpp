@@ -5,6 +5,7 @@
 #include "kestavo/ui/Berech.h"
 #include "kestavo/ui/Graphdar.h"
 #include "kestavo/ui/Polard.h"
+#include "DialogRecorders.h"
 #include "FileDialogs.h"
 
 #include <QAction>
@@ -25,20 +26,7 @@ using kestavo_test::MakeForm;
 
 namespace {
 
-// The dialogs answer with a path and a choice of kind, and keep the names they offered.
-class Answers {
-public:
-    Answers(const QString& path, int filter = 0) {
-        platform::SetFileDialogAnswerHook([this, path, filter](const platform::FileDialogRequest& r) {
-            offered << r.OfferedName;
-            return platform::FileDialogAnswer{path, filter};
-        });
-    }
-    ~Answers() { platform::SetFileDialogAnswerHook({}); }
-    Answers(const Answers&) = delete;
-    Answers& operator=(const Answers&) = delete;
-    QStringList offered;
-};
+using Answers = dialog_test::FileDialogAnswers;
 
 // A table as a spreadsheet reads it: comment lines "# key: value", a header, rows of fields.
 struct Table {

@@ -8,6 +8,7 @@
 #include "lumora/ui/Pktdi.h"
 #include "lumora/ui/Psifkt.h"
 #include "lumora/ui/Radial.h"
+#include "DialogRecorders.h"
 #include "FileDialogs.h"
 #include "PictureExport.h"
 
@@ -24,32 +25,8 @@ using main_form_test::MakeForm;
 
 namespace {
 
-// The dialogs answer with a path and a choice of kind, and keep the names they offered.
-class Answers {
-public:
-    explicit Answers(const QString& path, int filter = 0) {
-        platform::SetFileDialogAnswerHook([this, path, filter](const platform::FileDialogRequest& r) {
-            offered << r.OfferedName;
-            return platform::FileDialogAnswer{path, filter};
-        });
-    }
-    ~Answers() { platform::SetFileDialogAnswerHook({}); }
-    Answers(const Answers&) = delete;
-    Answers& operator=(const Answers&) = delete;
-    QStringList offered;
-};
-
-// Records every message box, answering it with OK.
-struct Boxes {
-    QStringList shown;
-    Boxes() {
-        platform::SetMessageHook([this](platform::MessageKind, const QString&, const QString& t) {
-            shown << t;
-            return platform::MessageAnswer::Ok;
-        });
-    }
-    ~Boxes() { platform::SetMessageHook({}); }
-};
+using Answers = dialog_test::FileDialogAnswers;
+using Boxes = dialog_test::MessageBoxes;
 
 QImage Rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);

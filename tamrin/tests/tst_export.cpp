@@ -2,6 +2,7 @@
 // read it: the active picture as PNG and on the clipboard, the lines of the shown series as a
 // table, and a print to a new PDF without a printer.
 #include "TamrinWindow.h"
+#include "DialogRecorders.h"
 #include "FileDialogs.h"
 #include "PictureBox.h"
 #include "Printing.h"
@@ -21,30 +22,8 @@ using tamrin_test::StartedWindow;
 
 namespace {
 
-class Answers {
-public:
-    explicit Answers(const QString& path, int filter = 0) {
-        platform::SetFileDialogAnswerHook([this, path, filter](const platform::FileDialogRequest& r) {
-            offered << r.OfferedName;
-            return platform::FileDialogAnswer{path, filter};
-        });
-    }
-    ~Answers() { platform::SetFileDialogAnswerHook({}); }
-    Answers(const Answers&) = delete;
-    Answers& operator=(const Answers&) = delete;
-    QStringList offered;
-};
-
-struct Boxes {
-    QStringList shown;
-    Boxes() {
-        platform::SetMessageHook([this](platform::MessageKind, const QString&, const QString& t) {
-            shown << t;
-            return platform::MessageAnswer::Ok;
-        });
-    }
-    ~Boxes() { platform::SetMessageHook({}); }
-};
+using Answers = dialog_test::FileDialogAnswers;
+using Boxes = dialog_test::MessageBoxes;
 
 QImage AsRgb32(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);

@@ -3,6 +3,7 @@
 // and leave an older file alone, and the context menu every picture window of a frame gets.
 #include "Canvas.h"
 #include "CanvasChildWindow.h"
+#include "DialogRecorders.h"
 #include "FileDialogs.h"
 #include "PictureBox.h"
 #include "PictureExport.h"
@@ -20,6 +21,9 @@
 using namespace platform;
 
 namespace {
+
+using Answers = dialog_test::FileDialogAnswers;
+using Boxes = dialog_test::MessageBoxes;
 
 // A picture whose drawing knows its ratio: a frame one device pixel wide around a fill, and a
 // count of the drawings made afresh.
@@ -49,32 +53,6 @@ struct Picture {
             DrawFrame(target);
         });
     }
-};
-
-class Answers {
-public:
-    explicit Answers(const QString& path, int filter = 0) {
-        SetFileDialogAnswerHook([this, path, filter](const FileDialogRequest& r) {
-            offered << r.OfferedName;
-            filters << r.Filter;
-            return FileDialogAnswer{path, filter};
-        });
-    }
-    ~Answers() { SetFileDialogAnswerHook({}); }
-    Answers(const Answers&) = delete;
-    Answers& operator=(const Answers&) = delete;
-    QStringList offered, filters;
-};
-
-struct Boxes {
-    QStringList shown;
-    Boxes() {
-        SetMessageHook([this](MessageKind, const QString&, const QString& text) {
-            shown << text;
-            return MessageAnswer::Ok;
-        });
-    }
-    ~Boxes() { SetMessageHook({}); }
 };
 
 class Window : public CanvasChildWindow {

@@ -2,11 +2,17 @@
 #include "ChildWindow.h"
 
 #include "Hints.h"
+#include "Presentation.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -18,6 +24,64 @@ ChildWindow::ChildWindow(QMdiArea* area, const QString& objectName, CloseAction 
     setWidget(client);
     setAttribute(Qt::WA_DeleteOnClose, closeAction == CloseAction::Free);
     if (area) area->addSubWindow(this);
+    connect(&Presentation::Instance(), &Presentation::Changed, this,
+            [this](bool on) { FollowPresentation(on); });
+    if (Presentation::On()) FollowPresentation(true);
+}
+
+namespace {
+
+// The program's style with a title bar high enough for the window's caption font.
+class CaptionStyle : public QProxyStyle {
+public:
+    explicit CaptionStyle(QObject* owner) : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {
+        setParent(owner);
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric != PM_TitleBarHeight || !widget) return value;
+        return std::max(value, widget->fontMetrics().height() + 8);
+    }
+};
+
+} // namespace
+
+// The title bar's height follows the caption font only through the window's own style.
+void ChildWindow::RedoFrame() {
+    if (presenting_) {
+        if (!captionStyle_) captionStyle_ = new CaptionStyle(this);
+        setStyle(captionStyle_);
+    } else {
+        setStyle(nullptr);
+    }
+}
+
+void ChildWindow::FollowPresentation(bool on) {
+    if (on == presenting_) return;
+    presenting_ = on;
+    QWidget* client = widget();
+    if (on) {
+        ownFont_ = testAttribute(Qt::WA_SetFont);
+        font_ = font();
+        // The client keeps its own text size: only the caption (font and title-bar height,
+        // which follows the font) grows.
+        clientFontSet_ = client && !client->testAttribute(Qt::WA_SetFont);
+        if (clientFontSet_) {
+            QFont kept = font_;
+            kept.setResolveMask(QFont::AllPropertiesResolved);
+            client->setFont(kept);
+        }
+        QFont large = font_;
+        large.setPixelSize(Presentation::TextPixelSize(large.family(), large.bold()));
+        setFont(large);
+        RedoFrame();
+        return;
+    }
+    setFont(ownFont_ ? font_ : QFont());
+    RedoFrame();
+    // Inherited again, so later changes of the window's font reach the client.
+    if (clientFontSet_ && client) client->setFont(QFont());
+    clientFontSet_ = false;
 }
 
 QSize ChildWindow::ClientSize() const { return widget() ? widget()->size() : QSize(); }

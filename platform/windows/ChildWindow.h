@@ -1,10 +1,12 @@
 // ChildWindow: a child window of a program's multiple-document frame.
 #pragma once
 
+#include <QFont>
 #include <QMdiSubWindow>
 #include <QRect>
 
 class QMdiArea;
+class QStyle;
 
 namespace platform {
 
@@ -39,10 +41,21 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The caption takes the presentation mode's text size while it is on; the client keeps the
+    // font it had, and everything comes back exactly when the mode goes off.
+    void FollowPresentation(bool on);
+    void RedoFrame();
+
     QString hint_;
     CloseAction closeAction_;
     // Normal geometry asked for while minimized, applied when the window comes back.
     QRect pendingNormalGeometry_;
+    // What the caption's mode changed, to be given back.
+    bool presenting_ = false;
+    bool ownFont_ = false;
+    QFont font_;
+    bool clientFontSet_ = false;
+    QStyle* captionStyle_ = nullptr;
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "FileDialogs.h"
 #include "MainWindowKit.h"
 #include "MdiFrame.h"
+#include "Presentation.h"
 #include "SpinButton.h"
 
 #include <QAction>
@@ -149,6 +150,7 @@ private slots:
     void overlayNotXorTwiceRestores();
     void overlayRepaintsOnlyWhereFiguresChange();
     void fileDialogFilterAndDefaultExtension();
+    void captionsGrowWithPresentationAndComeBack();
 };
 
 void TestFrame::tabWalksTheFrameAndComesBackFromAChild() {
@@ -415,6 +417,36 @@ void TestFrame::fileDialogFilterAndDefaultExtension() {
     SetFileDialogHook([](FileDialogKind, const QString&) { return QString(); });
     QVERIFY(OpenFileName(nullptr, QStringLiteral("A|*.a"), QStringLiteral("sim")).isEmpty());
     SetFileDialogHook(previous);
+}
+
+void TestFrame::captionsGrowWithPresentationAndComeBack() {
+    Frame f;
+    QVERIFY(f.Ready());
+    ChildWindow* child = f.children[1];
+    auto* inside = new QLabel(QStringLiteral("inside"), child->Client());
+    const QMargins margins = child->contentsMargins();
+    const QRect client = child->Client()->geometry();
+    const int text = QFontInfo(child->font()).pixelSize();
+    const int insideText = QFontInfo(inside->font()).pixelSize();
+
+    Presentation::SetOn(true);
+    const int large = Presentation::TextPixelSize(child->font().family(), child->font().bold());
+    QVERIFY(large > text);
+    QCOMPARE(QFontInfo(child->font()).pixelSize(), large);
+    // The title bar is high enough for the large caption; the client keeps its own text size
+    // and shares the frame with the grown bar.
+    QVERIFY(child->contentsMargins().top() > margins.top());
+    QVERIFY(child->contentsMargins().top() >= QFontMetrics(child->font()).height());
+    QCOMPARE(QFontInfo(inside->font()).pixelSize(), insideText);
+    QCOMPARE(child->size(), QSize(200, 150));
+
+    Presentation::SetOn(false);
+    QCOMPARE(child->contentsMargins(), margins);
+    QCOMPARE(child->Client()->geometry(), client);
+    QCOMPARE(QFontInfo(child->font()).pixelSize(), text);
+    QVERIFY(!child->testAttribute(Qt::WA_SetFont));
+    QVERIFY(!child->Client()->testAttribute(Qt::WA_SetFont));
+    QVERIFY(!inside->testAttribute(Qt::WA_SetFont));
 }
 
 QTEST_MAIN(TestFrame)

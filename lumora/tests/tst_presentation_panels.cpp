@@ -6,6 +6,11 @@
 #include "Presentation.h"
 
 #include <QFontInfo>
+#include <QImage>
+#include <QtMath>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,6 +25,39 @@ QList<QRect> PicturePlaces(QMdiArea* area) {
     QList<QRect> places;
     for (const QMdiSubWindow* window : area->subWindowList()) places << window->geometry();
     return places;
+}
+
+// The dark columns of `widget` as drawn, from `fromX` on, as runs [first, last] in the
+// coordinates of `panel`, and the rows of ink [top, bottom] of each run.
+struct InkRun {
+    int left, right, top, bottom;
+};
+
+QList<InkRun> InkRuns(QWidget* widget, QWidget* panel, int fromX = 0) {
+    const QImage image = widget->grab().toImage();
+    const QPoint origin = widget->mapTo(panel, QPoint(0, 0));
+    const qreal ratio = image.devicePixelRatio();
+    QList<InkRun> runs;
+    bool inRun = false;
+    for (int x = fromX; x < widget->width(); ++x) {
+        int top = -1, bottom = -1;
+        for (int y = 0; y < widget->height(); ++y)
+            if (qGray(image.pixel(qFloor(x * ratio), qFloor(y * ratio))) < 96) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+        if (top < 0) {
+            inRun = false;
+            continue;
+        }
+        if (!inRun) runs.push_back({x + origin.x(), x + origin.x(), top + origin.y(), bottom + origin.y()});
+        InkRun& run = runs.back();
+        run.right = x + origin.x();
+        run.top = std::min(run.top, top + origin.y());
+        run.bottom = std::max(run.bottom, bottom + origin.y());
+        inRun = true;
+    }
+    return runs;
 }
 
 } // namespace
@@ -112,6 +150,61 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(QFontInfo(window->font()).pixelSize(), normalCaption);
         QCOMPARE(platform::PlacesAndFonts(window->widget()), normal);
+    }
+
+    void termNumberAndExponentsSitByTheirLettersInTheMode() {
+        main_form_test::AnswerBoxesWithOk();
+        auto form = main_form_test::MakeStartedForm();
+        QVERIFY(form);
+        auto* top = form->findChild<QToolBar*>(QStringLiteral("Panel1Bar"))
+                        ->findChild<QWidget*>(QStringLiteral("Panel1"));
+        QVERIFY(top);
+        Presentation::SetOn(true);
+        QCoreApplication::processEvents();
+        // The term number stays right-aligned at its place, left of the Radial group, also
+        // where the panel grows by less than the text.
+        const QRect group = top->findChild<QWidget*>(QStringLiteral("RadioGroup1"))->geometry();
+        QVERIFY(top->findChild<QWidget*>(QStringLiteral("Label14"))->geometry().right() < group.left());
+        // Which letter of which item each exponent squares: the first or the last letter.
+        const struct {
+            const char* exponent;
+            const char* item;
+            bool lastLetter;
+        } cases[] = {{"Edit7", "RadioGroup1Item1", false},
+                     {"Edit8", "RadioGroup1Item2", false},
+                     {"Edit9", "RadioGroup1Item2", true}};
+        for (const auto& c : cases) {
+            auto* exponent = top->findChild<QWidget*>(QLatin1String(c.exponent));
+            auto* item = top->findChild<QRadioButton*>(QLatin1String(c.item));
+            QVERIFY(exponent && item);
+            QStyleOptionButton option;
+            option.initFrom(item);
+            const int textLeft =
+                item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item).left();
+            const QList<InkRun> letters = InkRuns(item, top, textLeft);
+            const QList<InkRun> digit = InkRuns(exponent, top);
+            QVERIFY2(!letters.isEmpty() && digit.size() == 1, c.exponent);
+            const InkRun letter = c.lastLetter ? letters.back() : letters.front();
+            const int gap = digit.front().left - letter.right - 1;
+            QVERIFY2(gap >= 1 && gap <= 3,
+                     qPrintable(QStringLiteral("%1: gap %2").arg(QLatin1String(c.exponent)).arg(gap)));
+            // The digit's field, painted over the item, covers none of its letters.
+            for (const InkRun& run : letters)
+                QVERIFY2(!exponent->geometry().intersects(
+                             QRect(QPoint(run.left, run.top), QPoint(run.right, run.bottom))),
+                         c.exponent);
+            // Raised: the digit ends above the letter's middle and starts no higher than a
+            // letter's height above it.
+            const int middle = (letter.top + letter.bottom) / 2;
+            QVERIFY2(digit.front().bottom < middle &&
+                         digit.front().top >= letter.top - (letter.bottom - letter.top),
+                     qPrintable(QStringLiteral("%1: digit rows %2-%3, letter rows %4-%5")
+                                    .arg(QLatin1String(c.exponent))
+                                    .arg(digit.front().top)
+                                    .arg(digit.front().bottom)
+                                    .arg(letter.top)
+                                    .arg(letter.bottom)));
+        }
     }
 };
 

@@ -41,6 +41,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLineEdit>
+#include <QStyleOptionButton>
+#include <QStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -125,6 +128,7 @@ void TMainForm::FollowPresentation() {
     // The panel has grown or shrunk already; the term number is fitted to it again. In the
     // mode the pictures take the area left below the panel, off they go back where they were.
     SetTermNumber(state_.QuantumN);
+    PlaceExponents();
     if (platform::Presentation::On()) {
         normalPlaces_.clear();
         for (QMdiSubWindow* window : mdiArea_->subWindowList())
@@ -236,6 +240,7 @@ void TMainForm::BuildPanel1() {
     defaultButton_ = new platform::DefaultButton(this, button1_);
 
     platform::AddPanelBar(this, Qt::TopToolBarArea, QStringLiteral("Panel1Bar"), panel1_);
+    PlaceExponents();
 }
 
 void TMainForm::BuildPanel2() {
@@ -367,9 +372,45 @@ void TMainForm::SetTermNumber(int n) {
     label14_->setText(Num(n));
     label14_->adjustSize();
     QRect geometry = label14_->geometry();
-    geometry.moveRight(
-        static_cast<int>(std::lround((label14Right_ + 1) * platform::Presentation::TextScale())) - 1);
+    // The panel's own factor: on a narrow screen it grows by less than the text.
+    const double grown = static_cast<double>(panel1_->minimumHeight()) / kTopPanelHeight;
+    geometry.moveRight(static_cast<int>(std::lround((label14Right_ + 1) * grown)) - 1);
     label14_->setGeometry(geometry);
+}
+
+void TMainForm::PlaceExponents() {
+    // Off, the documented places hold (the panel gives them back). On, the items' letters and
+    // the digits grow by different amounts, so the grown places miss the letters.
+    if (!platform::Presentation::On()) return;
+    const struct {
+        const char* exponent;
+        const char* item;
+        const char* before; // the item's text up to and with the squared letter
+    } exponents[] = {{"Edit7", "RadioGroup1Item1", "R"},
+                     {"Edit8", "RadioGroup1Item2", "r"},
+                     {"Edit9", "RadioGroup1Item2", "r  R"}};
+    for (const auto& e : exponents) {
+        auto* digit = panel1_->findChild<QLineEdit*>(QLatin1String(e.exponent));
+        auto* item = panel1_->findChild<QRadioButton*>(QLatin1String(e.item));
+        if (!digit || !item) continue;
+        QStyleOptionButton option;
+        option.initFrom(item);
+        const QRect text = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+        const QFontMetrics letters(item->font());
+        const QPoint origin = item->mapTo(panel1_, text.topLeft());
+        const int letterRight = origin.x() + letters.horizontalAdvance(QLatin1String(e.before));
+        const int capTop = origin.y() + (text.height() - letters.height()) / 2 + letters.ascent() -
+                           letters.capHeight();
+        // The digit's baseline at the middle of the letter's capitals; a frameless field
+        // draws its text 2 px in from its left and centred in its height.
+        const QFontMetrics digits(digit->font());
+        const int height = std::max(digit->height(), digits.height());
+        const int baseline = capTop + letters.capHeight() / 2;
+        const int top = baseline - digits.ascent() - (height - digits.height()) / 2;
+        digit->setGeometry(letterRight + 1 - 2, std::max(0, top),
+                           std::max(digit->width(), digits.horizontalAdvance(QLatin1Char('2')) + 4),
+                           height);
+    }
 }
 
 // ---- Quantum numbers ----

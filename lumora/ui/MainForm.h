@@ -147,6 +147,8 @@ private:
     void SetStatus(const QString& text);
     void SetStatusColor(const QColor& color);
     void SetTermNumber(int n);
+    // In the presentation mode: each superscript 2 right after the letter it squares.
+    void PlaceExponents();
     // Whether a text fits the energy label's width.
     TextFits EnergyLabelFits() const;
     // The spoken names of the size field and scroll bar, with the length unit.

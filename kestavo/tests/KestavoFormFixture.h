@@ -90,6 +90,28 @@ public:
     std::deque<bool> answers;
 };
 
+// A form in Simulation mode, its calibration done, with a folder for its files and every message
+// box answered; Run counts `ticks` batches of 25600 particles.
+struct SimulationSession {
+    Boxes boxes;
+    std::unique_ptr<TKestavoForm> form = MakeForm();
+    QTemporaryDir folder;
+    SimulationSession() {
+        if (form) {
+            form->SimulationClick();
+            CalibrationFinished(*form);
+        }
+    }
+    QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    void Run(int ticks) {
+        form->Simulation().ParticlesPerTick = 25600;
+        form->SimulStartStopClick();
+        for (int tick = 0; tick < ticks; ++tick)
+            form->Timer1Timer();
+        form->SimulStartStopClick();
+    }
+};
+
 // The next modal dialog that opens is closed with OK (accept) or Abort (reject).
 inline void AnswerNextDialog(bool accept) {
     QTimer::singleShot(0, qApp, [accept] {

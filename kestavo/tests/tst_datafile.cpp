@@ -41,24 +41,7 @@ struct Shown {
     QImage polar, graph;
 };
 
-struct Data {
-    kestavo_test::Boxes boxes;
-    std::unique_ptr<TKestavoForm> form = MakeForm();
-    QTemporaryDir folder;
-    Data() {
-        if (form) {
-            form->SimulationClick();
-            kestavo_test::CalibrationFinished(*form);
-        }
-    }
-    QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
-    void Run(int ticks) {
-        form->Simulation().ParticlesPerTick = 25600;
-        form->SimulStartStopClick();
-        for (int tick = 0; tick < ticks; ++tick)
-            form->Timer1Timer();
-        form->SimulStartStopClick();
-    }
+struct Data : kestavo_test::SimulationSession {
     Shown Now() {
         Shown s;
         s.status = Find<QLabel>(*form, "Label1")->text();

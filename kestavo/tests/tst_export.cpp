@@ -54,24 +54,7 @@ Table ReadTable(const QString& path) {
     return t;
 }
 
-struct Lesson {
-    kestavo_test::Boxes boxes;
-    std::unique_ptr<TKestavoForm> form = MakeForm();
-    QTemporaryDir folder;
-    Lesson() {
-        if (form) {
-            form->SimulationClick();
-            kestavo_test::CalibrationFinished(*form);
-        }
-    }
-    QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
-    void Run(int ticks) {
-        form->Simulation().ParticlesPerTick = 25600;
-        form->SimulStartStopClick();
-        for (int tick = 0; tick < ticks; ++tick)
-            form->Timer1Timer();
-        form->SimulStartStopClick();
-    }
+struct Lesson : kestavo_test::SimulationSession {
     QString Status() const { return Find<QLabel>(*form, "Label1")->text(); }
     QAction* Item(const char* name) const {
         return form->findChild<QAction*>(QString::fromLatin1(name));

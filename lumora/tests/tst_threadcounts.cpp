@@ -95,12 +95,7 @@ private slots:
     // The surface's rows are drawn in strips of columns by several threads, and the lines that
     // leave a strip afterwards by one: sizes from a strip or two to the 4K start layout.
     void surfaceStripsAtEveryRatio_data() {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<int>("l");
-        QTest::addColumn<int>("m");
-        QTest::addColumn<int>("coordSize");
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
+        picture_test::AddReferenceCaseColumns();
         QTest::addColumn<double>("ratio");
         const double ratios[] = {1, 2, 3};
         struct Case {
@@ -119,12 +114,7 @@ private slots:
             }
     }
     void surfaceStripsAtEveryRatio() {
-        QFETCH(int, n);
-        QFETCH(int, l);
-        QFETCH(int, m);
-        QFETCH(int, coordSize);
-        QFETCH(int, width);
-        QFETCH(int, height);
+        FETCH_REFERENCE_CASE();
         QFETCH(double, ratio);
         const AtomState state = picture_test::MakeState(n, l, m, coordSize);
         platform::WorkerPool::SetSharedThreads(1);

@@ -363,13 +363,7 @@ void TTamrin::ConnectHandlers() {
     // height and the term scheme's margins follow the text: laid out again, queued, once the
     // controls the layout reads (the zoom buttons) have their new sizes.
     connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this, [this] {
-        if (laidOut_) {
-            FinishFlightNow();
-            LayOutLowerArea();
-            BitMapsKonstruieren();
-            ScrollBar1Change();
-            MassStabBarChange();
-        }
+        if (laidOut_) LayOutAgain();
         FormResize();
         RepaintAll();
     }, Qt::QueuedConnection);
@@ -514,9 +508,19 @@ void TTamrin::Image3RatioChanged() {
 
 void TTamrin::LayOutAgainIfMaximized() {
     if (!laidOut_ || !isMaximized() || client_->size() == laidOutClientSize_) return;
+    LayOutAgain();
+}
+
+void TTamrin::LayOutAgain() {
     FinishFlightNow();
+    // A view scrolled to its end stays at its end; a shorter range would otherwise keep it
+    // short of the end when the old size comes back.
+    const bool termAtEnd = scrollBar1_->value() == scrollBar1_->maximum();
+    const bool spectrumAtEnd = scrollBar2_->value() == scrollBar2_->maximum();
     LayOutLowerArea();
     BitMapsKonstruieren();
+    if (spectrumAtEnd) scrollBar2_->setValue(scrollBar2_->maximum());
+    if (termAtEnd) scrollBar1_->setValue(scrollBar1_->maximum());
     ScrollBar1Change();
     MassStabBarChange();
 }

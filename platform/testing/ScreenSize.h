@@ -9,9 +9,9 @@
 namespace platform {
 
 // Runs `Test` on one off-screen screen of `width` x `height` pixels, or of the size that the
-// variable ATOM_TEST_SCREEN gives as "WxH", so one test can run again on another screen.
+// variable ATOM_TEST_SCREEN_SIZE gives as "WxH", so one test can run again on another screen.
 template <typename Test> int RunOnScreenOfSize(int width, int height, int argc, char* argv[]) {
-    const QByteArray asked = qgetenv("ATOM_TEST_SCREEN");
+    const QByteArray asked = qgetenv("ATOM_TEST_SCREEN_SIZE");
     if (const QList<QByteArray> parts = asked.split('x'); parts.size() == 2) {
         width = parts[0].toInt();
         height = parts[1].toInt();

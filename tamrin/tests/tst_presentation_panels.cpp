@@ -4,10 +4,14 @@
 #include "TamrinWindow.h"
 #include "ControlTexts.h"
 #include "Presentation.h"
+#include "tamrin/ui/About.h"
+#include "tamrin/ui/Uhr.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 
 using platform::Presentation;
 
@@ -49,6 +53,104 @@ private slots:
         QCOMPARE(platform::PlacesAndFonts(top), normalTop);
         QCOMPARE(platform::PlacesAndFonts(status), normalStatus);
         QCOMPARE(orbit->geometry(), normalOrbit);
+    }
+
+    // The views' captions take the pictures' large text, whole, in a bar high enough for it,
+    // white on blue; the views move down below them and the spectrum's zoom buttons stay
+    // under its caption.
+    void captionsFollowTheMode() {
+        auto window = tamrin_test::StartedWindow();
+        QVERIFY(window);
+        Presentation::SetOn(true);
+        QCoreApplication::processEvents();
+        const struct {
+            const char* caption;
+            const char* text;
+            const char* view;
+        } rows[] = {{"Panel3", "Animation", "Image1"},
+                    {"Panel4", "Term Scheme", "Image2"},
+                    {"Panel6", "Lines Spectrum", "Image3"}};
+        for (const auto& row : rows) {
+            auto* caption = tamrin_test::Control<QLabel>(*window, row.caption);
+            auto* view = tamrin_test::Control<QWidget>(*window, row.view);
+            QVERIFY(caption && view);
+            QCOMPARE(caption->text(), QString::fromLatin1(row.text));
+            QVERIFY2(QFontMetricsF(caption->font()).capHeight() >= Presentation::MinCapitalPixels(),
+                     row.caption);
+            const QStringList cut = platform::CutControlTexts(caption);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+            const QPalette colours = caption->palette();
+            QVERIFY(Presentation::Contrast(colours.color(QPalette::WindowText).rgb(),
+                                           colours.color(QPalette::Window).rgb()) >=
+                    Presentation::MinContrast);
+            QVERIFY2(caption->geometry().bottom() < view->geometry().top(), row.caption);
+            // The white ink stays inside the bar, a pixel clear of its top and bottom.
+            const QImage grab = caption->grab().toImage();
+            int top = grab.height(), bottom = -1;
+            for (int y = 0; y < grab.height(); ++y)
+                for (int x = 0; x < grab.width(); ++x)
+                    if (qGray(grab.pixel(x, y)) > 160) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            QVERIFY2(top >= 1 && bottom <= grab.height() - 2, row.caption);
+            QVERIFY2(bottom - top + 1 >= Presentation::MinCapitalPixels() - 1, row.caption);
+        }
+        const QRect spectrumCaption = tamrin_test::Control<QWidget>(*window, "Panel6")->geometry();
+        QCOMPARE(tamrin_test::Control<QWidget>(*window, "SpeedButton1")->y(),
+                 spectrumCaption.bottom() + 1);
+    }
+
+    // One round trip gives back every window's and control's place and every pixel: from a
+    // fresh start, and with the views scrolled to their ends, where a narrower range in the mode
+    // would clamp them.
+    void roundTripRestoresPlacesAndPixels_data() {
+        QTest::addColumn<QString>("scrolledToEnd");
+        QTest::newRow("fresh start") << QString();
+        QTest::newRow("spectrum at its end") << QStringLiteral("ScrollBar2");
+        QTest::newRow("term scheme at its end") << QStringLiteral("ScrollBar1");
+    }
+    void roundTripRestoresPlacesAndPixels() {
+        QFETCH(QString, scrolledToEnd);
+        auto window = tamrin_test::StartedWindow();
+        QVERIFY(window);
+        if (!scrolledToEnd.isEmpty()) {
+            auto* bar = tamrin_test::Control<QScrollBar>(*window, qPrintable(scrolledToEnd));
+            QVERIFY(bar);
+            bar->setValue(bar->maximum());
+        }
+        QCoreApplication::processEvents();
+        // The electron moves on with every layout: it is left out of both records.
+        auto* electron = tamrin_test::Control<QWidget>(*window, "Elektron");
+        QVERIFY(electron);
+        const QList<QWidget*> windows = {window.get(), window->Stopuhr(), window->AboutBox()};
+        const auto record = [&] {
+            electron->hide();
+            QStringList lines = platform::PlacesAndFonts(window.get());
+            // So is the menu bar's hidden overflow button, which Qt places only when it shows.
+            lines.removeIf([](const QString& line) {
+                return line.startsWith(QLatin1String("Elektron ")) ||
+                       line.startsWith(QLatin1String("qt_menubar_ext_button "));
+            });
+            QList<QImage> pixels;
+            for (QWidget* each : windows) pixels << each->grab().toImage();
+            return std::pair{lines, pixels};
+        };
+        const auto [places, pixels] = record();
+
+        Presentation::SetOn(true);
+        QCoreApplication::processEvents();
+        Presentation::SetOn(false);
+        QCoreApplication::processEvents();
+
+        const auto [placesAfter, pixelsAfter] = record();
+        QStringList moved;
+        for (qsizetype i = 0; i < std::min(places.size(), placesAfter.size()); ++i)
+            if (placesAfter[i] != places[i]) moved << places[i] + QLatin1String(" -> ") + placesAfter[i];
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1Char('\n'))));
+        QCOMPARE(placesAfter.size(), places.size());
+        for (qsizetype i = 0; i < windows.size(); ++i)
+            QVERIFY2(pixelsAfter[i] == pixels[i], qPrintable(windows[i]->objectName()));
     }
 };
 

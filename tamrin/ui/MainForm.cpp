@@ -32,6 +32,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -101,6 +102,21 @@ void ClearPicture(platform::Canvas& picture, int width, int height) {
     picture.SetBrushColor(0xffffffffu);
     picture.SetPenColor(0xff000000u);
     picture.Rectangle(0, 0, picture.Width(), picture.Height());
+}
+
+// The views' captions: white on blue (8.6:1), with the pictures' large text in the
+// presentation mode and a bar high enough for it.
+QFont TitleFont() {
+    QFont font = platform::MakePixelFont(QStringLiteral("Arial"), 13, true);
+    if (platform::Presentation::On())
+        font.setPixelSize(
+            std::max(font.pixelSize(), platform::Presentation::TextPixelSize(font.family(), true)));
+    return font;
+}
+
+int TitleHeight(const QFont& font) {
+    if (!platform::Presentation::On()) return kTitlePanelHeight;
+    return std::max(kTitlePanelHeight, QFontMetrics(font).height() + 4);
 }
 
 // A height of the panels' design, grown as the panels grow in the presentation mode.
@@ -230,7 +246,7 @@ void TTamrin::BuildControls() {
 }
 
 void TTamrin::BuildLowerArea() {
-    const QFont titleFont = platform::MakePixelFont(QStringLiteral("Arial"), 13, true);
+    const QFont titleFont = TitleFont();
     auto title = [&](const char* name, const char* caption) {
         auto* panel = new QLabel(QString::fromLatin1(caption), client_);
         panel->setObjectName(QString::fromLatin1(name));
@@ -241,7 +257,7 @@ void TTamrin::BuildLowerArea() {
         blue.setColor(QPalette::Window, kTitleBlue);
         blue.setColor(QPalette::WindowText, Qt::white);
         panel->setPalette(blue);
-        panel->resize(0, kTitlePanelHeight);
+        panel->resize(0, TitleHeight(titleFont));
         return panel;
     };
     auto image = [&](const char* name, platform::Canvas* picture, const char* spoken,
@@ -363,13 +379,7 @@ void TTamrin::ConnectHandlers() {
     // height and the term scheme's margins follow the text: laid out again, queued, once the
     // controls the layout reads (the zoom buttons) have their new sizes.
     connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this, [this] {
-        if (laidOut_) {
-            FinishFlightNow();
-            LayOutLowerArea();
-            BitMapsKonstruieren();
-            ScrollBar1Change();
-            MassStabBarChange();
-        }
+        if (laidOut_) LayOutAgain();
         FormResize();
         RepaintAll();
     }, Qt::QueuedConnection);
@@ -416,6 +426,11 @@ void TTamrin::PlaceEdges() {
 
 void TTamrin::LayOutLowerArea() {
     PlaceEdges();
+    const QFont titleFont = TitleFont();
+    for (QLabel* title : {panel3_, panel4_, panel6_}) {
+        if (title->font() != titleFont) title->setFont(titleFont);
+        title->resize(title->width(), TitleHeight(titleFont));
+    }
     LayoutInput in;
     in.clientWidth = client_->width();
     in.clientHeight = client_->height();
@@ -514,9 +529,19 @@ void TTamrin::Image3RatioChanged() {
 
 void TTamrin::LayOutAgainIfMaximized() {
     if (!laidOut_ || !isMaximized() || client_->size() == laidOutClientSize_) return;
+    LayOutAgain();
+}
+
+void TTamrin::LayOutAgain() {
     FinishFlightNow();
+    // A view scrolled to its end stays at its end; a shorter range would otherwise keep it
+    // short of the end when the old size comes back.
+    const bool termAtEnd = scrollBar1_->value() == scrollBar1_->maximum();
+    const bool spectrumAtEnd = scrollBar2_->value() == scrollBar2_->maximum();
     LayOutLowerArea();
     BitMapsKonstruieren();
+    if (spectrumAtEnd) scrollBar2_->setValue(scrollBar2_->maximum());
+    if (termAtEnd) scrollBar1_->setValue(scrollBar1_->maximum());
     ScrollBar1Change();
     MassStabBarChange();
 }

@@ -146,6 +146,8 @@ private:
     void LayOutLowerArea();
     // A maximized window that the window system gives another size is laid out anew.
     void LayOutAgainIfMaximized();
+    // The lower area anew for another client size or text size, after ending any flight.
+    void LayOutAgain();
     void PlaceEdges();
     // Writes the panel machine's view into the controls, without running their handlers.
     void WriteView();

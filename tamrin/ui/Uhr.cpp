@@ -131,6 +131,7 @@ TStopuhr::TStopuhr(QWidget* parent)
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const auto* button = qobject_cast<QAbstractButton*>(child);
         laid_.push_back({child, child->geometry(), child->font(),
+                         child->testAttribute(Qt::WA_SetFont),
                          button ? button->iconSize() : QSize()});
     }
     connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this,
@@ -154,7 +155,11 @@ void TStopuhr::FollowPresentation() {
             font.setPixelSize(grown(font.pixelSize()));
         else
             font.setPointSizeF(font.pointSizeF() * scale);
-        laid.widget->setFont(font);
+        // Back at the design size, an inherited font is inherited again.
+        if (scale == 1.0 && !laid.ownFont)
+            laid.widget->setFont(QFont());
+        else
+            laid.widget->setFont(font);
         if (auto* button = qobject_cast<QAbstractButton*>(laid.widget))
             button->setIconSize(QSize(grown(laid.iconSize.width()), grown(laid.iconSize.height())));
     }

@@ -54,6 +54,7 @@ private:
         QWidget* widget;
         QRect geometry;
         QFont font;
+        bool ownFont;
         QSize iconSize;
     };
     std::vector<Laid> laid_;

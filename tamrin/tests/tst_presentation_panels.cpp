@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QtMath>
 
 using platform::Presentation;
 
@@ -34,7 +35,16 @@ private slots:
 
         Presentation::SetOn(true);
         QCoreApplication::processEvents();
-        QCOMPARE(top->height(), qRound(normalHeight * Presentation::TextScale()));
+        // The panel ends as far below its controls as designed (4 px), grown at most with the
+        // text: where the screen is too narrow for the text's factor the controls grow less,
+        // and the panel leaves no empty band under them.
+        int controlsBottom = 0;
+        for (const QWidget* child : top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            controlsBottom = std::max(controlsBottom, child->geometry().bottom() + 1);
+        QVERIFY(top->height() > normalHeight);
+        QVERIFY2(top->height() - controlsBottom >= 4 &&
+                     top->height() - controlsBottom <= qCeil(4 * Presentation::TextScale()),
+                 qPrintable(QStringLiteral("%1 below %2").arg(top->height()).arg(controlsBottom)));
         for (QWidget* panel : {top, status}) {
             const QStringList cut = platform::CutControlTexts(panel);
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));

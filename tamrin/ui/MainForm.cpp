@@ -124,6 +124,14 @@ int Grown(int pixels) {
     return static_cast<int>(std::lround(pixels * platform::Presentation::TextScale()));
 }
 
+// The lowest edge of a panel's controls.
+int ControlsBottom(const QWidget* panel) {
+    int bottom = 0;
+    for (const QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        bottom = std::max(bottom, child->geometry().bottom() + 1);
+    return bottom;
+}
+
 } // namespace
 
 TTamrin::TTamrin(QWidget* parent) : QMainWindow(parent) {
@@ -240,6 +248,8 @@ void TTamrin::BuildControls() {
     photon_->setAccessibleDescription(
         QStringLiteral("Carries out the transition to the new state"));
     photon_->setEnabled(false);
+    speedPanelDesignBottom_ = ControlsBottom(speedPanel_);
+    statusBarDesignBottom_ = ControlsBottom(statusBar_);
     // Both panels, complete now, grow with the presentation mode's text.
     platform::GrowWithPresentation(speedPanel_);
     platform::GrowWithPresentation(statusBar_);
@@ -417,25 +427,50 @@ void TTamrin::ShowAtStart() {
     edit4_->setFocus(Qt::OtherFocusReason);
 }
 
+int TTamrin::PanelHeight(const QWidget* panel, int designHeight, int designBottom) const {
+    if (!platform::Presentation::On() || designBottom <= 0) return designHeight;
+    // A narrow screen grows the controls less than the text: the panel ends as far below them
+    // as it was designed to, grown with them.
+    const int height = static_cast<int>(
+        std::lround(ControlsBottom(panel) * static_cast<double>(designHeight) / designBottom));
+    return std::clamp(height, designHeight, Grown(designHeight));
+}
+
+int TTamrin::SpeedPanelHeight() const {
+    return PanelHeight(speedPanel_, kSpeedPanelHeight, speedPanelDesignBottom_);
+}
+
+int TTamrin::StatusBarHeight() const {
+    return PanelHeight(statusBar_, kStatusBarHeight, statusBarDesignBottom_);
+}
+
 void TTamrin::PlaceEdges() {
-    speedPanel_->setGeometry(0, 0, client_->width(), Grown(kSpeedPanelHeight));
-    statusBar_->setGeometry(0, client_->height() - Grown(kStatusBarHeight), client_->width(),
-                            Grown(kStatusBarHeight));
+    speedPanel_->setGeometry(0, 0, client_->width(), SpeedPanelHeight());
+    statusBar_->setGeometry(0, client_->height() - StatusBarHeight(), client_->width(),
+                            StatusBarHeight());
     statuslabel_->resize(std::max(client_->width() - 8, 0), statuslabel_->height());
 }
 
 void TTamrin::LayOutLowerArea() {
     PlaceEdges();
+    // Captions and zoom buttons grow with the presentation mode's text, the buttons only as far
+    // as the spectrum's height holds both: the term scheme keeps its rows.
     const QFont titleFont = TitleFont();
     for (QLabel* title : {panel3_, panel4_, panel6_}) {
         if (title->font() != titleFont) title->setFont(titleFont);
         title->resize(title->width(), TitleHeight(titleFont));
     }
+    const int buttonSide =
+        std::max(kSpeedButtonSide, std::min(Grown(kSpeedButtonSide), SpectrumMinHeight() / 2));
+    for (QToolButton* button : {speedButton1_, speedButton2_}) {
+        button->resize(buttonSide, buttonSide);
+        button->setIconSize(QSize(buttonSide - 4, buttonSide - 4));
+    }
     LayoutInput in;
     in.clientWidth = client_->width();
     in.clientHeight = client_->height();
-    in.speedPanelHeight = Grown(kSpeedPanelHeight);
-    in.statusBarHeight = Grown(kStatusBarHeight);
+    in.speedPanelHeight = SpeedPanelHeight();
+    in.statusBarHeight = StatusBarHeight();
     in.panel3Height = panel3_->height();
     in.panel4Height = panel4_->height();
     in.panel6Height = panel6_->height();
@@ -793,7 +828,7 @@ void TTamrin::PhotonClick() {
         massStabBar_->setValue(*position);
     LaunchFrame frame;
     frame.electron = {elektron_->x(), elektron_->y()};
-    frame.speedPanelHeight = Grown(kSpeedPanelHeight);
+    frame.speedPanelHeight = SpeedPanelHeight();
     frame.windowHeight = frameGeometry().height();
     frame.image2 = TermLevelsBox(layout_.image2);
     frame.image3Width = layout_.image3.width;

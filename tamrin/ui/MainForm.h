@@ -149,6 +149,11 @@ private:
     // The lower area anew for another client size or text size, after ending any flight.
     void LayOutAgain();
     void PlaceEdges();
+    // The top panel's and the status line's heights: as designed, or as far as their controls
+    // grew in the presentation mode.
+    int PanelHeight(const QWidget* panel, int designHeight, int designBottom) const;
+    int SpeedPanelHeight() const;
+    int StatusBarHeight() const;
     // Writes the panel machine's view into the controls, without running their handlers.
     void WriteView();
     void SeriesClick(int seriesLevel, QAction* item);
@@ -171,6 +176,8 @@ private:
     OrbitView view_;
     LowerLayout layout_;
     bool laidOut_ = false;
+    int speedPanelDesignBottom_ = 0;
+    int statusBarDesignBottom_ = 0;
     QSize laidOutClientSize_;
     int seriesLevel_ = 1;
     // What the orbit picture and the term view were last drawn from: the scale position, the

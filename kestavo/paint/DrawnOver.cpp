@@ -22,12 +22,13 @@ void CopyDrawnOver(platform::Canvas& target, const platform::Canvas& shown,
     std::vector<int> columns(static_cast<std::size_t>(target.Width()));
     for (int x = 0; x < target.Width(); ++x)
         columns[static_cast<std::size_t>(x)] = source(x, shown.Width());
+    const platform::Canvas::ImageEdit edit(target);
     for (int y = 0; y < target.Height(); ++y) {
         const int sy = source(y, shown.Height());
         const auto* drawn = reinterpret_cast<const QRgb*>(shown.Image().constScanLine(sy));
         const auto* fresh = reinterpret_cast<const QRgb*>(plain.Image().constScanLine(sy));
         if (std::equal(drawn, drawn + shown.Width(), fresh)) continue;
-        auto* row = reinterpret_cast<QRgb*>(target.Image().scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(edit.Image().scanLine(y));
         for (int x = 0; x < target.Width(); ++x) {
             const int sx = columns[static_cast<std::size_t>(x)];
             if (drawn[sx] != fresh[sx]) row[x] = drawn[sx];

@@ -57,7 +57,8 @@ void SetLinePen(Canvas& view, TrajectoryPen pen) {
 
 // Copies `area` of `from` to the same place of `to`: whole rows, no scaling.
 void CopySameRect(const QImage& from, Canvas& to, const QRect& area) {
-    QImage& image = to.Image();
+    const Canvas::ImageEdit edit(to);
+    QImage& image = edit.Image();
     if (from.format() != QImage::Format_RGB32 || image.format() != QImage::Format_RGB32) {
         to.CopyRect(area, from, area);
         return;

@@ -410,11 +410,12 @@ void TKestavoForm::CreateWindows() {
         mainClientHeight_ = PictureAreaHeight(platform::ClientAreaBelowMenu(this).height());
         if (mode_ == Mode::Animation) FitAnimationWindows();
         if (mode_ == Mode::Simulation && form1_ && graph_) {
-            const int graphWidth = GraphWindowWidth(devicePixelRatioF());
+            const int graphWidth = TGraph::OuterWidth(devicePixelRatioF(), mainClientWidth_);
             const int w = mainClientWidth_;
-            form1_->SetOuterGeometry(0, 0, std::max(0, w - 20 - graphWidth), form1_->height());
-            graph_->SetOuterGeometry(std::max(0, w - 10 - graphWidth), 0, graphWidth,
-                                     graph_->height());
+            // As high as the area the grown panels leave, or the axis would hide below it.
+            const int h = std::max(0, mainClientHeight_ - 15);
+            form1_->SetOuterGeometry(0, 0, std::max(0, w - 20 - graphWidth), h);
+            graph_->SetOuterGeometry(std::max(0, w - 10 - graphWidth), 0, graphWidth, h);
         }
         if (mode_ == Mode::Trajectory) auffrischen();
     });
@@ -718,7 +719,7 @@ void TKestavoForm::auffrischen() {
         place(trickFilm_, 0, 0, w - 5, h - 95 - grow);
         place(szintillation_, 1, h - 93 - grow, w - 5, Tszintillation::UsualHeight + grow);
     } else if (mode_ == Mode::Simulation) {
-        const int graphWidth = GraphWindowWidth(devicePixelRatioF());
+        const int graphWidth = TGraph::OuterWidth(devicePixelRatioF(), mainClientWidth_);
         place(form1_, 0, 0, w - 20 - graphWidth, h - 15);
         place(graph_, w - 10 - graphWidth, 0, graphWidth, h - 15);
     }

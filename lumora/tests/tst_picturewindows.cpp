@@ -109,7 +109,7 @@ private slots:
         QFETCH(QRgb, clearColour);
         Frame frame;
         PictureWindow* window = frame.ByNumber(number);
-        window->Picture().Image().fill(kMarker);
+        platform::Canvas::ImageEdit(window->Picture()).Image().fill(kMarker);
         frame.state.ClearAllRedrawFlags();
         window->SetClientSize(230, 170);
         QCOMPARE(window->ClientSize(), QSize(230, 170));
@@ -135,7 +135,7 @@ private slots:
         PictureWindow* window = frame.ByNumber(number);
         const QSize client = window->ClientSize();
         window->showMinimized();
-        window->Picture().Image().fill(kMarker);
+        platform::Canvas::ImageEdit(window->Picture()).Image().fill(kMarker);
         frame.state.ClearAllRedrawFlags();
         window->showNormal();
         QCOMPARE(window->ClientSize(), client);
@@ -172,7 +172,7 @@ private slots:
                               frame.radial->Shape1()};
         for (QWidget* target : targets) {
             QVERIFY(target && target->isVisible());
-            frame.colored->Picture().Image().fill(kMarker);
+            platform::Canvas::ImageEdit(frame.colored->Picture()).Image().fill(kMarker);
             frame.state.ClearAllRedrawFlags();
             QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(1, 2));
             QVERIFY2(!frame.state.RedrawColored && !frame.state.RedrawRadial,
@@ -191,7 +191,7 @@ private slots:
         other->showMaximized();
         QCOMPARE(frame.state.MaximizedView, other->WindowNumber());
         QVERIFY(!window->MayDraw());
-        window->Picture().Image().fill(kMarker);
+        platform::Canvas::ImageEdit(window->Picture()).Image().fill(kMarker);
         DrawByNumber(frame, number);
         QCOMPARE(window->Picture().Pixel(5, 5) | 0xff000000u, kMarker);
 

@@ -105,6 +105,7 @@ void Canvas::SetSize(int width, int height) {
             std::memcpy(resized.scanLine(y), old.constScanLine(y), columns * sizeof(QRgb));
     }
     resized.setDevicePixelRatio(ratio_);
+    lineCache_.Invalidate();
     image_ = resized;
 }
 
@@ -116,6 +117,7 @@ void Canvas::SetDevicePixelRatio(double ratio) {
     dotPhase_ = 0;
     fontStale_ = true;
     // The old pixels belong to another scale: the picture starts white.
+    lineCache_.Invalidate();
     image_ = QImage();
     SetSize(logicalWidth_, logicalHeight_);
 }
@@ -128,8 +130,10 @@ QImage Canvas::DevicePixels() {
 }
 
 void Canvas::EnsureFormat() {
-    if (!image_.isNull() && image_.format() != QImage::Format_RGB32)
+    if (!image_.isNull() && image_.format() != QImage::Format_RGB32) {
+        lineCache_.Invalidate();
         image_ = image_.convertToFormat(QImage::Format_RGB32);
+    }
 }
 
 void Canvas::SetFontName(const QString& name) {
@@ -205,7 +209,7 @@ void Canvas::NoteLine(int x0, int y0, int x1, int y1) {
     log_->lines << covered;
 }
 
-void Canvas::LineTo(int x, int y) {
+void Canvas::AnyLineTo(int x, int y) {
     FollowPresentation();
     // Styled pens exist only one (logical) pixel wide; a wider pen always draws solid.
     if (penWidth_ > 1) {
@@ -217,11 +221,8 @@ void Canvas::LineTo(int x, int y) {
         return;
     }
     const Raster& raster = LineRaster();
-    // The common case in line, as LineWriter draws it: a solid pen of width 1 in copy mode
-    // between two points inside, also as several thin lines side by side at the ratio.
-    if (!log_ && penMode_ == PenMode::Copy && penStyle_ == PenStyle::Solid && penWidth_ == 1) {
-        const int steps =
-            SegmentWriter::Walk(raster, devicePenWidth_, penColor_ | kOpaque, penX_, penY_, x, y);
+    if (plainLines_) {
+        const int steps = WalkBand(raster, devicePenWidth_, penColor_, penX_, penY_, x, y);
         if (steps >= 0) {
             AdvanceDots(steps);
             penX_ = x;
@@ -233,14 +234,13 @@ void Canvas::LineTo(int x, int y) {
 }
 
 const Canvas::Raster& Canvas::LineRaster() {
-    // Shared data must be detached before writing, and data the image no longer holds is
-    // fetched afresh.
-    if (lineRaster_.bits == nullptr || image_.cacheKey() != lineRasterKey_ ||
-        !image_.isDetached()) {
-        lineRaster_ = FetchRaster();
-        lineRasterKey_ = image_.cacheKey();
+    if (lineCache_.stale.load(std::memory_order_relaxed)) {
+        // Fetching detaches pixels shared with a copy. An open edit may change the image at any
+        // time, so the raster stays stale until it is closed.
+        lineCache_.raster = FetchRaster();
+        lineCache_.stale.store(lineCache_.edits > 0, std::memory_order_relaxed);
     }
-    return lineRaster_;
+    return lineCache_.raster;
 }
 
 void Canvas::LineToOn(const Raster& raster, int x, int y) {

@@ -12,6 +12,7 @@
 #include "Presentation.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace platform {
 
@@ -79,8 +80,30 @@ public:
     int Height() const { return image_.height(); }
     int LogicalWidth() const { return logicalWidth_; }
     int LogicalHeight() const { return logicalHeight_; }
-    const QImage& Image() const { return image_; }
-    QImage& Image() { return image_; }
+    // The picture, sharing its pixels until either side writes: later drawing on the canvas
+    // never shows in the copy.
+    const QImage Image() const {
+        lineCache_.stale.store(true, std::memory_order_relaxed);
+        return image_;
+    }
+
+    // Writing access to the image for code that draws on the bitmap itself. While an edit is
+    // open the image may be changed in any way (replaced, converted, shared); the canvas takes
+    // it up afresh for its own drawing. Only for the thread that draws on the canvas.
+    class ImageEdit {
+    public:
+        explicit ImageEdit(Canvas& canvas) : canvas_(canvas) {
+            ++canvas_.lineCache_.edits;
+            canvas_.lineCache_.stale.store(true, std::memory_order_relaxed);
+        }
+        ~ImageEdit() { --canvas_.lineCache_.edits; }
+        ImageEdit(const ImageEdit&) = delete;
+        ImageEdit& operator=(const ImageEdit&) = delete;
+        QImage& Image() const { return canvas_.image_; }
+
+    private:
+        Canvas& canvas_;
+    };
 
     // A ratio that is not a positive finite number counts as 1. A new ratio keeps the logical
     // size and gives a white picture of the new device size, to be drawn again.
@@ -114,7 +137,10 @@ public:
         ApplyPenWidth();
     }
     PenStyle GetPenStyle() const { return penStyle_; }
-    void SetPenMode(PenMode mode) { penMode_ = mode; }
+    void SetPenMode(PenMode mode) {
+        penMode_ = mode;
+        FollowLineCase();
+    }
     PenMode GetPenMode() const { return penMode_; }
 
     // Brush.
@@ -148,7 +174,22 @@ public:
     int PenX() const { return penX_; }
     int PenY() const { return penY_; }
 
-    void LineTo(int x, int y);
+    void LineTo(int x, int y) {
+        // The common case in line, as LineWriter draws it: a solid pen of width 1 in copy mode
+        // between two points inside, also as several thin lines side by side at the ratio.
+        if (plainLines_ && penPresentation_ == Presentation::On() &&
+            !lineCache_.stale.load(std::memory_order_relaxed)) {
+            const int steps =
+                WalkBand(lineCache_.raster, devicePenWidth_, penColor_, penX_, penY_, x, y);
+            if (steps >= 0) {
+                AdvanceDots(steps);
+                penX_ = x;
+                penY_ = y;
+                return;
+            }
+        }
+        AnyLineTo(x, y);
+    }
     void Rectangle(int x1, int y1, int x2, int y2);
     void Ellipse(int x1, int y1, int x2, int y2);
     void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
@@ -184,7 +225,10 @@ public:
 
     // From now on texts and straight lines are noted in `log` (nullptr: no more), which must
     // outlive the canvas's drawing.
-    void SetLog(DrawingLog* log) { log_ = log; }
+    void SetLog(DrawingLog* log) {
+        log_ = log;
+        FollowLineCase();
+    }
 
 private:
     friend class LineWriter;
@@ -232,6 +276,32 @@ private:
         return steps;
     }
 
+    // The pixels of a solid segment of `band` thin lines side by side in copy mode, end point
+    // left out, and the number of steps; -1 and nothing drawn unless the raster holds the ends
+    // of every line.
+    static int WalkBand(const Raster& raster, int band, QRgb color, int x0, int y0, int x,
+                        int y) {
+        if (band == 1) {
+            if (!raster.Holds(x0, y0) || !raster.Holds(x, y)) return -1;
+            return WalkInside(raster, x0, y0, x, y, [color](QRgb) { return color; });
+        }
+        const int beside = band - 1;
+        if (!(raster.Holds(x0, y0) && raster.Holds(x, y) && raster.Holds(x0 - beside, y0) &&
+              raster.Holds(x0 + beside, y0) && raster.Holds(x0, y0 + beside) &&
+              raster.Holds(x - beside, y) && raster.Holds(x + beside, y) &&
+              raster.Holds(x, y + beside)))
+            return -1;
+        const Band lines = BandOf(x - x0, y - y0, band);
+        int steps = 0;
+        for (int k = 0; k < band; ++k) {
+            const int ox = lines.xMajor ? 0 : lines.shiftX + k;
+            const int oy = lines.xMajor ? k : 0;
+            steps = WalkInside(raster, x0 + ox, y0 + oy, x + ox, y + oy,
+                               [color](QRgb) { return color; });
+        }
+        return steps;
+    }
+
     void NoteLine(int x0, int y0, int x1, int y1);
     // The colour most of `area` shows (device pixels, clipped to the image).
     QRgb CommonColor(const QRect& area) const;
@@ -241,6 +311,11 @@ private:
                         ? std::max(requestedPenWidth_, Presentation::MinLineWidth)
                         : requestedPenWidth_;
         devicePenWidth_ = std::max(1, Px(penWidth_));
+        FollowLineCase();
+    }
+    void FollowLineCase() {
+        plainLines_ = !log_ && penMode_ == PenMode::Copy && penStyle_ == PenStyle::Solid &&
+                      penWidth_ == 1;
     }
     // The mode may have changed since the pen was set.
     void FollowPresentation() {
@@ -249,11 +324,27 @@ private:
 
     DrawingLog* log_ = nullptr;
     QImage image_;
-    // The raster of the last LineTo, used again while the image holds the same unshared data,
-    // so that joining many short segments costs no fetch each. The image's cache key changes
-    // whenever its data is replaced or may have been (every writing access counts).
-    Raster lineRaster_;
-    qint64 lineRasterKey_ = 0;
+    // The bitmap as LineTo last fetched it, so that joining many short segments costs no fetch
+    // each. While it is not stale, image_ holds these very pixels and shares them with no other
+    // image. Everything that may replace or share them marks it stale: handing the image out,
+    // copying the canvas, an open edit, a new size, ratio or format.
+    struct LineCache {
+        Raster raster;
+        mutable std::atomic<bool> stale{true};
+        int edits = 0;
+        LineCache() = default;
+        // A copied canvas shares its pixels with the original until one of them writes.
+        LineCache(const LineCache& other) { other.stale.store(true, std::memory_order_relaxed); }
+        LineCache& operator=(const LineCache& other) {
+            other.stale.store(true, std::memory_order_relaxed);
+            stale.store(true, std::memory_order_relaxed);
+            return *this;
+        }
+        void Invalidate() { stale.store(true, std::memory_order_relaxed); }
+    };
+    LineCache lineCache_;
+    // LineTo may take the in-line case: no log, a solid pen of one pixel in copy mode.
+    bool plainLines_ = true;
     double ratio_ = 1.0;
     int logicalWidth_ = 0;
     int logicalHeight_ = 0;
@@ -295,6 +386,8 @@ private:
     void EnsureFormat();
     Raster FetchRaster();
     const Raster& LineRaster();
+    // LineTo for every pen, and for segments the in-line case does not draw.
+    void AnyLineTo(int x, int y);
     // LineTo on a raster fetched before, for pens one pixel wide.
     void LineToOn(const Raster& raster, int x, int y);
     // The pen of width 1 at a ratio: DevicePenWidth() = b thin lines side by side across the

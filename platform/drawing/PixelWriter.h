@@ -58,30 +58,9 @@ public:
         return usable_ && Walk(raster_, band_, color_, x0, y0, x1, y1) >= 0;
     }
 
-    // The pixels of a solid segment of `band` thin lines side by side in copy mode, end point
-    // left out, and the number of steps; -1 and nothing drawn unless the raster holds the ends
-    // of every line.
     static int Walk(const Canvas::Raster& raster, int band, QRgb color, int x0, int y0, int x,
                     int y) {
-        if (band == 1) {
-            if (!raster.Holds(x0, y0) || !raster.Holds(x, y)) return -1;
-            return Canvas::WalkInside(raster, x0, y0, x, y, [color](QRgb) { return color; });
-        }
-        const int beside = band - 1;
-        if (!(raster.Holds(x0, y0) && raster.Holds(x, y) && raster.Holds(x0 - beside, y0) &&
-              raster.Holds(x0 + beside, y0) && raster.Holds(x0, y0 + beside) &&
-              raster.Holds(x - beside, y) && raster.Holds(x + beside, y) &&
-              raster.Holds(x, y + beside)))
-            return -1;
-        const Canvas::Band lines = Canvas::BandOf(x - x0, y - y0, band);
-        int steps = 0;
-        for (int k = 0; k < band; ++k) {
-            const int ox = lines.xMajor ? 0 : lines.shiftX + k;
-            const int oy = lines.xMajor ? k : 0;
-            steps = Canvas::WalkInside(raster, x0 + ox, y0 + oy, x + ox, y + oy,
-                                       [color](QRgb) { return color; });
-        }
-        return steps;
+        return Canvas::WalkBand(raster, band, color, x0, y0, x, y);
     }
 
 private:

@@ -82,8 +82,9 @@ constexpr long long CopyBandPixels = 1 << 18;
 // pool, as the copy is bound by memory bandwidth, which one core does not fill. Device pixels
 // throughout.
 void CopyColumns(Canvas& view, const Canvas& source, int sourceX, int destX, int width, int rows) {
-    QImage& out = view.Image();
-    const QImage& in = source.Image();
+    const Canvas::ImageEdit edit(view);
+    QImage& out = edit.Image();
+    const QImage in = source.Image();
     rows = std::min({rows, view.Height(), source.Height()});
     width = std::min(width, view.Width() - destX);
     if (rows <= 0 || width <= 0 || destX < 0) return;
@@ -223,7 +224,8 @@ void DrawWavelengthArrow(Canvas& view, int viewHeight) {
 // frame's brush would do, at the speed of memset. More threads gain nothing here, the writes
 // fill the memory bandwidth.
 void ClearWhite(Canvas& canvas) {
-    QImage& image = canvas.Image();
+    const Canvas::ImageEdit edit(canvas);
+    QImage& image = edit.Image();
     if (image.isNull()) return;
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();

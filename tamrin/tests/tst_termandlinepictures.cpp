@@ -89,7 +89,7 @@ void TermAndLinePicturesTest::termSchemeFromSeriesThree() {
 void TermAndLinePicturesTest::termViewKeepsTheAxisStrip() {
     platform::Canvas term, view(W2, W2);
     PaintTermScheme(term, W2, H2, 2);
-    view.Image().fill(0xff123456u);
+    platform::Canvas::ImageEdit(view).Image().fill(0xff123456u);
     ShowTermView(view, term, 90, W2, H2);
     for (int y = 0; y < H2; y += 7) {
         for (int x = 0; x < 45; ++x)
@@ -149,7 +149,7 @@ void TermAndLinePicturesTest::narrowSpectrumLeavesTheRestWhite() {
     // edge, white beyond, and reads nothing outside it.
     platform::Canvas spectrum, view(W3, W3);
     PaintSpectrum(spectrum, SpectrumWidthFor(16), W3, H3, 16.0);
-    view.Image().fill(Black);
+    platform::Canvas::ImageEdit(view).Image().fill(Black);
     ShowSpectrumView(view, spectrum, SpectrumScrollMax(660, W3), W3, H3);
     for (int y = 0; y < H3; ++y)
         for (int x = 660; x < W3; ++x)

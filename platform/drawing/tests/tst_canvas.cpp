@@ -269,6 +269,43 @@ void TestCanvas::linesNeverReachAnImageHandedOut() {
     canvas.LineTo(19, 9);
     QCOMPARE(canvas.Pixel(18, 9), 0xff000000u);
     QCOMPARE(held.pixel(18, 9), 0xffffffffu);
+
+    // A copy of the canvas shares its pixels until one of the two writes.
+    canvas.SetDevicePixelRatio(1);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(9, 0);
+    Canvas copied = canvas;
+    canvas.LineTo(9, 4);
+    QCOMPARE(copied.Pixel(9, 2), 0xffffffffu);
+    copied.MoveTo(0, 3);
+    copied.LineTo(9, 3);
+    QCOMPARE(canvas.Pixel(4, 3), 0xffffffffu);
+    Canvas assigned(3, 3);
+    assigned = copied;
+    copied.LineTo(9, 0);
+    QCOMPARE(assigned.Pixel(9, 1), 0xffffffffu);
+
+    // An open edit may replace the image between two lines: they land in the new one.
+    {
+        const Canvas::ImageEdit edit(canvas);
+        canvas.MoveTo(0, 1);
+        canvas.LineTo(9, 1);
+        QImage replacement(10, 5, QImage::Format_ARGB32);
+        replacement.fill(0xff00ff00u);
+        edit.Image() = replacement;
+        canvas.LineTo(9, 4);
+        QCOMPARE(replacement.pixel(9, 2), 0xff00ff00u);
+        QCOMPARE(canvas.Pixel(9, 2), 0xff000000u);
+        QCOMPARE(canvas.Pixel(4, 1), 0xff00ff00u);
+        edit.Image() = QImage(10, 5, QImage::Format_RGB32);
+        edit.Image().fill(0xffffffffu);
+        canvas.LineTo(0, 4);
+        QCOMPARE(canvas.Pixel(4, 4), 0xff000000u);
+        QCOMPARE(canvas.Pixel(9, 2), 0xffffffffu);
+    }
+    canvas.LineTo(0, 0);
+    QCOMPARE(canvas.Pixel(0, 2), 0xff000000u);
+    QCOMPARE(canvas.Image().format(), QImage::Format_RGB32);
 }
 
 void TestCanvas::linesFollowTheRoundingRule_data() {
@@ -396,7 +433,7 @@ void TestCanvas::pixelWriterFillsAndSetsAsTheCanvas() {
     Canvas direct(17, 11), written(17, 11);
     for (Canvas* c : {&direct, &written}) {
         FillNoise(*c, 9);
-        c->Image() = c->Image().convertToFormat(QImage::Format_ARGB32);
+        Canvas::ImageEdit(*c).Image() = c->Image().convertToFormat(QImage::Format_ARGB32);
     }
     direct.SetBrushColor(kRed);
     direct.FillRect(0, 2, 17, 5);

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 #include <cmath>
@@ -21,6 +22,9 @@
 namespace platform {
 
 namespace {
+
+// The factor a panel grew by, kept on the panel while it is grown.
+constexpr char kGrowthProperty[] = "presentationGrowth";
 
 int Grow(int value, double factor) {
     return static_cast<int>(std::lround(value * factor));
@@ -75,6 +79,7 @@ private:
         if (!before_.empty()) return;
         const double factor = FactorThatFits();
         if (factor <= 1.0) return;
+        panel_->setProperty(kGrowthProperty, factor);
         // The panel itself keeps its place in its window's layout; only its limits grow.
         std::vector<QWidget*> widgets{panel_};
         for (QWidget* child : panel_->findChildren<QWidget*>()) widgets.push_back(child);
@@ -168,6 +173,7 @@ private:
         // Taken out first: the panel's own resize must not fit the long labels again.
         const std::vector<Before> before = std::move(before_);
         before_.clear();
+        panel_->setProperty(kGrowthProperty, QVariant());
         for (auto it = before.rbegin(); it != before.rend(); ++it) {
             QWidget* w = it->widget;
             if (!w) continue;
@@ -197,6 +203,11 @@ QFont GrownFont(const QFont& font, double factor) {
 
 void GrowWithPresentation(QWidget* panel, PanelLabels labels) {
     new PanelGrowth(panel, labels);
+}
+
+double PresentationGrowthOf(const QWidget* panel) {
+    const QVariant factor = panel->property(kGrowthProperty);
+    return factor.isValid() ? factor.toDouble() : 1.0;
 }
 
 void GrowMenusWithPresentation(QMenuBar* bar) {

@@ -17,6 +17,8 @@ namespace platform {
 // panel grows by less where they would run past its end, instead of breaking them into lines.
 enum class PanelLabels { Wrap, Boxes };
 void GrowWithPresentation(QWidget* panel, PanelLabels labels = PanelLabels::Wrap);
+// The factor `panel` grew by: the text's, or less on a narrow screen; 1 while it is not grown.
+double PresentationGrowthOf(const QWidget* panel);
 
 // Lets the menu bar and every menu of its window take the mode's text size while it is on.
 void GrowMenusWithPresentation(QMenuBar* bar);

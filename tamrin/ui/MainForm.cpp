@@ -75,13 +75,13 @@ QFont FieldFontOf(FieldFont font) {
     return platform::MakePixelFont(QStringLiteral("Arial"), 13, true);
 }
 
-// Writes a field from code without running its change handler.
-void WriteField(platform::EditField* field, const std::string& text, FieldFont font) {
+// Writes a field from code without running its change handler, at the font of its kind grown
+// as its panel grew in the presentation mode (less than the text on a narrow screen).
+void WriteField(platform::EditField* field, const std::string& text, FieldFont font,
+                double growth) {
     const QSignalBlocker blocker(field);
     QFont wanted = FieldFontOf(font);
-    // In the presentation mode the panel's fields have the grown text.
-    if (platform::Presentation::On())
-        wanted = platform::GrownFont(wanted, platform::Presentation::TextScale());
+    if (growth > 1.0) wanted = platform::GrownFont(wanted, growth);
     if (field->font() != wanted) field->setFont(wanted);
     const QString value = Text(text);
     // The same text is not written again, so the cursor of a field being typed into stays.
@@ -122,14 +122,6 @@ int TitleHeight(const QFont& font) {
 // A height of the panels' design, grown as the panels grow in the presentation mode.
 int Grown(int pixels) {
     return static_cast<int>(std::lround(pixels * platform::Presentation::TextScale()));
-}
-
-// The lowest edge of a panel's controls.
-int ControlsBottom(const QWidget* panel) {
-    int bottom = 0;
-    for (const QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        bottom = std::max(bottom, child->geometry().bottom() + 1);
-    return bottom;
 }
 
 } // namespace
@@ -248,8 +240,6 @@ void TTamrin::BuildControls() {
     photon_->setAccessibleDescription(
         QStringLiteral("Carries out the transition to the new state"));
     photon_->setEnabled(false);
-    speedPanelDesignBottom_ = ControlsBottom(speedPanel_);
-    statusBarDesignBottom_ = ControlsBottom(statusBar_);
     // Both panels, complete now, grow with the presentation mode's text.
     platform::GrowWithPresentation(speedPanel_);
     platform::GrowWithPresentation(statusBar_);
@@ -390,6 +380,8 @@ void TTamrin::ConnectHandlers() {
     // controls the layout reads (the zoom buttons) have their new sizes.
     connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this, [this] {
         if (laidOut_) LayOutAgain();
+        // The fields' fonts of their present kind, grown or not.
+        WriteView();
         FormResize();
         RepaintAll();
     }, Qt::QueuedConnection);
@@ -427,21 +419,17 @@ void TTamrin::ShowAtStart() {
     edit4_->setFocus(Qt::OtherFocusReason);
 }
 
-int TTamrin::PanelHeight(const QWidget* panel, int designHeight, int designBottom) const {
-    if (!platform::Presentation::On() || designBottom <= 0) return designHeight;
-    // A narrow screen grows the controls less than the text: the panel ends as far below them
-    // as it was designed to, grown with them.
-    const int height = static_cast<int>(
-        std::lround(ControlsBottom(panel) * static_cast<double>(designHeight) / designBottom));
-    return std::clamp(height, designHeight, Grown(designHeight));
+int TTamrin::PanelHeight(const QWidget* panel, int designHeight) const {
+    // As far as its controls grew: less than the text where the screen is narrow.
+    return static_cast<int>(std::lround(designHeight * platform::PresentationGrowthOf(panel)));
 }
 
 int TTamrin::SpeedPanelHeight() const {
-    return PanelHeight(speedPanel_, kSpeedPanelHeight, speedPanelDesignBottom_);
+    return PanelHeight(speedPanel_, kSpeedPanelHeight);
 }
 
 int TTamrin::StatusBarHeight() const {
-    return PanelHeight(statusBar_, kStatusBarHeight, statusBarDesignBottom_);
+    return PanelHeight(statusBar_, kStatusBarHeight);
 }
 
 void TTamrin::PlaceEdges() {
@@ -747,10 +735,11 @@ void TTamrin::StatusLabeluber() {
 
 void TTamrin::WriteView() {
     const PanelView& v = entry_.View();
-    WriteField(aktquantenzahl_, v.aktquantenzahlText, v.aktquantenzahlFont);
-    WriteField(edit1_, v.edit1Text, FieldFont::Design);
-    WriteField(edit4_, v.edit4Text, v.edit4Font);
-    WriteField(edit5_, v.edit5Text, v.edit5Font);
+    const double growth = platform::PresentationGrowthOf(speedPanel_);
+    WriteField(aktquantenzahl_, v.aktquantenzahlText, v.aktquantenzahlFont, growth);
+    WriteField(edit1_, v.edit1Text, FieldFont::Design, growth);
+    WriteField(edit4_, v.edit4Text, v.edit4Font, growth);
+    WriteField(edit5_, v.edit5Text, v.edit5Font, growth);
     {
         const QSignalBlocker blocker(checkBox1_);
         checkBox1_->setChecked(v.ionChecked);

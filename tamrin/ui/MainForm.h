@@ -151,7 +151,7 @@ private:
     void PlaceEdges();
     // The top panel's and the status line's heights: as designed, or as far as their controls
     // grew in the presentation mode.
-    int PanelHeight(const QWidget* panel, int designHeight, int designBottom) const;
+    int PanelHeight(const QWidget* panel, int designHeight) const;
     int SpeedPanelHeight() const;
     int StatusBarHeight() const;
     // Writes the panel machine's view into the controls, without running their handlers.
@@ -176,8 +176,6 @@ private:
     OrbitView view_;
     LowerLayout layout_;
     bool laidOut_ = false;
-    int speedPanelDesignBottom_ = 0;
-    int statusBarDesignBottom_ = 0;
     QSize laidOutClientSize_;
     int seriesLevel_ = 1;
     // What the orbit picture and the term view were last drawn from: the scale position, the

@@ -152,6 +152,36 @@ private slots:
         QCOMPARE(platform::PlacesAndFonts(window->widget()), normal);
     }
 
+    // Started with the mode on, the scale is grown against its window, not against the screen:
+    // every box lies inside the window, and the picture keeps the rest of the client.
+    void startedInTheModeTheColourScaleFitsItsWindow() {
+        main_form_test::AnswerBoxesWithOk();
+        Presentation::SetOn(true);
+        auto form = main_form_test::MakeStartedForm();
+        QVERIFY(form);
+        QCoreApplication::processEvents();
+        auto* window = form->findChild<QMdiSubWindow*>(QStringLiteral("Form3"));
+        QVERIFY(window);
+        auto* scale = window->findChild<QWidget*>(QStringLiteral("Panel1"));
+        auto* picture = window->findChild<QWidget*>(QStringLiteral("Image1"));
+        QVERIFY(scale && picture);
+        QVERIFY(scale->height() > 30);
+        QCOMPARE(scale->width(), window->widget()->width());
+        const QList<QWidget*> boxes = scale->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(boxes.size(), 11);
+        for (const QWidget* box : boxes)
+            QVERIFY2(scale->rect().contains(box->geometry()),
+                     qPrintable(QStringLiteral("%1 at %2..%3 of %4")
+                                    .arg(box->objectName())
+                                    .arg(box->x())
+                                    .arg(box->geometry().right())
+                                    .arg(scale->width())));
+        const QStringList cut = platform::CutControlTexts(scale);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        QCOMPARE(picture->geometry().bottom() + 1, scale->y());
+        QCOMPARE(scale->geometry().bottom() + 1, window->widget()->height());
+    }
+
     void termNumberAndExponentsSitByTheirLettersInTheMode() {
         main_form_test::AnswerBoxesWithOk();
         auto form = main_form_test::MakeStartedForm();

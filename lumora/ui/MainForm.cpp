@@ -331,6 +331,7 @@ void TMainForm::CreateWindows() {
     orbitDialog_ = new TBtnBottomDlg(state_, this);
     aboutBox_ = new TAboutBox(this);
     form3_ = new TForm3(state_, mdiArea_);
+    connect(form6_, &TForm6::WidenedForCaption, this, &TMainForm::KeepFormulaBesideSpherical);
     for (QMdiSubWindow* window : mdiArea_->subWindowList())
         window->show();
     UpdateMenuItems();
@@ -795,6 +796,16 @@ void TMainForm::NormalEinstellung1Click() {
         form4_->showNormal();
         form4_->move((2 * w) / 3, (h / 3) * 2);
     }
+    if (form6_) form6_->FitCaption();
+}
+
+void TMainForm::KeepFormulaBesideSpherical() {
+    // The spherical window grew to the right for its caption: the formula window moves on
+    // along the row, as far as it would cover it.
+    if (!form4_ || !form6_ || form4_->isMinimized()) return;
+    const QRect spherical = form6_->geometry();
+    if (!form4_->geometry().intersects(spherical.adjusted(0, 0, 10, 0))) return;
+    form4_->move(spherical.right() + 11, form4_->y());
 }
 
 void TMainForm::WindowCascadeItemClick() {

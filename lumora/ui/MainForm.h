@@ -139,6 +139,8 @@ public slots:
     void HelpAboutItemClick();
 
 private:
+    // Moves the formula window right of a spherical window that was widened for its caption.
+    void KeepFormulaBesideSpherical();
     void BuildPanel1();
     void BuildPanel2();
     void BuildMenu();

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -13,7 +14,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
-#include <QVariant>
 #include <QWidget>
 
 #include <cmath>
@@ -22,9 +22,6 @@
 namespace platform {
 
 namespace {
-
-// The factor a panel grew by, kept on the panel while it is grown.
-constexpr char kGrowthProperty[] = "presentationGrowth";
 
 int Grow(int value, double factor) {
     return static_cast<int>(std::lround(value * factor));
@@ -74,12 +71,15 @@ public:
         if (Presentation::On()) GrowAll();
     }
 
+    // The factor the panel has grown by (1 while it has not).
+    double Factor() const { return factor_; }
+
 private:
     void GrowAll() {
         if (!before_.empty()) return;
         const double factor = FactorThatFits();
         if (factor <= 1.0) return;
-        panel_->setProperty(kGrowthProperty, factor);
+        factor_ = factor;
         // The panel itself keeps its place in its window's layout; only its limits grow.
         std::vector<QWidget*> widgets{panel_};
         for (QWidget* child : panel_->findChildren<QWidget*>()) widgets.push_back(child);
@@ -173,7 +173,7 @@ private:
         // Taken out first: the panel's own resize must not fit the long labels again.
         const std::vector<Before> before = std::move(before_);
         before_.clear();
-        panel_->setProperty(kGrowthProperty, QVariant());
+        factor_ = 1.0;
         for (auto it = before.rbegin(); it != before.rend(); ++it) {
             QWidget* w = it->widget;
             if (!w) continue;
@@ -190,10 +190,34 @@ private:
 
     QWidget* panel_;
     PanelLabels labels_;
+    double factor_ = 1.0;
     std::vector<Before> before_;
 };
 
 } // namespace
+
+int GrownHeight(const QWidget* panel, int pixels) {
+    if (!panel) return pixels;
+    for (const QObject* child : panel->children())
+        if (const auto* growth = dynamic_cast<const PanelGrowth*>(child))
+            return Grow(pixels, growth->Factor());
+    return pixels;
+}
+
+double GrowthFactor(const QWidget* panel) {
+    if (!panel) return 1.0;
+    for (const QObject* child : panel->children())
+        if (const auto* growth = dynamic_cast<const PanelGrowth*>(child)) return growth->Factor();
+    return 1.0;
+}
+
+int MenuBarGrowth(const QWidget* window) {
+    if (!window || !Presentation::On()) return 0;
+    // The font GrowMenusWithPresentation gives the bar.
+    QFont large = window->font();
+    large.setPixelSize(Presentation::TextPixelSize(large.family(), large.bold()));
+    return std::max(0, QFontMetrics(large).height() - QFontMetrics(window->font()).height());
+}
 
 QFont GrownFont(const QFont& font, double factor) {
     QFont grown = font;
@@ -203,11 +227,6 @@ QFont GrownFont(const QFont& font, double factor) {
 
 void GrowWithPresentation(QWidget* panel, PanelLabels labels) {
     new PanelGrowth(panel, labels);
-}
-
-double PresentationGrowthOf(const QWidget* panel) {
-    const QVariant factor = panel->property(kGrowthProperty);
-    return factor.isValid() ? factor.toDouble() : 1.0;
 }
 
 void GrowMenusWithPresentation(QMenuBar* bar) {

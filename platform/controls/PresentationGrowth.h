@@ -17,11 +17,20 @@ namespace platform {
 // panel grows by less where they would run past its end, instead of breaking them into lines.
 enum class PanelLabels { Wrap, Boxes };
 void GrowWithPresentation(QWidget* panel, PanelLabels labels = PanelLabels::Wrap);
-// The factor `panel` grew by: the text's, or less on a narrow screen; 1 while it is not grown.
-double PresentationGrowthOf(const QWidget* panel);
 
 // Lets the menu bar and every menu of its window take the mode's text size while it is on.
 void GrowMenusWithPresentation(QMenuBar* bar);
+
+// The height a part of `panel` designed `pixels` high has now: grown by the panel's own factor
+// while the mode is on (on a narrow screen less than the text's), `pixels` while it is off or
+// for a panel that does not follow the mode. A window reserves this much for the panel.
+int GrownHeight(const QWidget* panel, int pixels);
+// The factor `panel` has grown by: the text's, or less on a narrow screen; 1 while it is not
+// grown.
+double GrowthFactor(const QWidget* panel);
+// How much higher the menu bar of `window` is while the mode is on: its line grows with its
+// font, its margins do not (0 while the mode is off).
+int MenuBarGrowth(const QWidget* window);
 
 // `font` with its pixel size (as it is shown) multiplied by `factor`.
 QFont GrownFont(const QFont& font, double factor);

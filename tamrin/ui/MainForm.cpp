@@ -119,11 +119,6 @@ int TitleHeight(const QFont& font) {
     return std::max(kTitlePanelHeight, QFontMetrics(font).height() + 4);
 }
 
-// A height of the panels' design, grown as the panels grow in the presentation mode.
-int Grown(int pixels) {
-    return static_cast<int>(std::lround(pixels * platform::Presentation::TextScale()));
-}
-
 } // namespace
 
 TTamrin::TTamrin(QWidget* parent) : QMainWindow(parent) {
@@ -419,23 +414,12 @@ void TTamrin::ShowAtStart() {
     edit4_->setFocus(Qt::OtherFocusReason);
 }
 
-int TTamrin::PanelHeight(const QWidget* panel, int designHeight) const {
-    // As far as its controls grew: less than the text where the screen is narrow.
-    return static_cast<int>(std::lround(designHeight * platform::PresentationGrowthOf(panel)));
-}
-
-int TTamrin::SpeedPanelHeight() const {
-    return PanelHeight(speedPanel_, kSpeedPanelHeight);
-}
-
-int TTamrin::StatusBarHeight() const {
-    return PanelHeight(statusBar_, kStatusBarHeight);
-}
-
 void TTamrin::PlaceEdges() {
-    speedPanel_->setGeometry(0, 0, client_->width(), SpeedPanelHeight());
-    statusBar_->setGeometry(0, client_->height() - StatusBarHeight(), client_->width(),
-                            StatusBarHeight());
+    // In the presentation mode the panels are as much higher as they have grown.
+    const int top = platform::GrownHeight(speedPanel_, kSpeedPanelHeight);
+    const int bottom = platform::GrownHeight(statusBar_, kStatusBarHeight);
+    speedPanel_->setGeometry(0, 0, client_->width(), top);
+    statusBar_->setGeometry(0, client_->height() - bottom, client_->width(), bottom);
     statuslabel_->resize(std::max(client_->width() - 8, 0), statuslabel_->height());
 }
 
@@ -457,8 +441,8 @@ void TTamrin::LayOutLowerArea() {
     LayoutInput in;
     in.clientWidth = client_->width();
     in.clientHeight = client_->height();
-    in.speedPanelHeight = SpeedPanelHeight();
-    in.statusBarHeight = StatusBarHeight();
+    in.speedPanelHeight = platform::GrownHeight(speedPanel_, kSpeedPanelHeight);
+    in.statusBarHeight = platform::GrownHeight(statusBar_, kStatusBarHeight);
     in.panel3Height = panel3_->height();
     in.panel4Height = panel4_->height();
     in.panel6Height = panel6_->height();
@@ -735,7 +719,7 @@ void TTamrin::StatusLabeluber() {
 
 void TTamrin::WriteView() {
     const PanelView& v = entry_.View();
-    const double growth = platform::PresentationGrowthOf(speedPanel_);
+    const double growth = platform::GrowthFactor(speedPanel_);
     WriteField(aktquantenzahl_, v.aktquantenzahlText, v.aktquantenzahlFont, growth);
     WriteField(edit1_, v.edit1Text, FieldFont::Design, growth);
     WriteField(edit4_, v.edit4Text, v.edit4Font, growth);
@@ -817,7 +801,7 @@ void TTamrin::PhotonClick() {
         massStabBar_->setValue(*position);
     LaunchFrame frame;
     frame.electron = {elektron_->x(), elektron_->y()};
-    frame.speedPanelHeight = SpeedPanelHeight();
+    frame.speedPanelHeight = platform::GrownHeight(speedPanel_, kSpeedPanelHeight);
     frame.windowHeight = frameGeometry().height();
     frame.image2 = TermLevelsBox(layout_.image2);
     frame.image3Width = layout_.image3.width;

@@ -149,11 +149,6 @@ private:
     // The lower area anew for another client size or text size, after ending any flight.
     void LayOutAgain();
     void PlaceEdges();
-    // The top panel's and the status line's heights: as designed, or as far as their controls
-    // grew in the presentation mode.
-    int PanelHeight(const QWidget* panel, int designHeight) const;
-    int SpeedPanelHeight() const;
-    int StatusBarHeight() const;
     // Writes the panel machine's view into the controls, without running their handlers.
     void WriteView();
     void SeriesClick(int seriesLevel, QAction* item);

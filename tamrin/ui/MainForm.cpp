@@ -432,8 +432,10 @@ void TTamrin::LayOutLowerArea() {
         if (title->font() != titleFont) title->setFont(titleFont);
         title->resize(title->width(), TitleHeight(titleFont));
     }
+    const int textSide = static_cast<int>(
+        std::lround(kSpeedButtonSide * platform::Presentation::TextScale()));
     const int buttonSide =
-        std::max(kSpeedButtonSide, std::min(Grown(kSpeedButtonSide), SpectrumMinHeight() / 2));
+        std::max(kSpeedButtonSide, std::min(textSide, SpectrumMinHeight() / 2));
     for (QToolButton* button : {speedButton1_, speedButton2_}) {
         button->resize(buttonSide, buttonSide);
         button->setIconSize(QSize(buttonSide - 4, buttonSide - 4));

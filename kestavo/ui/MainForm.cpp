@@ -36,6 +36,7 @@
 #include "PictureExport.h"
 #include "Printing.h"
 #include "SafeFile.h"
+#include "FrameTiming.h"
 #include "Services.h"
 #include "SpinButton.h"
 
@@ -727,6 +728,7 @@ void TKestavoForm::auffrischen() {
 // ---- The tick ----
 
 void TKestavoForm::Timer1Timer() {
+    const platform::FrameTiming timing("kestavo tick");
     if (view_.TrajectoryRunning) RunTrajectoryTick();
     if (animation_.AnimationRunning) RunAnimationTick();
     if (berechnung_) berechnung_->ReportSource();

@@ -27,6 +27,7 @@
 #include "Presentation.h"
 #include "Printing.h"
 #include "ScrollBarKeys.h"
+#include "FrameTiming.h"
 #include "Services.h"
 #include "SpinButton.h"
 
@@ -710,6 +711,7 @@ void TMainForm::Leer() {
 }
 
 void TMainForm::Button1Click() {
+    const platform::FrameTiming timing("lumora redraw");
     state_.SetAllRedrawFlags();
     ZeichneFenster();
 }

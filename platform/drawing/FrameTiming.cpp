@@ -23,6 +23,8 @@ struct Trace {
     qint64 markedAt = 0;
     qint64 handlerNs = -1;
     QStringList painted;
+    // A picture was on the screen before the handler returned.
+    bool shownInHandler = false;
 };
 
 Trace& TheTrace() {
@@ -43,9 +45,14 @@ public:
         --delivering_;
         if (!trace.painted.isEmpty()) {
             const qint64 now = trace.clock.nsecsElapsed();
-            qCDebug(lcTiming, "%s: on screen after %.3f ms: %s", trace.what,
-                    (now - trace.markedAt) / 1e6,
+            const QString handler =
+                trace.handlerNs < 0
+                    ? QString()
+                    : QStringLiteral(" (handler %1 ms)").arg(trace.handlerNs / 1e6, 0, 'f', 3);
+            qCDebug(lcTiming, "%s: on screen after %.3f ms%s: %s", trace.what,
+                    (now - trace.markedAt) / 1e6, qPrintable(handler),
                     qPrintable(trace.painted.join(QStringLiteral(", "))));
+            trace.shownInHandler = trace.handlerNs < 0;
             trace.painted.clear();
         }
         if (trace.clock.nsecsElapsed() - trace.markedAt > OpenNanoseconds) trace.what = nullptr;
@@ -69,6 +76,7 @@ void FrameTiming::Begin(const char* what) {
     trace.markedAt = trace.clock.nsecsElapsed();
     trace.handlerNs = -1;
     trace.painted.clear();
+    trace.shownInHandler = false;
     markedAt_ = trace.markedAt;
     active_ = true;
 }
@@ -78,7 +86,10 @@ void FrameTiming::EndHandler() {
     // A mark made inside this handler has the trace now.
     if (trace.markedAt != markedAt_) return;
     trace.handlerNs = trace.clock.nsecsElapsed() - markedAt_;
-    qCDebug(lcTiming, "%s: handler done after %.3f ms", trace.what, trace.handlerNs / 1e6);
+    // Else the handler's time goes with the paint that follows it (a tick that shows nothing
+    // writes nothing).
+    if (trace.shownInHandler)
+        qCDebug(lcTiming, "%s: handler done after %.3f ms", trace.what, trace.handlerNs / 1e6);
 }
 
 void FrameTiming::NotePainted(const QWidget* picture) {

@@ -10,7 +10,8 @@ namespace platform {
 // Off unless asked for, e.g. QT_LOGGING_RULES="atom.timing.debug=true". Then every paint of
 // the backing store that follows a FrameTiming mark and shows a picture writes one line: the
 // mark, the milliseconds from the mark to the end of that paint (the backing store flushed),
-// the handler's own milliseconds, and the pictures it showed.
+// the handler's own milliseconds once it has returned, and the pictures it showed with their
+// sizes. A handler that showed a picture before returning adds a line with its own time.
 Q_DECLARE_LOGGING_CATEGORY(lcTiming)
 
 class FrameTiming {

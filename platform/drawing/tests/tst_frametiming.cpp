@@ -72,7 +72,10 @@ void TestFrameTiming::reportsEachPaintThatShowsAPicture() {
     lines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(Capture);
     const QRegularExpression shown(
-        QStringLiteral("^tick: on screen after (\\d+\\.\\d{3}) ms: Form1/Image1 60x40$"));
+        QStringLiteral("^tick: on screen after \\d+\\.\\d{3} ms: Form1/Image1 60x40$"));
+    const QRegularExpression later(
+        QStringLiteral("^tick: on screen after \\d+\\.\\d{3} ms \\(handler \\d+\\.\\d{3} ms\\): "
+                       "Form1/Image1 60x40$"));
     const QRegularExpression handler(QStringLiteral("^tick: handler done after \\d+\\.\\d{3} ms$"));
 
     // Shown at once inside the handler: its line comes first.
@@ -84,17 +87,24 @@ void TestFrameTiming::reportsEachPaintThatShowsAPicture() {
     QVERIFY2(shown.match(lines[0]).hasMatch(), qPrintable(lines[0]));
     QVERIFY2(handler.match(lines[1]).hasMatch(), qPrintable(lines[1]));
 
-    // A paint that shows no picture writes nothing; the picture's later paint does.
+    // A paint that shows no picture writes nothing; the picture's later paint does, with the
+    // handler's time; a tick that shows nothing writes nothing.
     lines.clear();
     {
         const FrameTiming timing("tick");
         f.plain->repaint();
         f.box->update();
     }
-    QCOMPARE(lines.size(), 1);
-    QTRY_COMPARE(lines.size(), 2);
-    QVERIFY2(handler.match(lines[0]).hasMatch(), qPrintable(lines[0]));
-    QVERIFY2(shown.match(lines[1]).hasMatch(), qPrintable(lines[1]));
+    QVERIFY(lines.isEmpty());
+    QTRY_COMPARE(lines.size(), 1);
+    QVERIFY2(later.match(lines[0]).hasMatch(), qPrintable(lines[0]));
+    lines.clear();
+    {
+        const FrameTiming timing("tick");
+        f.plain->update();
+    }
+    QTest::qWait(50);
+    QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
     qInstallMessageHandler(previous);
     QLoggingCategory::setFilterRules(QString());
 }

@@ -321,7 +321,7 @@ void DensityAgainstGsl(benchmark::State& bench) {
                 }
 #if ATOM_BENCH_GSL
                 const double r = std::sqrt(static_cast<double>(a * a + b * b)) / s;
-                const double c = std::cos(PlaneTheta(-a, -b));
+                const double c = PlaneCosine(-a, -b);
                 const double radial = gsl_sf_hydrogenicR(st.n, st.l, 1.0, r);
                 const double angular = gsl_sf_legendre_sphPlm(st.l, st.m < 0 ? -st.m : st.m, c);
                 sum += radial * radial * (angular * angular);

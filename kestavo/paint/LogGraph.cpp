@@ -7,12 +7,16 @@
 #include "Fonts.h"
 #include "Presentation.h"
 
+#include <QFontMetrics>
+#include <QLine>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace kestavo {
 
@@ -20,11 +24,18 @@ using namespace kestavo_paint;
 
 namespace {
 
-// A 3 x 3 block of black pixels centred on the device pixel (x, y): at a ratio, the blocks of
-// the three logical pixels around the one that holds it.
-void Block3x3(Canvas& c, int x, int y) {
-    const int left = x - c.Px(1), top = y - c.Px(1);
-    FillBlock(c, left, top, left + c.Px(3), top + c.Px(3), Black);
+// A block of `side` x `side` black logical pixels (side odd) centred on the device pixel (x, y):
+// at a ratio, the blocks of the logical pixels around the one that holds it.
+void MarkBlock(Canvas& c, int x, int y, int side) {
+    const int left = x - c.Px(side / 2), top = y - c.Px(side / 2);
+    FillBlock(c, left, top, left + c.Px(side), top + c.Px(side), Black);
+}
+
+// The reference points and the legend's mark: 3 pixels, for a class a third of the capitals.
+int MarkPixels() {
+    if (!platform::Presentation::On()) return 3;
+    const int side = static_cast<int>(std::lround(platform::Presentation::MinCapitalPixels() / 3));
+    return std::max(3, side | 1);
 }
 
 // The graph's margins in the presentation mode, logical pixels left and right and device
@@ -34,6 +45,7 @@ struct GrownMargins {
     int right = 10;
     int bottom = 30;
     int every = 30;
+    int titleBottom = 0; // logical row below "Sum of Hits"
 };
 
 constexpr int kGap = 4;
@@ -48,8 +60,11 @@ GrownMargins MarginsFor(Canvas& c) {
     c.SetFontName(QStringLiteral("Symbol"));
     const QRect thetaInk = c.TextInk(QStringLiteral("|J|"));
     const int theta = logical(thetaInk.width());
+    c.SetFontName(QStringLiteral("Arial"));
+    const int title = logical(c.TextInk(QStringLiteral("Sum of Hits")).height());
     c.SetFontName(QStringLiteral("MS Sans Serif"));
     GrownMargins m;
+    m.titleBottom = kGap + title;
     m.left = decades + 2 * kGap + platform::Presentation::MinLineWidth;
     m.right = logical(angle.width()) / 2 + 3 * kGap + theta;
     m.bottom = std::max(angle.height(), thetaInk.height()) + c.Px(5 + 2 * kGap);
@@ -93,7 +108,85 @@ void PaintGrownAxes(Canvas& c, const GrownMargins& m, int ph, int ppd) {
     c.SetBrushStyle(BrushStyle::Solid);
 }
 
+// How much larger than its usual 16 pixels the formula's text is for a class.
+double FormulaScale() {
+    if (!platform::Presentation::On()) return 1.0;
+    return std::max(1.0, platform::Presentation::TextPixelSize(QStringLiteral("Arial"), false) / 16.0);
+}
+
+// Where the legend, its mark and the formula stand for a class, in logical pixels: the legend at
+// the right below the title, the mark left of its first line, the formula above the angle axis
+// from the column of 100 degrees (moved in where it would pass the right edge), below the legend.
+struct GrownPlaces {
+    QRect legend;
+    QRect mark;
+    QRect formula;
+    QLine pointer;
+};
+
+GrownPlaces PlacesFor(const GrownMargins& m, int width, int baseline, int ppd, QSize formula) {
+    GrownPlaces p;
+    const QSize legend = GraphLegendSize();
+    p.legend = QRect(width - kGap - legend.width(), m.titleBottom + 2 * kGap, legend.width(),
+                     legend.height());
+    const QFontMetrics metrics(GraphLegendFont());
+    const int side = MarkPixels();
+    const int middle = p.legend.top() + metrics.ascent() - metrics.xHeight() / 2;
+    p.mark = QRect(p.legend.left() - kGap - side, middle - side / 2, side, side);
+    const double s = FormulaScale();
+    const auto scaled = [s](int usual) { return static_cast<int>(std::lround(usual * s)); };
+    const int left = std::min(100 * ppd + m.left, width - kGap - formula.width());
+    const int top = std::max(p.legend.bottom() + 1 + 2 * kGap, baseline - scaled(130));
+    p.formula = QRect(QPoint(left, top), formula);
+    p.pointer = QLine(left - scaled(2), top + scaled(30), left - scaled(32), top + scaled(60));
+    return p;
+}
+
+// The device pixels of a rectangle of logical pixels.
+QRect DeviceRect(const Canvas& c, const QRect& logical) {
+    return QRect(QPoint(c.Px(logical.left()), c.Px(logical.top())),
+                 QPoint(c.Px(logical.right() + 1) - 1, c.Px(logical.bottom() + 1) - 1));
+}
+
+// A grid line from `from` to `to` in row y that leaves out the places kept clear for the legend
+// and the formula.
+void GridLineAround(Canvas& c, int from, int to, int y, const std::vector<QRect>& clear) {
+    std::vector<std::pair<int, int>> gaps;
+    const int thick = c.DevicePenWidth();
+    for (const QRect& r : clear)
+        if (y + thick - 1 >= r.top() && y <= r.bottom()) gaps.emplace_back(r.left(), r.right() + 1);
+    std::sort(gaps.begin(), gaps.end());
+    int x = from;
+    for (const auto& [start, end] : gaps) {
+        if (start > x) Line(c, x, y, std::min(start, to), y);
+        x = std::max(x, end);
+    }
+    if (x < to) Line(c, x, y, to, y);
+}
+
 } // namespace
+
+QFont GraphLegendFont() {
+    constexpr int usual = 12;
+    const int pixels =
+        platform::Presentation::On()
+            ? std::max(usual, platform::Presentation::TextPixelSize(QStringLiteral("Arial"), true))
+            : usual;
+    return platform::MakePixelFont(QStringLiteral("Arial"), pixels, true);
+}
+
+QSize GraphLegendSize() {
+    if (!platform::Presentation::On()) return {GraphLegendWidth, GraphLegendHeight};
+    const QFont font = GraphLegendFont();
+    const double grown = font.pixelSize() / 12.0;
+    const int width = static_cast<int>(std::ceil(GraphLegendWidth * grown));
+    const QRect lines = QFontMetrics(font).boundingRect(
+        QRect(0, 0, width, 100000), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+        GraphLegendText);
+    // As wide as its widest line, so the mark stands beside the text; the lines break as in the
+    // usual box.
+    return {std::min(width, lines.width() + 2), lines.height() + 1};
+}
 
 int GraphWindowWidth(double ratio) {
     constexpr int usual = 260;
@@ -103,9 +196,13 @@ int GraphWindowWidth(double ratio) {
     const GrownMargins m = MarginsFor(probe);
     probe.SetFontName(QStringLiteral("Arial"));
     const int title = int(std::ceil(probe.TextInk(QStringLiteral("Sum of Hits")).width() / ratio));
-    // Room for a degree a pixel, and for the title beside the legend; the frame is about 10.
-    return std::max({usual, m.left + 180 + m.right + 10,
-                     m.left + 5 + 2 * kGap + title + GraphLegendWidth + 3 + 10});
+    // Room for a degree a pixel, the title beside the arrow, the legend with its mark, and the
+    // formula with its pointer right of the count axis; the frame is about 10.
+    const double s = FormulaScale();
+    const int formula = static_cast<int>(std::ceil(ShownFormulaImage(ratio).deviceIndependentSize().width()));
+    return std::max({usual, m.left + 180 + m.right + 10, m.left + 5 + 2 * kGap + title + 10,
+                     m.left + 2 * kGap + MarkPixels() + kGap + GraphLegendSize().width() + kGap + 10,
+                     m.left + static_cast<int>(std::lround(34 * s)) + formula + kGap + 10});
 }
 
 void PrepareGraphCanvas(Canvas& graph) {
@@ -141,6 +238,23 @@ GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t maxHit
     layout.MaxHitAngle = maxHitAngle;
     if (cw <= 0 || ch <= 0) return layout;
     const int ph = large ? ch - grown.bottom : ch - px(30); // the baseline, the row of the angle axis
+    layout.Legend = QRect(layout.LegendLeft, GraphLegendTop, GraphLegendWidth, GraphLegendHeight);
+    layout.Formula = QRect(100 * ppd + left, c.LogicalHeight() - 160, FormulaWidth, FormulaHeight);
+    // For a class the legend and the formula keep their places clear of the grid.
+    const QImage formula = ShownFormulaImage(ratio);
+    GrownPlaces places;
+    std::vector<QRect> clear;
+    if (large) {
+        const QSizeF size = formula.deviceIndependentSize();
+        places = PlacesFor(grown, c.LogicalWidth(), static_cast<int>(ph / ratio), ppd,
+                           QSize(static_cast<int>(std::ceil(size.width())),
+                                 static_cast<int>(std::ceil(size.height()))));
+        layout.LegendLeft = places.legend.left();
+        layout.Legend = places.legend;
+        layout.Formula = places.formula;
+        clear.push_back(DeviceRect(c, places.legend.united(places.mark).adjusted(-kGap, -kGap, kGap, kGap)));
+        clear.push_back(DeviceRect(c, places.formula));
+    }
     // The column of angle theta, and the one `offset` logical pixels beside it.
     const auto x = [&](int thetaDeg, int offset = 0) {
         return px(thetaDeg * ppd + left + offset);
@@ -167,7 +281,7 @@ GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t maxHit
         if (k <= 4) label = QString::number(static_cast<int>(std::pow(10, k)));
         if (large) {
             // Right of the axis only, the numbers left of it, each centred on its line.
-            Line(c, px(left) + c.DevicePenWidth(), y, cw, y);
+            GridLineAround(c, px(left) + c.DevicePenWidth(), cw, y, clear);
             const QRect ink = c.TextInk(label);
             // The top line's number would stand above the picture: the arrow marks it.
             const int top = y - ink.height() / 2;
@@ -210,7 +324,7 @@ GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t maxHit
     const double scale = ReferenceScale(amplitude);
     for (std::size_t k = 0; k < GMCounts.size(); ++k) {
         const int y = rowOf(scale * GMCounts[k]);
-        if (y <= ph) Block3x3(c, TruncPx(ppd * ratio * GMAngles[k]) + px(left + 1), y);
+        if (y <= ph) MarkBlock(c, TruncPx(ppd * ratio * GMAngles[k]) + px(left + 1), y, MarkPixels());
     }
 
     c.SetPenColor(Grey);
@@ -235,7 +349,17 @@ GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t maxHit
     c.TextOut(px(55), 0, QStringLiteral("Sum of Hits"));
     }
 
-    c.Draw(px(100 * ppd + left), ch - px(160), FormulaImage(ratio), White);
+    if (large) {
+        c.Draw(px(places.formula.left()), px(places.formula.top()), formula, White);
+        c.SetPenColor(Red);
+        Line(c, px(places.pointer.x1()), px(places.pointer.y1()), px(places.pointer.x2()),
+             px(places.pointer.y2()));
+        const QRect mark = DeviceRect(c, places.mark);
+        FillBlock(c, mark.left(), mark.top(), mark.right() + 1, mark.bottom() + 1, Black);
+        c.SetFontColor(Grey);
+        return layout;
+    }
+    c.Draw(px(100 * ppd + left), ch - px(160), formula, White);
     c.SetPenColor(Red);
     Line(c, px(100 * ppd + left - 2), ch - px(130), px(100 * ppd + left - 32), ch - px(100));
 
@@ -301,7 +425,80 @@ QImage DrawFormula(double ratio) {
     return picture;
 }
 
+// The formula for a class: every letter, the raised 4 too, at the pictures' text size `pixels`,
+// the strokes in proportion and at least 3 pixels wide; the 4 stays clear of the fraction bar.
+QImage DrawLargeFormula(double ratio, int pixels) {
+    const double s = pixels / 16.0;
+    const auto scaled = [s](double usual) { return static_cast<int>(std::lround(usual * s)); };
+    QFont font = platform::MakePixelFont(QStringLiteral("Arial"), pixels);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics metrics(font);
+    const QString sinText = QStringLiteral("sin");
+    const QString four = QStringLiteral("4");
+    const QString argument = QStringLiteral("(θ/2)");
+    const int gap = std::max(2, scaled(2));
+    const int stroke = std::max(platform::Presentation::MinLineWidth, scaled(2));
+    const int total = metrics.horizontalAdvance(sinText) + metrics.horizontalAdvance(four) +
+                      metrics.horizontalAdvance(argument);
+    const int barLeft = scaled(32);
+    const int barWidth = std::max(scaled(70), total + 2 * gap);
+    const int numeratorTop = gap;
+    const int barTop = numeratorTop + metrics.ascent() + gap;
+    const int fourBaseline = barTop + stroke + gap + metrics.capHeight();
+    const int baseline = fourBaseline + static_cast<int>(std::lround(metrics.capHeight() * 0.45));
+    const int width = barLeft + barWidth + scaled(3);
+    const int height = baseline + metrics.descent() + gap;
+
+    QImage picture(platform::ToDevicePixels(width, ratio), platform::ToDevicePixels(height, ratio),
+                   QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(White);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    const QColor red = QColor::fromRgb(Red);
+    painter.setPen(QPen(red, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    // The proportionality sign of the usual picture, centred on the bar.
+    const double middle = barTop + stroke / 2.0;
+    const auto at = [&](double x, double y) { return QPointF(x * s, middle + (y - 30) * s); };
+    QPainterPath sign;
+    sign.moveTo(at(24, 24));
+    sign.cubicTo(at(16, 24), at(12, 36), at(7, 36));
+    sign.cubicTo(at(2, 36), at(2, 24), at(7, 24));
+    sign.cubicTo(at(12, 24), at(16, 36), at(24, 36));
+    painter.drawPath(sign);
+
+    painter.fillRect(barLeft, barTop, barWidth, stroke, red);
+    painter.setPen(QPen(red, 1));
+    painter.setFont(font);
+    painter.drawText(QRect(barLeft, numeratorTop, barWidth, metrics.height()),
+                     Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("1"));
+    int left = barLeft + (barWidth - total) / 2;
+    painter.drawText(left, baseline, sinText);
+    left += metrics.horizontalAdvance(sinText);
+    painter.drawText(left, fourBaseline, four);
+    left += metrics.horizontalAdvance(four);
+    painter.drawText(left, baseline, argument);
+    painter.end();
+    return picture;
+}
+
 } // namespace
+
+QImage ShownFormulaImage(double ratio) {
+    if (!platform::Presentation::On()) return FormulaImage(ratio);
+    if (!(ratio > 0) || !std::isfinite(ratio)) ratio = 1.0;
+    const int pixels = std::max(16, platform::Presentation::TextPixelSize(QStringLiteral("Arial"), false));
+    // Drawn on the one user-interface thread; the last ratio and size asked are kept.
+    static QImage last;
+    static int lastPixels = 0;
+    if (last.isNull() || last.devicePixelRatio() != ratio || lastPixels != pixels) {
+        last = DrawLargeFormula(ratio, pixels);
+        lastPixels = pixels;
+    }
+    return last;
+}
 
 const QImage& FormulaImage() {
     static const QImage image = DrawFormula(1.0);

@@ -5,7 +5,11 @@
 #include "kestavo/core/CountingSimulation.h"
 #include "Canvas.h"
 
+#include <QFont>
 #include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
 
 namespace kestavo {
 
@@ -13,12 +17,22 @@ namespace kestavo {
 constexpr int GraphLegendWidth = 163;
 constexpr int GraphLegendHeight = 51;
 constexpr int GraphLegendTop = 22;
+inline const QString GraphLegendText =
+    QStringLiteral("experimentel results of Geiger-Marsden proportionally scaled");
+
+// Label1's font: Arial 12 pixels bold, in the presentation mode at the pictures' text size.
+QFont GraphLegendFont();
+// Label1's box: 163 x 51; in the presentation mode its text breaks into the usual lines at the
+// larger font, and the box is as large as those lines.
+QSize GraphLegendSize();
 
 // The first angle plotted (MinPlotAngle).
 constexpr int StartMinPlotAngle = 1;
 
 struct GraphLayout {
     int LegendLeft = 0; // where Label1 goes, in logical pixels: client width - its width - 3
+    QRect Legend;       // Label1's geometry, logical pixels
+    QRect Formula;      // where the formula picture stands, logical pixels
     std::int32_t MaxHitAngle = 0; // the angle the counts were scaled by, for the stored value
 };
 
@@ -48,5 +62,8 @@ constexpr int FormulaWidth = 105;
 constexpr int FormulaHeight = 60;
 const QImage& FormulaImage();
 QImage FormulaImage(double ratio);
+// The formula picture the graph draws: FormulaImage(ratio), in the presentation mode one whose
+// letters have the pictures' text size and whose strokes are at least 3 pixels wide.
+QImage ShownFormulaImage(double ratio);
 
 } // namespace kestavo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CanvasChildWindow.h"
+#include "kestavo/paint/LogGraph.h"
 
 #include <QRgb>
 #include <QString>
@@ -27,7 +28,13 @@ public:
     TGraph(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int mainClientHeight);
 
     QLabel* Label1() const { return label1_; }
+    // The window's outer width beside the polar diagram in a main client `mainClientWidth`
+    // wide: GraphWindowWidth, in the presentation mode also as wide as its whole caption
+    // needs, as far as half the client allows.
+    static int OuterWidth(double ratio, int mainClientWidth);
     std::int32_t MinPlotAngle() const { return minPlotAngle_; }
+    // Where the last drawing put the legend and the formula.
+    const GraphLayout& LastLayout() const { return layout_; }
 
 public slots:
     // GraphBitmap with its gray font, placement, shown, drawn.
@@ -52,6 +59,7 @@ private:
         QRgb color = 0;
     } fontBefore_;
     QLabel* label1_;
+    GraphLayout layout_;
 };
 
 } // namespace kestavo

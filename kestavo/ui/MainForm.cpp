@@ -33,6 +33,7 @@
 #include "Numbers.h"
 #include "PictureBox.h"
 #include "Presentation.h"
+#include "PresentationGrowth.h"
 #include "PictureExport.h"
 #include "Printing.h"
 #include "SafeFile.h"
@@ -395,6 +396,7 @@ void TKestavoForm::FormCreate() {
     const QRect client = platform::ClientAreaBelowMenu(this);
     mainClientWidth_ = client.width();
     mainClientHeight_ = PictureAreaHeight(client.height());
+    normalClientHeight_ = client.height() + platform::MenuBarGrowth(this);
     platform::ForgetMenuBarOverflow(menuBar());
     timer1_->start();
 }
@@ -407,15 +409,20 @@ void TKestavoForm::CreateWindows() {
     // The screen grows and shrinks with the presentation mode's labels.
     connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this, [this] {
         // The panels and the menu bar have grown or shrunk: the pictures take what is left.
+        // Off, the area is the one of the start again: a maximized window's buttons make the
+        // menu bar of another mode a row higher.
         if (QLayout* frameLayout = layout()) frameLayout->activate();
-        mainClientHeight_ = PictureAreaHeight(platform::ClientAreaBelowMenu(this).height());
+        mainClientHeight_ = PictureAreaHeight(platform::Presentation::On()
+                                                  ? platform::ClientAreaBelowMenu(this).height()
+                                                  : normalClientHeight_);
         if (mode_ == Mode::Animation) FitAnimationWindows();
         if (mode_ == Mode::Simulation && form1_ && graph_) {
-            const int graphWidth = GraphWindowWidth(devicePixelRatioF());
+            const int graphWidth = TGraph::OuterWidth(devicePixelRatioF(), mainClientWidth_);
             const int w = mainClientWidth_;
-            form1_->SetOuterGeometry(0, 0, std::max(0, w - 20 - graphWidth), form1_->height());
-            graph_->SetOuterGeometry(std::max(0, w - 10 - graphWidth), 0, graphWidth,
-                                     graph_->height());
+            // As high as the area the grown panels leave, or the axis would hide below it.
+            const int h = std::max(0, mainClientHeight_ - 15);
+            form1_->SetOuterGeometry(0, 0, std::max(0, w - 20 - graphWidth), h);
+            graph_->SetOuterGeometry(std::max(0, w - 10 - graphWidth), 0, graphWidth, h);
         }
         if (mode_ == Mode::Trajectory) auffrischen();
     });
@@ -466,6 +473,9 @@ void TKestavoForm::ShowPanels(Mode mode) {
     speedPanelBar_->setVisible(mode == Mode::Trajectory);
     panel3Bar_->setVisible(mode == Mode::Animation);
     panel1Bar_->setVisible(mode == Mode::Simulation);
+    // The grown panels differ in height: the new mode's pictures take what its panel leaves.
+    if (platform::Presentation::On() && mainClientHeight_ > 0)
+        mainClientHeight_ = PictureAreaHeight(platform::ClientAreaBelowMenu(this).height());
 }
 
 bool TKestavoForm::EnterMode(Mode mode) {
@@ -689,11 +699,18 @@ void TKestavoForm::N31Click() {
     SetPenWidthItem(3, penWidthItems_[2]);
 }
 
-int TKestavoForm::PictureAreaHeight(int clientHeight) {
-    // In the presentation mode the panels are larger by the text's factor.
-    const double grown = platform::Presentation::TextScale();
-    const auto grow = [grown](int pixels) { return static_cast<int>(std::lround(pixels * grown)); };
-    return clientHeight - grow(SpeedPanelHeight) - grow(StatusBarHeight);
+int TKestavoForm::PictureAreaHeight(int clientHeight) const {
+    // In the presentation mode the panel shown and the status line take as much more as they
+    // have grown (on a narrow screen a panel grows by less than the text), so the pictures keep
+    // the gap they have without it.
+    const auto growth = [](const QWidget* panel, int pixels) {
+        return platform::GrownHeight(panel, pixels) - pixels;
+    };
+    const int shownGrowth = mode_ == Mode::Animation    ? growth(panel3_, Panel3Height)
+                            : mode_ == Mode::Simulation ? growth(panel1_, Panel1Height)
+                                                        : growth(speedPanel_, SpeedPanelHeight);
+    return clientHeight - SpeedPanelHeight - StatusBarHeight - shownGrowth -
+           growth(statusBar_, StatusBarHeight);
 }
 
 void TKestavoForm::FitAnimationWindows() {
@@ -719,7 +736,7 @@ void TKestavoForm::auffrischen() {
         place(trickFilm_, 0, 0, w - 5, h - 95 - grow);
         place(szintillation_, 1, h - 93 - grow, w - 5, Tszintillation::UsualHeight + grow);
     } else if (mode_ == Mode::Simulation) {
-        const int graphWidth = GraphWindowWidth(devicePixelRatioF());
+        const int graphWidth = TGraph::OuterWidth(devicePixelRatioF(), mainClientWidth_);
         place(form1_, 0, 0, w - 20 - graphWidth, h - 15);
         place(graph_, w - 10 - graphWidth, 0, graphWidth, h - 15);
     }

@@ -4,8 +4,8 @@
 #include "kestavo/core/CountsExport.h"
 #include "kestavo/core/CountingSimulation.h"
 #include "kestavo/paint/KestavoColors.h"
-#include "kestavo/paint/LogGraph.h"
 #include "kestavo/paint/PolarDiagram.h"
+#include "kestavo/ui/Graphdar.h"
 #include "Presentation.h"
 
 #include <algorithm>
@@ -28,7 +28,7 @@ TForm1::TForm1(QMdiArea* area, CountingSimulation& sim, int mainClientWidth, int
 }
 
 void TForm1::FormCreate() {
-    SetOuterGeometry(0, 0, std::max(0, mainClientWidth_ - 20 - GraphWindowWidth(devicePixelRatioF())),
+    SetOuterGeometry(0, 0, std::max(0, mainClientWidth_ - 20 - TGraph::OuterWidth(devicePixelRatioF(), mainClientWidth_)),
                      std::max(0, mainClientHeight_ - 15));
     ShowWithoutRedraw();
     Formresize();

@@ -24,6 +24,29 @@ bool AngularIsOne(int l, int m) {
     return l <= 0 && m == 0;
 }
 
+// The cosine of the centre row's angle pi/2, the centre itself included.
+const double HorizontalCosine = std::cos(std::numbers::pi / 2);
+
+// cos(theta) and sin^2(theta) of a plane point: cos(atan(t)) = 1 / sqrt(1 + t^2) and
+// sin^2 = t^2 cos^2 with t = dx/dy. Like the angle, both are functions of the ratio alone, so
+// points with the same ratio share their values to the last bit; and the sine keeps its digits
+// near the vertical axis, where 1 - cos^2 would lose them.
+struct PlaneAngle {
+    double cosine, sineSquared;
+};
+
+PlaneAngle AngleOf(int dx, int dy) {
+    if (dy == 0) return {HorizontalCosine, 1.0 - HorizontalCosine * HorizontalCosine};
+    const double t = static_cast<double>(dx) / static_cast<double>(dy);
+    const double tt = t * t;
+    const double cosine = 1.0 / std::sqrt(1.0 + tt);
+    return {cosine, tt * (cosine * cosine)};
+}
+
+double PlaneRoot(long long dx, long long dy) {
+    return std::sqrt(static_cast<double>(dx * dx + dy * dy));
+}
+
 // mark[b] = -gcd(a, b) for b = 0 .. rows-1 (so mark[0] = -a), built by multiplying the
 // multiples of every prime power in a; on the vertical axis a = 0, where gcd(0, b) = b, the
 // points b = 0 and 1 get -1 (each has an angle of its own).
@@ -157,11 +180,16 @@ double PlaneTheta(int dx, int dy) {
     return std::atan(static_cast<double>(dx) / static_cast<double>(dy));
 }
 
+double PlaneCosine(int dx, int dy) {
+    return AngleOf(dx, dy).cosine;
+}
+
 double PlaneDensity(int n, int l, int m, int dx, int dy, double pixelsPerUnit) {
-    const long long squares = static_cast<long long>(dx) * dx + static_cast<long long>(dy) * dy;
-    const double r = std::sqrt(static_cast<double>(squares)) / pixelsPerUnit;
-    const double radial = RadialFunction(n, l, r);
-    const double angular = AngularFunction(l, m, std::cos(PlaneTheta(dx, dy)));
+    const double radial = RadialFunction(n, l, PlaneRoot(dx, dy) / pixelsPerUnit);
+    // Multiplying by 1 * 1 changes no bit, so the angle need not be computed.
+    if (AngularIsOne(l, m)) return radial * radial;
+    const PlaneAngle angle = AngleOf(dx, dy);
+    const double angular = AngularFunction(l, m, angle.cosine, angle.sineSquared);
     return radial * radial * (angular * angular);
 }
 
@@ -169,17 +197,20 @@ void PlaneRadialSquares(int n, int l, const PlaneRun& run, double pixelsPerUnit,
     long long dx = run.dx;
     long long dy = run.dy;
     for (int i = 0; i < run.count; ++i, dx += run.stepX, dy += run.stepY)
-        out[i] = std::sqrt(static_cast<double>(dx * dx + dy * dy)) / pixelsPerUnit;
+        out[i] = PlaneRoot(dx, dy) / pixelsPerUnit;
     RadialFunctions(n, l, out, out, run.count);
     for (int i = 0; i < run.count; ++i)
         out[i] = out[i] * out[i];
 }
 
-void PlaneCosines(const PlaneRun& run, double* out) {
+void PlaneAngles(const PlaneRun& run, double* cosines, double* sineSquares) {
     int dx = run.dx;
     int dy = run.dy;
-    for (int i = 0; i < run.count; ++i, dx += run.stepX, dy += run.stepY)
-        out[i] = std::cos(PlaneTheta(dx, dy));
+    for (int i = 0; i < run.count; ++i, dx += run.stepX, dy += run.stepY) {
+        const PlaneAngle angle = AngleOf(dx, dy);
+        cosines[i] = angle.cosine;
+        sineSquares[i] = angle.sineSquared;
+    }
 }
 
 void PlaneDensities(int n, int l, int m, const PlaneRun& run, double pixelsPerUnit, double* out) {
@@ -190,9 +221,9 @@ void PlaneDensities(int n, int l, int m, const PlaneRun& run, double pixelsPerUn
         const int count = std::min(Chunk, run.count - start);
         const PlaneRun part{run.dx + start * run.stepX, run.dy + start * run.stepY, run.stepX,
                             run.stepY, count};
-        double angular[Chunk];
-        PlaneCosines(part, angular);
-        AngularFunctions(l, m, angular, angular, count);
+        double angular[Chunk], sineSquares[Chunk];
+        PlaneAngles(part, angular, sineSquares);
+        AngularFunctions(l, m, angular, sineSquares, angular, count);
         for (int i = 0; i < count; ++i)
             out[start + i] = out[start + i] * (angular[i] * angular[i]);
     }
@@ -211,6 +242,7 @@ QuarterDensities::QuarterDensities(int n, int l, int m, int columns, int rows, d
 
 void QuarterDensities::ComputeColumns(int begin, int end) {
     std::vector<double> cosines(static_cast<std::size_t>(rows_));
+    std::vector<double> sineSquares(static_cast<std::size_t>(rows_));
     std::vector<int> direct(static_cast<std::size_t>(rows_));
     for (int a = begin; a < end; ++a) {
         double* radial = radial_ + static_cast<std::size_t>(a) * rows_;
@@ -229,9 +261,11 @@ void QuarterDensities::ComputeColumns(int begin, int end) {
         for (int b = 0; b < rows_; ++b) {
             if (angular[b] != -1.0) continue;
             direct[count] = b;
-            cosines[count++] = std::cos(PlaneTheta(-a, -b));
+            const PlaneAngle angle = AngleOf(-a, -b);
+            cosines[count] = angle.cosine;
+            sineSquares[count++] = angle.sineSquared;
         }
-        AngularFunctions(l_, m_, cosines.data(), cosines.data(), count);
+        AngularFunctions(l_, m_, cosines.data(), sineSquares.data(), cosines.data(), count);
         for (int k = 0; k < count; ++k)
             angular[direct[k]] = cosines[k] * cosines[k];
     }
@@ -282,18 +316,20 @@ void PlaneColorIndices(int n, int l, int m, const PlaneRun& run, double pixelsPe
         double radial[Chunk];
         PlaneRadialSquares(n, l, PlaneRun{dx, dy, run.stepX, run.stepY, count}, pixelsPerUnit,
                            radial);
-        // The points that pass the radial test, and cos(theta) at each of them.
+        // The points that pass the radial test, and the angle at each of them.
         int passing[Chunk];
-        double angular[Chunk];
+        double angular[Chunk], sineSquares[Chunk];
         int passed = 0;
         for (int i = 0; i < count; ++i) {
             out[start + i] = 0;
             if (10 * radial[i] <= maxR) continue;
             passing[passed] = i;
-            angular[passed++] =
-                angularIsOne ? 1.0 : std::cos(PlaneTheta(dx + i * run.stepX, dy + i * run.stepY));
+            const PlaneAngle angle = angularIsOne ? PlaneAngle{1.0, 0.0}
+                                                  : AngleOf(dx + i * run.stepX, dy + i * run.stepY);
+            angular[passed] = angle.cosine;
+            sineSquares[passed++] = angle.sineSquared;
         }
-        if (!angularIsOne) AngularFunctions(l, m, angular, angular, passed);
+        if (!angularIsOne) AngularFunctions(l, m, angular, sineSquares, angular, passed);
         for (int k = 0; k < passed; ++k) {
             const int i = passing[k];
             const double v = radial[i] * (angular[k] * angular[k]);

@@ -88,7 +88,9 @@ double SphericalSquaredMaximum(int l, int m);
 // Angle from the vertical axis of a plane point dx right, dy down of the centre:
 // atan(dx / dy), pi/2 on the centre row.
 double PlaneTheta(int dx, int dy);
-// |psi|^2 = R(r)^2 P(cos theta)^2 at r = sqrt(dx^2 + dy^2) / scale, theta = PlaneTheta.
+// cos(PlaneTheta(dx, dy)), computed without the angle: 1 / sqrt(1 + (dx/dy)^2) off the centre row.
+double PlaneCosine(int dx, int dy);
+// |psi|^2 = R(r)^2 P(cos theta)^2 at r = sqrt(dx^2 + dy^2) / scale, cos theta = PlaneCosine.
 double PlaneDensity(int n, int l, int m, int dx, int dy, double pixelsPerUnit);
 
 // A straight run of `count` plane points (dx + i stepX, dy + i stepY), i = 0 .. count-1, as
@@ -102,8 +104,8 @@ struct PlaneRun {
 };
 // R(r)^2 at every point of the run, r = sqrt(dx^2 + dy^2) / pixelsPerUnit as in PlaneDensity.
 void PlaneRadialSquares(int n, int l, const PlaneRun& run, double pixelsPerUnit, double* out);
-// cos(PlaneTheta(dx, dy)) at every point of the run.
-void PlaneCosines(const PlaneRun& run, double* out);
+// PlaneCosine and the sine's square at every point of the run, as PlaneDensity takes them.
+void PlaneAngles(const PlaneRun& run, double* cosines, double* sineSquares);
 // PlaneDensity at every point of the run, the same to the last bit, many points at a time.
 void PlaneDensities(int n, int l, int m, const PlaneRun& run, double pixelsPerUnit, double* out);
 

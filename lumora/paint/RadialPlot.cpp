@@ -40,10 +40,11 @@ void PaintRadialAxes(platform::Canvas& canvas, const AtomState& state, int y0, b
         const int xv = px(15) + TruncToScreen(value * s);
         canvas.MoveTo(xv, y0);
         canvas.LineTo(xv, y0 + px(3));
-        // At the right edge the number moves in until it is whole; a tick beyond it has none.
+        // At the edges the number moves in until it is whole; a tick beyond it has none.
         const QString text = QString::number(value);
         if (xv < w)
-            canvas.TextOut(std::min(xv - tx(3), w - 1 - canvas.TextInk(text).right()),
+            canvas.TextOut(std::max(-canvas.TextInk(text).left(),
+                                    std::min(xv - tx(3), w - 1 - canvas.TextInk(text).right())),
                            y0 + tx(3), text);
     }
 

@@ -6,6 +6,7 @@
 #include "lumora/paint/PictureColors.h"
 #include "lumora/paint/RadialPlot.h"
 #include "Numbers.h"
+#include "Presentation.h"
 #include "PixelWriter.h"
 #include "VectorState.h"
 
@@ -60,8 +61,9 @@ void PaintSpherical(platform::Canvas& canvas, const AtomState& state) {
     canvas.MoveTo(w, hh);
     canvas.LineTo(w - px(5), hh + px(5));
     // Whole at the right edge, also in a larger font.
-    canvas.TextOut(std::min(w - px(15), w - 1 - canvas.TextInk(QStringLiteral("xy")).right()),
-                   hh + px(5), QStringLiteral("xy"));
+    const QRect xyInk = canvas.TextInk(QStringLiteral("xy"));
+    const int xyX = std::min(w - px(15), w - 1 - xyInk.right());
+    canvas.TextOut(xyX, hh + px(5), QStringLiteral("xy"));
 
     canvas.SetPenColor(Blue);
     const int xa = Round(w * (std::cos(1.0) + 1) / 2);
@@ -73,7 +75,15 @@ void PaintSpherical(platform::Canvas& canvas, const AtomState& state) {
     canvas.SetPenColor(Black);
     // The radius of the largest lobe is a length of the logical picture, in device pixels.
     const int logicalWidth = canvas.LogicalWidth(), logicalHeight = canvas.LogicalHeight();
-    const int g = px(logicalHeight > logicalWidth ? logicalWidth / 2 - 2 : logicalHeight / 2 - 2);
+    int g = px(logicalHeight > logicalWidth ? logicalWidth / 2 - 2 : logicalHeight / 2 - 2);
+    // The mode's large "z" and "xy" would stand in the lobes' way: they end below and left of
+    // them.
+    if (platform::Presentation::On()) {
+        const int clearance = 2 + canvas.DevicePenWidth();
+        g = std::min({g, xyX + xyInk.left() - clearance - hw,
+                      hh - canvas.TextInk(QStringLiteral("z")).bottom() - clearance});
+        g = std::max(0, g);
+    }
     const auto [n, l, m] = DrawableQuantumNumbers(state);
     const double maxA = SphericalSquaredMaximum(l, m);
     if (!(maxA > 0.0)) return;

@@ -43,9 +43,14 @@ void PaintSurfaceAxes(platform::Canvas& canvas) {
     canvas.SetFontBold(false);
     canvas.SetFontName(QStringLiteral("Symbol"));
     canvas.SetFontColor(Black);
-    canvas.TextOut(hw + px(1), px(5), QStringLiteral("|y|"));
+    // Clear of the axis where its line is drawn wider than planned.
+    int psiX = hw + px(1);
+    if (canvas.DevicePenWidth() > px(1))
+        psiX = std::max(psiX, hw + canvas.DevicePenWidth() + 1 -
+                                  canvas.TextInk(QStringLiteral("|y|")).left());
+    canvas.TextOut(psiX, px(5), QStringLiteral("|y|"));
     // The square's 2 stands clear of the bars, also where the font is wider than planned.
-    const int squareX = std::max(hw + px(15), hw + px(1) + canvas.TextInk(QStringLiteral("|y|")).right() + 2);
+    const int squareX = std::max(hw + px(15), psiX + canvas.TextInk(QStringLiteral("|y|")).right() + 2);
     canvas.SetFontColor(Blue);
     canvas.TextOut(hw + px(14), (3 * h) / 4 + px(10), QStringLiteral("J"));
     canvas.SetFontName(QStringLiteral("Arial"));

@@ -112,6 +112,27 @@ TEST(BatchFormeln, AngularMatchesOnePointBitForBit) {
     }
 }
 
+TEST(BatchFormeln, AngularWithGivenSineMatchesOnePointBitForBit) {
+    const std::vector<double> x = Cosines();
+    // Squares of the sine more exact than 1 - x^2, and ones that no cosine has.
+    std::vector<double> sines(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i)
+        sines[i] = (1.0 - x[i]) * (1.0 + x[i]);
+    sines[0] = 0.25;
+    sines[1] = -0.5;
+    sines[2] = std::numeric_limits<double>::quiet_NaN();
+    for (const auto& [build, buildName] : Builds()) {
+        for (const QuantumCase& q : States) {
+            std::vector<double> out = x;
+            AngularFunctions(build, q.l, q.m, out.data(), sines.data(), out.data(),
+                             static_cast<int>(x.size()));
+            for (std::size_t i = 0; i < x.size(); ++i)
+                EXPECT_TRUE(SameBits(AngularFunction(q.l, q.m, x[i], sines[i]), out[i]))
+                    << buildName << " " << Name(q) << " x=" << x[i] << " sin^2=" << sines[i];
+        }
+    }
+}
+
 // A run of plane points in each direction a picture walks, through the centre row and column.
 const PlaneRun Runs[] = {
     {0, 0, 0, -1, 300}, {-7, 3, 0, -1, 41},  {1, 1, 0, -1, 17}, {-150, 0, 1, 0, 301},

@@ -10,6 +10,7 @@
 #include "lumora/ui/Radial.h"
 #include "DialogRecorders.h"
 #include "FileDialogs.h"
+#include "PictureBox.h"
 #include "PictureExport.h"
 
 #include <QAction>
@@ -87,11 +88,14 @@ private slots:
             QVERIFY(window->Client()->findChild<QAction*>(QStringLiteral("PictureMenuSave")));
             QCOMPARE(window->Client()->contextMenuPolicy(), Qt::ActionsContextMenu);
             copy->trigger();
-            // The whole client as it shows; the picture fills it or (colored) its upper part.
+            // The whole client as it shows; the picture fills it, or (colored) its upper part,
+            // or (spherical, widened for its caption) its middle.
             const QImage pasted = QApplication::clipboard()->image();
             const QImage picture = window->Picture().Image();
-            QCOMPARE(pasted.size(), window->Client()->size() * picture.devicePixelRatio());
-            QCOMPARE(Rgb(pasted).copy(picture.rect()), Rgb(picture));
+            const double ratio = picture.devicePixelRatio();
+            QCOMPARE(pasted.size(), window->Client()->size() * ratio);
+            const QRect place(window->Image1()->pos() * ratio, picture.size());
+            QCOMPARE(Rgb(pasted).copy(place), Rgb(picture));
         }
     }
 

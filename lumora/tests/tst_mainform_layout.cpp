@@ -11,7 +11,10 @@
 #include "lumora/ui/Teilchen.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
@@ -34,6 +37,30 @@ std::unique_ptr<TMainForm> MakeForm() {
 
 QMdiSubWindow* Window(TMainForm& form, const QString& name) {
     return form.MdiArea()->findChild<QMdiSubWindow*>(name);
+}
+
+// How much of the caption's width the title bar's label lacks, as the style lays it out.
+int CaptionShortBy(QMdiSubWindow* window) {
+    QStyleOptionTitleBar option;
+    option.initFrom(window);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = window->windowFlags();
+    option.titleBarState = window->windowState();
+    option.text = window->windowTitle();
+    option.rect = QRect(0, 0, window->width(),
+                        window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, window));
+    const int label = window->style()
+                          ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, window)
+                          .width();
+    return window->fontMetrics().horizontalAdvance(window->windowTitle()) - label;
+}
+
+// Types a quantum number into its field and leaves it, as the user does.
+void Enter(TMainForm& form, const char* field, const QString& value) {
+    auto* edit = form.findChild<QToolBar*>(QStringLiteral("Panel1Bar"))->findChild<QLineEdit*>(field);
+    edit->setText(value);
+    const QByteArray exit = "Edit" + QByteArray(field).mid(4) + "Change";
+    QMetaObject::invokeMethod(&form, exit.constData());
 }
 } // namespace
 
@@ -116,6 +143,43 @@ private slots:
             QCOMPARE(sub->geometry(), geometry);
         else
             QCOMPARE(sub->pos(), geometry.topLeft());
+    }
+
+    // The square of 191 px is too narrow for the caption: the window grows to the right until
+    // it is whole (for the associated functions too), the picture keeps the square's width in
+    // the middle, and the formula window moves on beside it. Only the width changes.
+    void sphericalCaptionIsWhole() {
+        auto form = MakeForm();
+        QVERIFY(form);
+        QMdiSubWindow* spherical = Window(*form, QStringLiteral("Form6"));
+        QMdiSubWindow* formula = Window(*form, QStringLiteral("Form4"));
+        auto* picture = spherical->findChild<QWidget*>(QStringLiteral("Image1"));
+        const int squareClient = spherical->widget()->width();
+        const auto check = [&](const QRect& square, const QString& caption) {
+            QCOMPARE(spherical->windowTitle(), caption);
+            QVERIFY2(CaptionShortBy(spherical) <= 0,
+                     qPrintable(QStringLiteral("short by %1").arg(CaptionShortBy(spherical))));
+            QCOMPARE(spherical->geometry().topLeft(), square.topLeft());
+            QCOMPARE(spherical->height(), square.height());
+            QVERIFY(spherical->width() > square.width());
+            QVERIFY(spherical->geometry().right() < form->MdiArea()->viewport()->width());
+            QCOMPARE(picture->width(), squareClient + square.width() - 191);
+            QVERIFY(std::abs(picture->geometry().center().x() - spherical->widget()->width() / 2) <= 1);
+            QCOMPARE(picture->height(), spherical->widget()->height());
+            QVERIFY(!formula->geometry().intersects(spherical->geometry()));
+            QCOMPARE(formula->y(), square.y());
+        };
+        form->Button1Click();
+        check(QRect(419, 422, 191, 191), QStringLiteral("|Y(0,0)|^2: |Spherical Function|^2"));
+        Enter(*form, "Edit1", QStringLiteral("3"));
+        Enter(*form, "Edit2", QStringLiteral("2"));
+        Enter(*form, "Edit3", QStringLiteral("-1"));
+        form->Button1Click();
+        check(QRect(419, 422, 191, 191),
+              QStringLiteral("|Y(2,-1)|^2: |associated Spherical Function|^2"));
+        form->findChild<QAction*>(QStringLiteral("NormalEinstellung1"))->trigger();
+        check(QRect(419, 422, 211, 211),
+              QStringLiteral("|Y(2,-1)|^2: |associated Spherical Function|^2"));
     }
 
     void dialogsStandInTheMiddleOfTheAvailableArea() {

@@ -13,6 +13,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -90,11 +91,30 @@ void TForm3::BuildColorScale() {
         platform::SetHint(label, QString::fromUtf8(entry.hint), true);
     }
     // The scale grows with the presentation mode; the picture takes the rest of the client.
-    platform::GrowWithPresentation(panel1_, platform::PanelLabels::Boxes);
+    // Started in the mode, it waits until it is shown at its window's width: grown now it would
+    // be fitted to the screen's width and run past the window.
+    growthPending_ = platform::Presentation::On();
+    if (!growthPending_) platform::GrowWithPresentation(panel1_, platform::PanelLabels::Boxes);
     connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this, [this] {
+        if (growthPending_) {
+            growthPending_ = false;
+            platform::GrowWithPresentation(panel1_, platform::PanelLabels::Boxes);
+        }
         LayoutClient();
         if (isVisible() && !isMinimized()) FormResize();
     });
+    if (growthPending_)
+        QTimer::singleShot(0, this, [this] {
+            if (GrowPendingScale() && isVisible() && !isMinimized()) FormResize();
+        });
+}
+
+bool TForm3::GrowPendingScale() {
+    if (!growthPending_ || !panel1_->isVisible() || panel1_->width() <= 0) return false;
+    growthPending_ = false;
+    platform::GrowWithPresentation(panel1_, platform::PanelLabels::Boxes);
+    LayoutClient();
+    return true;
 }
 
 int TForm3::ScaleHeight() const { return panel1_->minimumHeight(); }
@@ -113,6 +133,7 @@ void TForm3::LayoutClient() {
     const int pictureHeight = std::max(0, client.height() - ScaleHeight());
     Image1()->setGeometry(0, 0, client.width(), pictureHeight);
     panel1_->setGeometry(0, client.height() - ScaleHeight(), client.width(), ScaleHeight());
+    GrowPendingScale();
 }
 
 void TForm3::FormResize() {

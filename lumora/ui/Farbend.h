@@ -29,7 +29,10 @@ private:
     void BuildColorScale();
     // The scale's height: PanelHeight, grown while the presentation mode is on.
     int ScaleHeight() const;
+    // Grows the scale with the mode once it has its window's width (a start in the mode).
+    bool GrowPendingScale();
     QFrame* panel1_;
+    bool growthPending_ = false;
 };
 
 } // namespace lumora

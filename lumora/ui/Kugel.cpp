@@ -7,6 +7,14 @@
 #include "lumora/paint/SphericalPlot.h"
 #include "lumora/ui/ScreenArea.h"
 #include "PictureBox.h"
+#include "Presentation.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+
+#include <algorithm>
 
 namespace lumora {
 
@@ -15,6 +23,8 @@ TForm6::TForm6(AtomState& state, QMdiArea* area)
     setWindowTitle(QStringLiteral("Spherical Function"));
     SetShortPictureName(QStringLiteral("spherical"));
     SetWindowHint(QStringLiteral("Spherical Function"));
+    // Seen beside a picture narrower than a widened window.
+    SetClientColor(qRgb(255, 255, 255));
     FormCreate();
 }
 
@@ -25,8 +35,53 @@ void TForm6::FormCreate() {
     SetOuterGeometry((screenWidth * 2) / 5 + 10, (usable / 3) * 2, height, height);
 }
 
+int TForm6::PictureWidth() const {
+    const int client = ClientSize().width();
+    // Any other width (the user's, a new place) is the picture's again.
+    if (isMaximized() || width() != widenedWidth_) return client;
+    return std::max(0, client - captionExtra_);
+}
+
+void TForm6::LayoutClient() {
+    const QSize client = ClientSize();
+    const int width = PictureWidth();
+    Image1()->setGeometry((client.width() - width) / 2, 0, width, client.height());
+}
+
+bool TForm6::FitCaption() {
+    // In the presentation mode every caption takes the large text and is shortened alike.
+    if (platform::Presentation::On()) return false;
+    if (isMinimized() || isMaximized() || windowTitle().isEmpty()) return false;
+    QStyleOptionTitleBar option;
+    option.initFrom(this);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = windowFlags();
+    option.titleBarState = windowState();
+    option.text = windowTitle();
+    option.icon = windowIcon();
+    option.rect = QRect(0, 0, width(), style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, this));
+    const int label =
+        style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, this).width();
+    // The frame elides with its own title font; the larger of the two is on the safe side.
+    const int text = std::max(fontMetrics().horizontalAdvance(windowTitle()),
+                              QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+                                  .horizontalAdvance(windowTitle()));
+    // A few pixels for the frame's border around the title bar.
+    const int missing = text - label + 8;
+    if (missing <= 0) return false;
+    int right = x() + width() + missing;
+    if (mdiArea()) right = std::min(right, mdiArea()->viewport()->width());
+    if (right <= x() + width()) return false;
+    captionExtra_ = (width() == widenedWidth_ ? captionExtra_ : 0) + right - x() - width();
+    widenedWidth_ = right - x();
+    resize(widenedWidth_, height());
+    emit WidenedForCaption();
+    return true;
+}
+
 void TForm6::FormResize() {
-    FitPicture(ClientSize().width(), ClientSize().height());
+    LayoutClient();
+    FitPicture(PictureWidth(), ClientSize().height());
     ShowPicture();
     UpdateMaximizedView();
     state_.RedrawSpherical = true;
@@ -48,6 +103,7 @@ void TForm6::FormPaint() {
         QString::fromStdString(SphericalCaptionEnglish(state_.QuantumL, state_.QuantumM));
     setWindowTitle(caption);
     SetWindowHint(QLatin1Char('|') + caption);
+    FitCaption();
     if (!MayDraw()) return;
     RunDrawHook();
     // The picture clears itself first (FormLeer), so it is not cleared twice here.

@@ -5,11 +5,21 @@
 
 namespace lumora {
 
-// TForm6, window number 6, redraw flag RedrawSpherical.
+// TForm6, window number 6, redraw flag RedrawSpherical. The window is placed as a square; where
+// its caption needs more, it is widened for it and the picture keeps the width it had, in the
+// middle of the client.
 class TForm6 : public PictureWindow {
     Q_OBJECT
 public:
     TForm6(AtomState& state, QMdiArea* area);
+
+    // Widens the window (in its normal state) until the caption is shown whole, at most to the
+    // right edge of the frame's area; true when it was widened.
+    bool FitCaption();
+
+signals:
+    // The window grew to the right for its caption.
+    void WidenedForCaption();
 
 public slots:
     void FormCreate();
@@ -17,6 +27,15 @@ public slots:
     void FormLeer();
     void FormLeer2();
     void FormPaint();
+
+protected:
+    void LayoutClient() override;
+
+private:
+    // The picture's width: the client's, less what the caption added to the window's width.
+    int PictureWidth() const;
+    int widenedWidth_ = -1;
+    int captionExtra_ = 0;
 };
 
 } // namespace lumora

@@ -25,6 +25,7 @@
 #include "Numbers.h"
 #include "PictureExport.h"
 #include "Presentation.h"
+#include "PresentationGrowth.h"
 #include "Printing.h"
 #include "ScrollBarKeys.h"
 #include "FrameTiming.h"
@@ -118,11 +119,16 @@ TMainForm::~TMainForm() {
     FormDestroy();
 }
 
-int TMainForm::ComputeUsableScreenHeight() {
-    // In the presentation mode the panels and the menu bar are larger by the text's factor.
-    const double grown = platform::Presentation::TextScale();
-    const auto grow = [grown](int pixels) { return static_cast<int>(std::lround(pixels * grown)); };
-    return LayoutArea().height() - grow(kTopPanelHeight) - grow(kStatusBarHeight) - grow(20);
+int TMainForm::ComputeUsableScreenHeight() const {
+    const int usable = LayoutArea().height() - kTopPanelHeight - kStatusBarHeight - 20;
+    if (!platform::Presentation::On()) return usable;
+    // In the presentation mode the panels and the menu bar take as much more as they have
+    // grown (on a narrow screen the top panel grows by less than the text), and a shown window
+    // gives the pictures no more than the area they have.
+    const int grown = usable - (platform::GrownHeight(panel1_, kTopPanelHeight) - kTopPanelHeight) -
+                      (platform::GrownHeight(panel2_, kStatusBarHeight) - kStatusBarHeight) -
+                      platform::MenuBarGrowth(this);
+    return isVisible() ? std::min(grown, mdiArea_->viewport()->height()) : grown;
 }
 
 void TMainForm::FollowPresentation() {
@@ -130,6 +136,8 @@ void TMainForm::FollowPresentation() {
     // mode the pictures take the area left below the panel, off they go back where they were.
     SetTermNumber(state_.QuantumN);
     PlaceExponents();
+    // The area the pictures have below the grown or shrunk panels.
+    if (QLayout* frameLayout = layout()) frameLayout->activate();
     if (platform::Presentation::On()) {
         normalPlaces_.clear();
         for (QMdiSubWindow* window : mdiArea_->subWindowList())
@@ -332,6 +340,7 @@ void TMainForm::CreateWindows() {
     orbitDialog_ = new TBtnBottomDlg(state_, this);
     aboutBox_ = new TAboutBox(this);
     form3_ = new TForm3(state_, mdiArea_);
+    connect(form6_, &TForm6::WidenedForCaption, this, &TMainForm::KeepFormulaBesideSpherical);
     for (QMdiSubWindow* window : mdiArea_->subWindowList())
         window->show();
     UpdateMenuItems();
@@ -797,6 +806,16 @@ void TMainForm::NormalEinstellung1Click() {
         form4_->showNormal();
         form4_->move((2 * w) / 3, (h / 3) * 2);
     }
+    if (form6_) form6_->FitCaption();
+}
+
+void TMainForm::KeepFormulaBesideSpherical() {
+    // The spherical window grew to the right for its caption: the formula window moves on
+    // along the row, as far as it would cover it.
+    if (!form4_ || !form6_ || form4_->isMinimized()) return;
+    const QRect spherical = form6_->geometry();
+    if (!form4_->geometry().intersects(spherical.adjusted(0, 0, 10, 0))) return;
+    form4_->move(spherical.right() + 11, form4_->y());
 }
 
 void TMainForm::WindowCascadeItemClick() {

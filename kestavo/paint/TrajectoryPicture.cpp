@@ -6,6 +6,9 @@
 #include "kestavo/paint/PaintTools.h"
 #include "VectorState.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -37,10 +40,40 @@ void XorSprite(Canvas& view, const QRect& where) {
     view.CopyRect(where, ParticleImage(), QRect(1, 1, 6, 6), CopyMode::Xor);
 }
 
+// Where the angle text stands: at (32, 2), just right of the vertical axis, which stands in
+// further for a class.
+QPoint AngleTextAt(const Canvas& view) {
+    return {view.TextPx(AngleTextX), view.TextPx(AngleTextY)};
+}
+
+// Whitens the letters of `text` drawn at `at` in the view's font, as drawing it again in white
+// does; in the presentation mode white on the white view would be drawn in black instead.
+void WhitenLetters(Canvas& view, QPoint at, const QString& text) {
+    const QFontMetrics metrics(view.Font());
+    const QSize cell(metrics.horizontalAdvance(text), metrics.height());
+    if (cell.isEmpty()) return;
+    QImage letters(cell, QImage::Format_RGB32);
+    letters.fill(White);
+    QPainter painter(&letters);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setFont(view.Font());
+    painter.setPen(QColor::fromRgb(Black));
+    painter.drawText(0, metrics.ascent(), text);
+    painter.end();
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            if (letters.pixel(x, y) != White) view.SetPixel(at.x() + x, at.y() + y, White);
+}
+
 // Texts at (32, 2) are erased by drawing them again in white.
 void AngleText(Canvas& view, const QString& text, QRgb color) {
+    if (color == White && platform::Presentation::On()) {
+        WhitenLetters(view, AngleTextAt(view), text);
+        return;
+    }
     view.SetFontColor(color);
-    view.TextOut(view.Px(AngleTextX), view.Px(AngleTextY), text);
+    view.TextOut(AngleTextAt(view).x(), AngleTextAt(view).y(), text);
 }
 
 void ReplaceAngleText(Canvas& view, TrajectoryView& v, const QString& text) {
@@ -286,7 +319,7 @@ QRegion RunStepArea(const Canvas& view, const TrajectoryView& before, const Traj
     for (const TrajectoryView* v : {&before, &after}) {
         if (v->SpriteShown) area += v->SpriteRect;
         if (!v->LastAngleText.isEmpty())
-            area += QRect(QPoint(view.Px(AngleTextX), view.Px(AngleTextY)),
+            area += QRect(AngleTextAt(view),
                           view.TextExtent(v->LastAngleText));
     }
     return area & QRect(0, 0, view.Width(), view.Height());

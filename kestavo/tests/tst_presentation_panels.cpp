@@ -4,8 +4,11 @@
 #include "KestavoFormFixture.h"
 #include "ControlTexts.h"
 #include "Presentation.h"
+#include "PresentationGrowth.h"
+#include "ScreenSize.h"
 
 #include <QFontInfo>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -69,7 +72,75 @@ private slots:
             QCOMPARE(platform::PlacesAndFonts(panels[i]), normal[i]);
         QCOMPARE(PicturePlaces(*form), normalPictures);
     }
+
+    // In every mode the pictures take what the panel shown and the status line leave as they
+    // have grown (on a narrow screen a panel grows by less than the text): they end as close to
+    // the status line as without the mode, and so they do after a change of mode in it.
+    void picturesKeepTheirGapAboveTheStatusLine() {
+        kestavo_test::Boxes boxes;
+        auto form = kestavo_test::MakeForm();
+        QVERIFY(form);
+        auto* status = kestavo_test::Find<QWidget>(*form, "StatusBar");
+        QVERIFY(status);
+        const auto pictures = [&form] {
+            QList<const QWidget*> windows;
+            for (const QMdiSubWindow* window : form->findChild<QMdiArea*>()->subWindowList())
+                windows << window;
+            return windows;
+        };
+        const struct {
+            const char* enter;
+            const char* panel;
+        } modes[] = {{"SimulationClick", "Panel1"},
+                     {"BerechnungClick", "SpeedPanel"},
+                     {"Trickfil1Click", "Panel3"}};
+        QMap<QString, int> normalGaps;
+        for (const auto& m : modes) {
+            QVERIFY(QMetaObject::invokeMethod(form.get(), m.enter));
+            QVERIFY(kestavo_test::CalibrationFinished(*form));
+            QCoreApplication::processEvents();
+            auto* panel = kestavo_test::Find<QWidget>(*form, m.panel);
+            const int normalGap = platform::RowsAbove(status, pictures());
+            const int normalBand = platform::RowsBelowControls(panel);
+            normalGaps[QLatin1String(m.enter)] = normalGap;
+            const QList<QRect> normalPictures = PicturePlaces(*form);
+            const QRect normalStatus = status->geometry();
+
+            Presentation::SetOn(true);
+            QCoreApplication::processEvents();
+            const int gap = platform::RowsAbove(status, pictures());
+            QVERIFY2(gap >= 0 && gap <= normalGap + 1,
+                     qPrintable(QStringLiteral("%1: gap %2, without the mode %3")
+                                    .arg(QLatin1String(m.enter))
+                                    .arg(gap)
+                                    .arg(normalGap)));
+            // Nor an empty band inside the panel, below its controls.
+            const double factor = platform::GrownHeight(panel, 1000) / 1000.0;
+            QVERIFY2(platform::RowsBelowControls(panel) <= qRound(normalBand * factor) + 1,
+                     m.panel);
+
+            Presentation::SetOn(false);
+            QCoreApplication::processEvents();
+            QCOMPARE(status->geometry(), normalStatus);
+            QCOMPARE(PicturePlaces(*form), normalPictures);
+        }
+        // A change of mode in the presentation mode: the new panel's height counts.
+        Presentation::SetOn(true);
+        for (const auto& m : modes) {
+            QVERIFY(QMetaObject::invokeMethod(form.get(), m.enter));
+            QCoreApplication::processEvents();
+            const int gap = platform::RowsAbove(status, pictures());
+            const int normalGap = normalGaps[QLatin1String(m.enter)];
+            QVERIFY2(gap >= 0 && gap <= normalGap + 1,
+                     qPrintable(QStringLiteral("%1 in the mode: gap %2, without it %3")
+                                    .arg(QLatin1String(m.enter))
+                                    .arg(gap)
+                                    .arg(normalGap)));
+        }
+    }
 };
 
-QTEST_MAIN(TestPresentationPanels)
+int main(int argc, char* argv[]) {
+    return platform::RunOnScreenOfSize<TestPresentationPanels>(1024, 768, argc, argv);
+}
 #include "tst_presentation_panels.moc"

@@ -26,8 +26,6 @@ namespace {
 
 // The particle image XORed onto white: green gives magenta, dark cyan gives light red.
 constexpr QRgb SpriteOnWhite = 0xffff00ffu;
-// Rows of the angle texts at (32, 2).
-const QRect TextRows(0, 0, 800, 20);
 
 struct View {
     platform::Canvas canvas;
@@ -244,9 +242,12 @@ void TrajectoryTest::runStepAreaHoldsEveryChange() {
 void TrajectoryTest::singleRunLeavesOnlyItsLine_data() {
     QTest::addColumn<int>("penWidth");
     QTest::addColumn<uint>("penColor");
-    QTest::addRow("black, 1") << 1 << uint(Black);
-    QTest::addRow("blue, 2") << 2 << uint(Blue);
-    QTest::addRow("darkgreen, 3") << 3 << uint(DarkGreen);
+    QTest::addColumn<bool>("presentation");
+    QTest::addRow("black, 1") << 1 << uint(Black) << false;
+    QTest::addRow("blue, 2") << 2 << uint(Blue) << false;
+    QTest::addRow("darkgreen, 3") << 3 << uint(DarkGreen) << false;
+    // The large text right of the axis that stands in further; erased in white all the same.
+    QTest::addRow("black, 1, presentation") << 1 << uint(Black) << true;
 }
 
 // The run drawn tick by tick against its lines alone: once the particle image is removed, the
@@ -255,8 +256,13 @@ void TrajectoryTest::singleRunLeavesOnlyItsLine_data() {
 void TrajectoryTest::singleRunLeavesOnlyItsLine() {
     QFETCH(int, penWidth);
     QFETCH(uint, penColor);
+    QFETCH(bool, presentation);
+    platform::Presentation::SetOn(presentation);
+    const auto off = qScopeGuard([] { platform::Presentation::SetOn(false); });
     const TrajectoryPen pen{penColor, penWidth};
     View view(800, 600, 1600);
+    const QPoint textAt(view.canvas.TextPx(32), view.canvas.TextPx(2));
+    const QRect textRows(0, 0, 800, view.canvas.TextPx(20));
     platform::Canvas lines = view.canvas;
     const platform::Canvas fresh = view.canvas;
     BeginSingleRun(view.state, 200, 4.0, 79);
@@ -278,8 +284,8 @@ void TrajectoryTest::singleRunLeavesOnlyItsLine() {
         if (ticks == 20) {
             platform::Canvas text = fresh;
             text.SetFontColor(Black);
-            text.TextOut(32, 2, view.state.LastAngleText);
-            QCOMPARE(DifferingPixels(view.canvas.Image(), text.Image(), TextRows), 0);
+            text.TextOut(textAt.x(), textAt.y(), view.state.LastAngleText);
+            QCOMPARE(DifferingPixels(view.canvas.Image(), text.Image(), textRows), 0);
         }
     }
     QVERIFY(finished);
@@ -288,11 +294,13 @@ void TrajectoryTest::singleRunLeavesOnlyItsLine() {
     QCOMPARE(view.state.LastAngleText, QStringLiteral("scattering angle from formla: 16.2° "));
     RemoveSprite(view.canvas, view.state);
     QCOMPARE(CountColor(view.canvas, SpriteOnWhite), 0);
-    QCOMPARE(DifferingPixels(view.canvas.Image(), lines.Image(), QRect(0, 20, 800, 580)), 0);
+    QCOMPARE(DifferingPixels(view.canvas.Image(), lines.Image(),
+                             QRect(0, textRows.height(), 800, 600 - textRows.height())),
+             0);
     platform::Canvas text = fresh;
     text.SetFontColor(Black);
-    text.TextOut(32, 2, view.state.LastAngleText);
-    QCOMPARE(DifferingPixels(view.canvas.Image(), text.Image(), TextRows), 0);
+    text.TextOut(textAt.x(), textAt.y(), view.state.LastAngleText);
+    QCOMPARE(DifferingPixels(view.canvas.Image(), text.Image(), textRows), 0);
 }
 
 void TrajectoryTest::borderPointsAreNotDrawn_data() {

@@ -33,6 +33,7 @@
 #include "Numbers.h"
 #include "PictureBox.h"
 #include "Presentation.h"
+#include "PresentationGrowth.h"
 #include "PictureExport.h"
 #include "Printing.h"
 #include "SafeFile.h"
@@ -394,6 +395,7 @@ void TKestavoForm::FormCreate() {
     const QRect client = platform::ClientAreaBelowMenu(this);
     mainClientWidth_ = client.width();
     mainClientHeight_ = PictureAreaHeight(client.height());
+    normalClientHeight_ = client.height() + platform::MenuBarGrowth(this);
     platform::ForgetMenuBarOverflow(menuBar());
     timer1_->start();
 }
@@ -406,8 +408,12 @@ void TKestavoForm::CreateWindows() {
     // The screen grows and shrinks with the presentation mode's labels.
     connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this, [this] {
         // The panels and the menu bar have grown or shrunk: the pictures take what is left.
+        // Off, the area is the one of the start again: a maximized window's buttons make the
+        // menu bar of another mode a row higher.
         if (QLayout* frameLayout = layout()) frameLayout->activate();
-        mainClientHeight_ = PictureAreaHeight(platform::ClientAreaBelowMenu(this).height());
+        mainClientHeight_ = PictureAreaHeight(platform::Presentation::On()
+                                                  ? platform::ClientAreaBelowMenu(this).height()
+                                                  : normalClientHeight_);
         if (mode_ == Mode::Animation) FitAnimationWindows();
         if (mode_ == Mode::Simulation && form1_ && graph_) {
             const int graphWidth = TGraph::OuterWidth(devicePixelRatioF(), mainClientWidth_);
@@ -466,6 +472,9 @@ void TKestavoForm::ShowPanels(Mode mode) {
     speedPanelBar_->setVisible(mode == Mode::Trajectory);
     panel3Bar_->setVisible(mode == Mode::Animation);
     panel1Bar_->setVisible(mode == Mode::Simulation);
+    // The grown panels differ in height: the new mode's pictures take what its panel leaves.
+    if (platform::Presentation::On() && mainClientHeight_ > 0)
+        mainClientHeight_ = PictureAreaHeight(platform::ClientAreaBelowMenu(this).height());
 }
 
 bool TKestavoForm::EnterMode(Mode mode) {
@@ -689,11 +698,18 @@ void TKestavoForm::N31Click() {
     SetPenWidthItem(3, penWidthItems_[2]);
 }
 
-int TKestavoForm::PictureAreaHeight(int clientHeight) {
-    // In the presentation mode the panels are larger by the text's factor.
-    const double grown = platform::Presentation::TextScale();
-    const auto grow = [grown](int pixels) { return static_cast<int>(std::lround(pixels * grown)); };
-    return clientHeight - grow(SpeedPanelHeight) - grow(StatusBarHeight);
+int TKestavoForm::PictureAreaHeight(int clientHeight) const {
+    // In the presentation mode the panel shown and the status line take as much more as they
+    // have grown (on a narrow screen a panel grows by less than the text), so the pictures keep
+    // the gap they have without it.
+    const auto growth = [](const QWidget* panel, int pixels) {
+        return platform::GrownHeight(panel, pixels) - pixels;
+    };
+    const int shownGrowth = mode_ == Mode::Animation    ? growth(panel3_, Panel3Height)
+                            : mode_ == Mode::Simulation ? growth(panel1_, Panel1Height)
+                                                        : growth(speedPanel_, SpeedPanelHeight);
+    return clientHeight - SpeedPanelHeight - StatusBarHeight - shownGrowth -
+           growth(statusBar_, StatusBarHeight);
 }
 
 void TKestavoForm::FitAnimationWindows() {

@@ -80,7 +80,7 @@ public:
     void FitAnimationWindows();
     // The height the picture windows share below the panels, of a client area `clientHeight`
     // high below the menu bar.
-    static int PictureAreaHeight(int clientHeight);
+    int PictureAreaHeight(int clientHeight) const;
 
     Mode CurrentMode() const;
 
@@ -265,6 +265,8 @@ private:
     int penWidth_ = 1;
     int mainClientWidth_ = 0;
     int mainClientHeight_ = 0;
+    // The client's height below a menu bar of the usual size, as the window started.
+    int normalClientHeight_ = 0;
 
     QMdiArea* mdiArea_ = nullptr;
     platform::MdiFrame* frame_ = nullptr;

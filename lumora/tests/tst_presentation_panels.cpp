@@ -4,6 +4,8 @@
 #include "MainFormFixture.h"
 #include "ControlTexts.h"
 #include "Presentation.h"
+#include "PresentationGrowth.h"
+#include "ScreenSize.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -236,11 +238,52 @@ private slots:
                                     .arg(letter.bottom)));
         }
     }
+
+    // The area left for the pictures follows the panels' real growth: the pictures come as
+    // close to the status line as without the mode, and the top panel has no empty band below
+    // its controls, also where it grows by less than the text.
+    void picturesKeepTheirGapAboveTheStatusLine() {
+        main_form_test::AnswerBoxesWithOk();
+        auto form = main_form_test::MakeStartedForm();
+        QVERIFY(form);
+        auto* top = form->findChild<QToolBar*>(QStringLiteral("Panel1Bar"))
+                        ->findChild<QWidget*>(QStringLiteral("Panel1"));
+        auto* status = form->findChild<QToolBar*>(QStringLiteral("Panel2Bar"))
+                           ->findChild<QWidget*>(QStringLiteral("Panel2"));
+        QVERIFY(top && status);
+        const auto pictures = [&form] {
+            QList<const QWidget*> windows;
+            for (const QMdiSubWindow* window : form->MdiArea()->subWindowList()) windows << window;
+            return windows;
+        };
+        form->NormalEinstellung1Click();
+        QCoreApplication::processEvents();
+        const int normalGap = platform::RowsAbove(status, pictures());
+        const int normalBand = platform::RowsBelowControls(top);
+        const QRect normalStatus = status->geometry();
+        const QList<QRect> normalPictures = PicturePlaces(form->MdiArea());
+
+        Presentation::SetOn(true);
+        QCoreApplication::processEvents();
+        const int gap = platform::RowsAbove(status, pictures());
+        // Inside the area, and at most the two rows lower that the thirds of the area lose.
+        QVERIFY2(gap >= 0 && gap <= std::max(normalGap, 0) + 2,
+                 qPrintable(QStringLiteral("gap %1, without the mode %2").arg(gap).arg(normalGap)));
+        const double factor = platform::GrownHeight(top, 1000) / 1000.0;
+        QVERIFY2(platform::RowsBelowControls(top) <= qRound(normalBand * factor) + 1,
+                 qPrintable(QStringLiteral("band %1 below the panel's controls, without the mode %2")
+                                .arg(platform::RowsBelowControls(top))
+                                .arg(normalBand)));
+
+        Presentation::SetOn(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(status->geometry(), normalStatus);
+        QCOMPARE(PicturePlaces(form->MdiArea()), normalPictures);
+    }
 };
 
 int main(int argc, char* argv[]) {
-    return main_form_test::RunOnScreen<TestPresentationPanels>("screen1024x768.json", argc,
-                                                               argv);
+    return platform::RunOnScreenOfSize<TestPresentationPanels>(1024, 768, argc, argv);
 }
 
 #include "tst_presentation_panels.moc"

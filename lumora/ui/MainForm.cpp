@@ -25,6 +25,7 @@
 #include "Numbers.h"
 #include "PictureExport.h"
 #include "Presentation.h"
+#include "PresentationGrowth.h"
 #include "Printing.h"
 #include "ScrollBarKeys.h"
 #include "Services.h"
@@ -117,11 +118,16 @@ TMainForm::~TMainForm() {
     FormDestroy();
 }
 
-int TMainForm::ComputeUsableScreenHeight() {
-    // In the presentation mode the panels and the menu bar are larger by the text's factor.
-    const double grown = platform::Presentation::TextScale();
-    const auto grow = [grown](int pixels) { return static_cast<int>(std::lround(pixels * grown)); };
-    return LayoutArea().height() - grow(kTopPanelHeight) - grow(kStatusBarHeight) - grow(20);
+int TMainForm::ComputeUsableScreenHeight() const {
+    const int usable = LayoutArea().height() - kTopPanelHeight - kStatusBarHeight - 20;
+    if (!platform::Presentation::On()) return usable;
+    // In the presentation mode the panels and the menu bar take as much more as they have
+    // grown (on a narrow screen the top panel grows by less than the text), and a shown window
+    // gives the pictures no more than the area they have.
+    const int grown = usable - (platform::GrownHeight(panel1_, kTopPanelHeight) - kTopPanelHeight) -
+                      (platform::GrownHeight(panel2_, kStatusBarHeight) - kStatusBarHeight) -
+                      platform::MenuBarGrowth(this);
+    return isVisible() ? std::min(grown, mdiArea_->viewport()->height()) : grown;
 }
 
 void TMainForm::FollowPresentation() {
@@ -129,6 +135,8 @@ void TMainForm::FollowPresentation() {
     // mode the pictures take the area left below the panel, off they go back where they were.
     SetTermNumber(state_.QuantumN);
     PlaceExponents();
+    // The area the pictures have below the grown or shrunk panels.
+    if (QLayout* frameLayout = layout()) frameLayout->activate();
     if (platform::Presentation::On()) {
         normalPlaces_.clear();
         for (QMdiSubWindow* window : mdiArea_->subWindowList())

@@ -77,8 +77,9 @@ public:
     TKernteilchenDlg* NucleusDialog() const { return nucleusDialog_; }
     TAboutBox* AboutBox() const { return aboutBox_; }
 
-    // Screen height - top panel - status bar - 20, from the primary screen's usable area.
-    static int ComputeUsableScreenHeight();
+    // Screen height - top panel - status bar - 20, from the primary screen's usable area; in
+    // the presentation mode the panels' and the menu bar's grown heights.
+    int ComputeUsableScreenHeight() const;
     // After a switch of the presentation mode: the panel's texts fitted and the pictures placed
     // in the area below it.
     void FollowPresentation();

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -70,11 +71,15 @@ public:
         if (Presentation::On()) GrowAll();
     }
 
+    // The factor the panel has grown by (1 while it has not).
+    double Factor() const { return factor_; }
+
 private:
     void GrowAll() {
         if (!before_.empty()) return;
         const double factor = FactorThatFits();
         if (factor <= 1.0) return;
+        factor_ = factor;
         // The panel itself keeps its place in its window's layout; only its limits grow.
         std::vector<QWidget*> widgets{panel_};
         for (QWidget* child : panel_->findChildren<QWidget*>()) widgets.push_back(child);
@@ -168,6 +173,7 @@ private:
         // Taken out first: the panel's own resize must not fit the long labels again.
         const std::vector<Before> before = std::move(before_);
         before_.clear();
+        factor_ = 1.0;
         for (auto it = before.rbegin(); it != before.rend(); ++it) {
             QWidget* w = it->widget;
             if (!w) continue;
@@ -184,10 +190,27 @@ private:
 
     QWidget* panel_;
     PanelLabels labels_;
+    double factor_ = 1.0;
     std::vector<Before> before_;
 };
 
 } // namespace
+
+int GrownHeight(const QWidget* panel, int pixels) {
+    if (!panel) return pixels;
+    for (const QObject* child : panel->children())
+        if (const auto* growth = dynamic_cast<const PanelGrowth*>(child))
+            return Grow(pixels, growth->Factor());
+    return pixels;
+}
+
+int MenuBarGrowth(const QWidget* window) {
+    if (!window || !Presentation::On()) return 0;
+    // The font GrowMenusWithPresentation gives the bar.
+    QFont large = window->font();
+    large.setPixelSize(Presentation::TextPixelSize(large.family(), large.bold()));
+    return std::max(0, QFontMetrics(large).height() - QFontMetrics(window->font()).height());
+}
 
 QFont GrownFont(const QFont& font, double factor) {
     QFont grown = font;

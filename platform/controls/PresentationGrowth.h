@@ -21,6 +21,14 @@ void GrowWithPresentation(QWidget* panel, PanelLabels labels = PanelLabels::Wrap
 // Lets the menu bar and every menu of its window take the mode's text size while it is on.
 void GrowMenusWithPresentation(QMenuBar* bar);
 
+// The height a part of `panel` designed `pixels` high has now: grown by the panel's own factor
+// while the mode is on (on a narrow screen less than the text's), `pixels` while it is off or
+// for a panel that does not follow the mode. A window reserves this much for the panel.
+int GrownHeight(const QWidget* panel, int pixels);
+// How much higher the menu bar of `window` is while the mode is on: its line grows with its
+// font, its margins do not (0 while the mode is off).
+int MenuBarGrowth(const QWidget* window);
+
 // `font` with its pixel size (as it is shown) multiplied by `factor`.
 QFont GrownFont(const QFont& font, double factor);
 

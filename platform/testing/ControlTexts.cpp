@@ -128,4 +128,20 @@ QStringList PlacesAndFonts(const QWidget* root) {
     return lines;
 }
 
+int RowsAbove(const QWidget* line, const QList<const QWidget*>& widgets) {
+    const QWidget* window = line->window();
+    int lowest = -1;
+    for (const QWidget* w : widgets)
+        if (w->isVisible())
+            lowest = std::max(lowest, w->mapTo(window, QPoint(0, w->height() - 1)).y());
+    return line->mapTo(window, QPoint(0, 0)).y() - lowest - 1;
+}
+
+int RowsBelowControls(const QWidget* panel) {
+    int lowest = -1;
+    for (const QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden()) lowest = std::max(lowest, child->geometry().bottom());
+    return panel->height() - lowest - 1;
+}
+
 } // namespace platform

@@ -2,6 +2,7 @@
 // places and fonts to compare a panel with itself.
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
 class QWidget;
@@ -15,5 +16,11 @@ QStringList CutControlTexts(const QWidget* root);
 
 // The place, size limits and font of `root` and of every widget under it, one line each.
 QStringList PlacesAndFonts(const QWidget* root);
+
+// The empty rows between the lowest of the shown `widgets` and the top of `line`, in their
+// window's coordinates (negative where one reaches into the line).
+int RowsAbove(const QWidget* line, const QList<const QWidget*>& widgets);
+// The empty rows of `panel` below the lowest of its shown controls.
+int RowsBelowControls(const QWidget* panel);
 
 } // namespace platform

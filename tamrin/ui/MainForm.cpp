@@ -119,11 +119,6 @@ int TitleHeight(const QFont& font) {
     return std::max(kTitlePanelHeight, QFontMetrics(font).height() + 4);
 }
 
-// A height of the panels' design, grown as the panels grow in the presentation mode.
-int Grown(int pixels) {
-    return static_cast<int>(std::lround(pixels * platform::Presentation::TextScale()));
-}
-
 } // namespace
 
 TTamrin::TTamrin(QWidget* parent) : QMainWindow(parent) {
@@ -418,9 +413,11 @@ void TTamrin::ShowAtStart() {
 }
 
 void TTamrin::PlaceEdges() {
-    speedPanel_->setGeometry(0, 0, client_->width(), Grown(kSpeedPanelHeight));
-    statusBar_->setGeometry(0, client_->height() - Grown(kStatusBarHeight), client_->width(),
-                            Grown(kStatusBarHeight));
+    // In the presentation mode the panels are as much higher as they have grown.
+    const int top = platform::GrownHeight(speedPanel_, kSpeedPanelHeight);
+    const int bottom = platform::GrownHeight(statusBar_, kStatusBarHeight);
+    speedPanel_->setGeometry(0, 0, client_->width(), top);
+    statusBar_->setGeometry(0, client_->height() - bottom, client_->width(), bottom);
     statuslabel_->resize(std::max(client_->width() - 8, 0), statuslabel_->height());
 }
 
@@ -434,8 +431,8 @@ void TTamrin::LayOutLowerArea() {
     LayoutInput in;
     in.clientWidth = client_->width();
     in.clientHeight = client_->height();
-    in.speedPanelHeight = Grown(kSpeedPanelHeight);
-    in.statusBarHeight = Grown(kStatusBarHeight);
+    in.speedPanelHeight = platform::GrownHeight(speedPanel_, kSpeedPanelHeight);
+    in.statusBarHeight = platform::GrownHeight(statusBar_, kStatusBarHeight);
     in.panel3Height = panel3_->height();
     in.panel4Height = panel4_->height();
     in.panel6Height = panel6_->height();
@@ -793,7 +790,7 @@ void TTamrin::PhotonClick() {
         massStabBar_->setValue(*position);
     LaunchFrame frame;
     frame.electron = {elektron_->x(), elektron_->y()};
-    frame.speedPanelHeight = Grown(kSpeedPanelHeight);
+    frame.speedPanelHeight = platform::GrownHeight(speedPanel_, kSpeedPanelHeight);
     frame.windowHeight = frameGeometry().height();
     frame.image2 = TermLevelsBox(layout_.image2);
     frame.image3Width = layout_.image3.width;

@@ -7,6 +7,7 @@
 #include "MainWindowKit.h"
 #include "PixelWriter.h"
 #include "Presentation.h"
+#include "PresentationGrowth.h"
 
 #include <QAction>
 #include <QApplication>
@@ -211,6 +212,49 @@ private slots:
             QCOMPARE(QFontInfo(menus[i]->font()).pixelSize(), menuPixels[i]);
             QVERIFY(!menus[i]->testAttribute(Qt::WA_SetFont));
         }
+    }
+
+    // What a window reserves for a panel follows the panel's own growth: the text's factor in a
+    // wide window, less in a narrow one, nothing while the mode is off or for a panel that does
+    // not grow; the menu bar's growth is about what the bar really grows.
+    void reservedHeightsFollowTheRealGrowth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wholeFactor");
+        QTest::newRow("wide") << 1800 << true;
+        QTest::newRow("narrow") << 700 << false;
+    }
+    void reservedHeightsFollowTheRealGrowth() {
+        QFETCH(int, width);
+        QFETCH(bool, wholeFactor);
+        QMainWindow window;
+        window.setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+        QMenu* options = platform::AddMenu(window.menuBar(), QStringLiteral("Options1"),
+                                           QStringLiteral("&Options"));
+        platform::AddPresentationItem(options);
+        auto* panel = new QFrame;
+        panel->setFixedHeight(60);
+        platform::BuildControls(panel, PanelRows);
+        platform::AddPanelBar(&window, Qt::TopToolBarArea, QStringLiteral("PanelBar"), panel);
+        QFrame plain;
+        window.resize(width, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int normalBar = window.menuBar()->sizeHint().height();
+        QCOMPARE(platform::GrownHeight(panel, 60), 60);
+        QCOMPARE(platform::MenuBarGrowth(&window), 0);
+
+        Presentation::SetOn(true);
+        QCOMPARE(platform::GrownHeight(panel, 60), panel->height());
+        QCOMPARE(panel->height() == qRound(60 * Presentation::TextScale()), wholeFactor);
+        QVERIFY(panel->height() > 60);
+        QCOMPARE(platform::GrownHeight(&plain, 30), 30);
+        const int barGrowth = window.menuBar()->sizeHint().height() - normalBar;
+        QVERIFY2(std::abs(platform::MenuBarGrowth(&window) - barGrowth) <= 1,
+                 qPrintable(QStringLiteral("%1 for %2").arg(platform::MenuBarGrowth(&window)).arg(barGrowth)));
+
+        Presentation::SetOn(false);
+        QCOMPARE(platform::GrownHeight(panel, 60), 60);
+        QCOMPARE(panel->height(), 60);
     }
 };
 

@@ -50,6 +50,14 @@ QImage FormulaPictureAt(const QString& name, double ratio) {
     return picture;
 }
 
+double FormulaCapitalHeight(const QString& name) {
+    const FormulaEntry* e = EntryNamed(name);
+    if (!e) return 0.0;
+    static QHash<const FormulaEntry*, double> heights;
+    if (const auto found = heights.constFind(e); found != heights.cend()) return *found;
+    return *heights.insert(e, FormulaCapitalHeight(*e));
+}
+
 QString FormulaPictureName(int n, int l, int m) {
     auto digit = [](int k) { return QChar(char16_t(48 + k)); };
     QString name = QStringLiteral("Formel") + digit(n) + digit(l);

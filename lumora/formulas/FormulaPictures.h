@@ -15,6 +15,10 @@ QImage LoadFormulaPicture(const QString& name);
 // or a print of finer pixels; its logical size is the stored picture's.
 QImage FormulaPictureAt(const QString& name, double ratio);
 
+// The height of the capital letters of the picture's main line in its logical pixels; 0 when
+// there is no picture of that name.
+double FormulaCapitalHeight(const QString& name);
+
 // "Formel" + digit(n) + digit(l) + digit(m), or "m" + digit(|m|) for negative m, where digit(k)
 // is the character with code 48 + k.
 QString FormulaPictureName(int n, int l, int m);

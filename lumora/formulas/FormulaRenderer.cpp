@@ -476,19 +476,38 @@ private:
 
 } // namespace
 
+namespace {
+
+// The largest letter size whose formula fits the picture at ratio 1, with that formula; 0 when
+// not even the smallest readable one fits.
+int LetterSizePx(const FormulaEntry& e, BoxPtr* formula) {
+    for (int sizePx = 40; sizePx >= kMinimumSizePx; --sizePx) {
+        *formula = FormulaBuilder(sizePx, 1.0).Build(e);
+        if ((*formula)->width <= e.widthPx - 2 * kMarginPx &&
+            (*formula)->Height() <= e.heightPx - 2 * kMarginPx)
+            return sizePx;
+    }
+    return 0;
+}
+
+} // namespace
+
+double FormulaCapitalHeight(const FormulaEntry& e) {
+    BoxPtr formula;
+    const int sizePx = LetterSizePx(e, &formula);
+    if (sizePx == 0) return 0;
+    QFont font(kFamily);
+    font.setPixelSize(sizePx);
+    return QFontMetricsF(font).capHeight();
+}
+
 QImage RenderFormulaPicture(const FormulaEntry& e, double ratio) {
     if (!(ratio > 0) || !std::isfinite(ratio)) ratio = 1.0;
     // The letter size is the largest that fits the picture at ratio 1; at another ratio the
     // same layout is drawn with every length times the ratio.
     BoxPtr formula;
-    int sizePx;
-    for (sizePx = 40; sizePx >= kMinimumSizePx; --sizePx) {
-        formula = FormulaBuilder(sizePx, 1.0).Build(e);
-        if (formula->width <= e.widthPx - 2 * kMarginPx &&
-            formula->Height() <= e.heightPx - 2 * kMarginPx)
-            break;
-    }
-    if (sizePx < kMinimumSizePx) return {};
+    const int sizePx = LetterSizePx(e, &formula);
+    if (sizePx == 0) return {};
     if (ratio != 1.0) formula = FormulaBuilder(sizePx, ratio).Build(e);
     const int width = static_cast<int>(std::floor(e.widthPx * ratio + 0.5));
     const int height = static_cast<int>(std::floor(e.heightPx * ratio + 0.5));

@@ -15,6 +15,10 @@ namespace lumora {
 // letters do not fit.
 QImage RenderFormulaPicture(const FormulaEntry& e, double ratio = 1.0);
 
+// The height of the formula's capital letters (its main line, not the scripts) in logical
+// pixels at ratio 1; 0 when there is no picture.
+double FormulaCapitalHeight(const FormulaEntry& e);
+
 // True when the formulas' font is installed; `used` gets the family drawn with instead.
 bool FormulaFontInstalled(QString* used = nullptr);
 

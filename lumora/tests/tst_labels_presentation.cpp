@@ -5,6 +5,7 @@
 #include "MainFormFixture.h"
 #include "PictureTestSupport.h"
 #include "lumora/core/Random.h"
+#include "lumora/formulas/FormulaPictures.h"
 #include "lumora/paint/Colored.h"
 #include "lumora/paint/DotIntensity.h"
 #include "lumora/paint/RadialPlot.h"
@@ -14,7 +15,10 @@
 #include "Canvas.h"
 #include "Presentation.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QtTest>
 
@@ -43,6 +47,41 @@ QStringList FaultsOf(const Painter& paint, const PictureSize& picture, AtomState
     canvas.SetLog(&log);
     paint(canvas, state);
     return platform::LabelFaults(log, canvas.Image().size());
+}
+
+// The height in device pixels of the ink right above the longest horizontal stroke of a black
+// on white picture: in "1 over root pi" the numerator 1, a digit as high as the capitals.
+int HeightAboveLongestStroke(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_Grayscale8);
+    const auto dark = [&image](int x, int y) { return image.constScanLine(y)[x] < 128; };
+    int barY = -1, barLeft = 0, barRight = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0, run = 0; x < image.width(); ++x) {
+            run = dark(x, y) ? run + 1 : 0;
+            if (run > barRight - barLeft + 1) {
+                barY = y;
+                barLeft = x - run + 1;
+                barRight = x;
+            }
+        }
+    const auto inkRow = [&](int y) {
+        for (int x = barLeft; x <= barRight; ++x)
+            if (dark(x, y)) return true;
+        return false;
+    };
+    int y = barY - 1;
+    while (y >= 0 && inkRow(y)) --y; // the rest of a bar thicker than one row
+    while (y >= 0 && !inkRow(y)) --y;
+    int height = 0;
+    for (; y >= 0 && inkRow(y); --y) ++height;
+    return height;
+}
+
+void Enter(TMainForm& form, const char* field, const QString& value) {
+    auto* edit = form.findChild<QToolBar*>(QStringLiteral("Panel1Bar"))->findChild<QLineEdit*>(field);
+    edit->setText(value);
+    const QByteArray exit = "Edit" + QByteArray(field).mid(4) + "Change";
+    QMetaObject::invokeMethod(&form, exit.constData());
 }
 
 QString Where(const PictureSize& p) {
@@ -129,6 +168,55 @@ private slots:
             [](platform::Canvas& c, AtomState& st) { Paint3D(c, st); }, sizes_[2], MakeState(2, 1, 0, 3));
         if (!faults.isEmpty()) all << Where(sizes_[2]) + QStringLiteral("3-D: ") + faults.join("; ");
         QVERIFY2(all.isEmpty(), qPrintable(all.join(QLatin1Char('\n'))));
+    }
+
+    // The formula takes the mode's text size too, in a window grown for it that stays in the
+    // area beside the spherical window; where the room to the area's edge is too small for
+    // that, it fills the room.
+    void formulaTakesTheModesTextSize_data() {
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QString>("l");
+        QTest::addColumn<QString>("m");
+        QTest::addColumn<bool>("measured");
+        QTest::addRow("1s") << "1" << "0" << "0" << true;
+        QTest::addRow("widest, 4d m = -1") << "4" << "2" << "-1" << false;
+    }
+    void formulaTakesTheModesTextSize() {
+        QFETCH(QString, n);
+        QFETCH(QString, l);
+        QFETCH(QString, m);
+        QFETCH(bool, measured);
+        Enter(*form_, "Edit1", n);
+        Enter(*form_, "Edit2", l);
+        Enter(*form_, "Edit3", m);
+        form_->Button1Click();
+        auto* window = form_->MdiArea()->findChild<QMdiSubWindow*>(QStringLiteral("Form4"));
+        auto* spherical = form_->MdiArea()->findChild<QMdiSubWindow*>(QStringLiteral("Form6"));
+        QVERIFY(window && spherical);
+        auto* picture = window->findChild<QLabel*>(QStringLiteral("Image1"));
+        const QImage image = picture->pixmap().toImage();
+        QVERIFY(!image.isNull());
+        const QSize logical = image.deviceIndependentSize().toSize();
+        QCOMPARE(window->widget()->size(), logical + QSize(2, 2));
+        const QRect area(QPoint(0, 0), form_->MdiArea()->viewport()->size());
+        QVERIFY(area.contains(window->geometry().topLeft()));
+        QVERIFY(!window->geometry().intersects(spherical->geometry()));
+        // Grown only as far as the room allows; a formula too wide for it already at its stored
+        // size keeps that size, as with the mode off.
+        const QSize stored = LoadFormulaPicture(FormulaPictureName(n.toInt(), l.toInt(), m.toInt())).size();
+        QVERIFY(logical.width() >= stored.width() && logical.height() >= stored.height());
+        QVERIFY2(area.contains(window->geometry()) || logical == stored,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(window->x())
+                                .arg(window->y())
+                                .arg(window->width())
+                                .arg(window->height())));
+        if (!measured) return;
+        const double capitals = HeightAboveLongestStroke(image) / image.devicePixelRatio();
+        const bool roomFilled = window->geometry().right() >= area.right() - 3 ||
+                                window->geometry().bottom() >= area.bottom() - 3;
+        QVERIFY2(capitals >= Presentation::MinCapitalPixels() || roomFilled,
+                 qPrintable(QStringLiteral("%1 px, asked %2").arg(capitals).arg(Presentation::MinCapitalPixels())));
     }
 
 private:

@@ -104,8 +104,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     frame_->SetHomeControl(edit1_);
     FormCreate();
     ConnectHandlers();
+    // Queued: the windows' frames and the panels have taken the mode's sizes by then.
     connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this,
-            &TMainForm::FollowPresentation);
+            &TMainForm::FollowPresentation, Qt::QueuedConnection);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -802,7 +803,11 @@ void TMainForm::NormalEinstellung1Click() {
     place(form3_, w / 3, 0, w / 3 - 5, (h / 3) * 2 - 5);
     if (form4_) {
         form4_->showNormal();
-        form4_->move((2 * w) / 3, (h / 3) * 2);
+        // The mode's larger formula takes the room right after the spherical window.
+        const int left = platform::Presentation::On() && form6_
+                             ? form6_->geometry().right() + 11
+                             : (2 * w) / 3;
+        form4_->move(left, (h / 3) * 2);
     }
     if (form6_) form6_->FitCaption();
 }

@@ -6,12 +6,18 @@
 #include "lumora/ui/ScreenArea.h"
 #include "DeviceRatio.h"
 #include "Fonts.h"
+#include "Presentation.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+
+#include <algorithm>
+#include <cmath>
 
 namespace lumora {
 
@@ -20,15 +26,19 @@ namespace lumora {
 class FormulaImage : public QLabel {
 public:
     using QLabel::QLabel;
-    // The picture's name, or empty for none.
-    void SetFormula(const QString& name) { name_ = name; }
+    // The picture's name, or empty for none, and how much larger than stored it is shown.
+    void SetFormula(const QString& name, double scale) {
+        name_ = name;
+        scale_ = scale;
+    }
     const QString& Formula() const { return name_; }
+    double Scale() const { return scale_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         const double rendering = platform::RenderingRatio();
         const QImage again =
-            rendering > 0 && !name_.isEmpty() ? FormulaPictureAt(name_, rendering) : QImage();
+            rendering > 0 && !name_.isEmpty() ? FormulaPictureAt(name_, rendering * scale_) : QImage();
         if (again.isNull()) {
             QLabel::paintEvent(event);
             return;
@@ -39,9 +49,19 @@ protected:
 
 private:
     QString name_;
+    double scale_ = 1.0;
 };
 
 namespace {
+
+// The picture drawn `scale` times its stored size at the screen's `ratio`: its logical size
+// grows, its pixels stay one per device pixel.
+QImage ScaledFormula(const QString& name, double ratio, double scale) {
+    if (scale == 1.0) return FormulaPictureAt(name, ratio);
+    QImage picture = FormulaPictureAt(name, ratio * scale);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
 
 // Only single-digit quantum numbers can name a stored picture; anything else (unchecked input
 // while a field is being typed into) has none, and its name is never built.
@@ -89,8 +109,8 @@ TForm4::TForm4(AtomState& state, QMdiArea* area)
     new platform::RatioWatch(Image1, [this] {
         const QString name = Image1->Formula();
         if (!name.isEmpty())
-            Image1->setPixmap(
-                QPixmap::fromImage(FormulaPictureAt(name, platform::DevicePixelRatioOf(Image1))));
+            Image1->setPixmap(QPixmap::fromImage(
+                ScaledFormula(name, platform::DevicePixelRatioOf(Image1), Image1->Scale())));
     });
 
     client->installEventFilter(this);
@@ -121,10 +141,11 @@ void TForm4::UpdateFormula() {
     const int n = state_.QuantumN;
     if (n < 5) {
         const QString name = FormulaNameOf(n, state_.QuantumL, state_.QuantumM);
-        const QImage picture = name.isEmpty()
-                                   ? QImage()
-                                   : FormulaPictureAt(name, platform::DevicePixelRatioOf(Image1));
-        Image1->SetFormula(picture.isNull() ? QString() : name);
+        const double scale = name.isEmpty() ? 1.0 : PresentationScale(name);
+        const QImage picture =
+            name.isEmpty() ? QImage()
+                           : ScaledFormula(name, platform::DevicePixelRatioOf(Image1), scale);
+        Image1->SetFormula(picture.isNull() ? QString() : name, scale);
         // The size in logical pixels: the stored picture's, at every ratio.
         const QSize size = picture.deviceIndependentSize().toSize();
         // While minimized the window keeps its icon; the size waits for the restore.
@@ -141,10 +162,40 @@ void TForm4::UpdateFormula() {
     } else {
         Image1->hide();
         Image1->repaint();
+        // The text takes the mode's size too, in a box grown with it.
+        QFont font = platform::MakeFont(QStringLiteral("Arial"), 10);
+        double grown = 1.0;
+        if (platform::Presentation::On()) {
+            const int normal = QFontInfo(font).pixelSize();
+            font.setPixelSize(platform::Presentation::TextPixelSize(font.family(), false));
+            grown = std::max(1.0, double(QFontInfo(font).pixelSize()) / std::max(1, normal));
+        }
+        Memo1->setFont(font);
+        Memo1->setGeometry(0, 0, static_cast<int>(std::lround(129 * grown)),
+                           static_cast<int>(std::lround(57 * grown)));
         ShowMemo(true);
         SetClientSize(Memo1->width(), Memo1->height());
         repaint();
     }
+}
+
+double TForm4::PresentationScale(const QString& name) const {
+    if (!platform::Presentation::On()) return 1.0;
+    const double capitals = FormulaCapitalHeight(name);
+    const QSize stored = LoadFormulaPicture(name).size();
+    if (!(capitals > 0) || stored.isEmpty()) return 1.0;
+    // Half a pixel more: the letters' outlines are hinted to whole pixels.
+    double scale = (platform::Presentation::MinCapitalPixels() + 0.5) / capitals;
+    // As large as the room from the window's place to the area's edges allows; never smaller
+    // than stored.
+    if (const QMdiArea* area = mdiArea()) {
+        const QMargins frame = contentsMargins();
+        const QSize room = area->viewport()->size() - QSize(x(), y()) -
+                           QSize(frame.left() + frame.right() + 2, frame.top() + frame.bottom() + 2);
+        scale = std::min({scale, double(room.width()) / stored.width(),
+                          double(room.height()) / stored.height()});
+    }
+    return std::max(1.0, scale);
 }
 
 bool TForm4::eventFilter(QObject* watched, QEvent* event) {

@@ -30,6 +30,9 @@ protected:
 
 private:
     void ShowMemo(bool shown);
+    // 1, or in the presentation mode how much larger the picture is shown so that its capitals
+    // have the mode's height, as far as the room right of and below the window allows.
+    double PresentationScale(const QString& name) const;
 
     AtomState& state_;
     FormulaImage* Image1;

@@ -8,6 +8,7 @@
 #include "PixelWriter.h"
 #include "Presentation.h"
 #include "PresentationGrowth.h"
+#include "SpinButton.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtMath>
+#include <QToolButton>
 
 using platform::Canvas;
 using platform::ControlKind;
@@ -60,6 +63,49 @@ const ControlRow PanelRows[] = {
     {.kind = ControlKind::Label, .name = "Long", .left = 370, .top = 8,
      .text = "A remark that runs past the end of the panel when its text grows", .font = {"Arial", 10, true}},
 };
+
+// A field with its arrows beside it, as the programs' panels have them.
+const ControlRow SpinRows[] = {
+    {.kind = ControlKind::Field, .name = "Edit1", .left = 18, .top = 20, .width = 31, .height = 25,
+     .text = "1"},
+    {.kind = ControlKind::SpinButton, .name = "SpinButton1", .left = 48, .top = 20, .width = 16,
+     .height = 25},
+};
+
+// The arrow drawn in `image` (device pixels), inside the button's frame: the box of its dark
+// pixels, and the darkest pixel of the outermost row it touches on the side of its base.
+struct Ink {
+    QRect box;
+    int baseRowDarkest = 255;
+};
+
+Ink ArrowInk(const QImage& image, bool pointsUp, int frame) {
+    Ink ink;
+    int first = -1, last = -1;
+    for (int y = frame; y < image.height() - frame; ++y)
+        for (int x = frame; x < image.width() - frame; ++x) {
+            const int gray = qGray(image.pixel(x, y));
+            if (gray < 100) ink.box |= QRect(x, y, 1, 1);
+            if (gray < 200) {
+                if (first < 0) first = y;
+                last = y;
+            }
+        }
+    const int base = pointsUp ? last : first;
+    for (int x = frame; base >= 0 && x < image.width() - frame; ++x)
+        ink.baseRowDarkest = std::min(ink.baseRowDarkest, qGray(image.pixel(x, base)));
+    return ink;
+}
+
+// `widget` drawn at `ratio`, one logical pixel in from the image's corner: at 150 % it starts
+// between two device pixels, as a control in a panel often does.
+QImage Rendered(QWidget* widget, qreal ratio) {
+    QImage image((widget->size() + QSize(2, 2)) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    widget->render(&image, QPoint(1, 1));
+    return image;
+}
 
 } // namespace
 
@@ -255,6 +301,63 @@ private slots:
         Presentation::SetOn(false);
         QCOMPARE(platform::GrownHeight(panel, 60), 60);
         QCOMPARE(panel->height(), 60);
+    }
+
+    // The arrows beside a grown field grow with it, drawn on whole device pixels at every
+    // ratio; they stay out of the Tab chain and keep their names; off, every pixel is as before.
+    void spinArrowsGrowWithTheirField_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("100 %") << 1.0;
+        QTest::newRow("150 %") << 1.5;
+        QTest::newRow("200 %") << 2.0;
+    }
+    void spinArrowsGrowWithTheirField() {
+        QFETCH(qreal, ratio);
+        QWidget window;
+        window.resize(1200, 200);
+        auto* panel = new QFrame(&window);
+        panel->setFixedHeight(60);
+        panel->resize(1200, 60);
+        const platform::Controls c = platform::BuildControls(panel, SpinRows);
+        auto* spin = c.Get<platform::SpinButton>(QStringLiteral("SpinButton1"));
+        spin->SetSubject(QStringLiteral("n"));
+        platform::GrowWithPresentation(panel);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<QToolButton*> arrows{spin->UpButton(), spin->DownButton()};
+        const int frame = qCeil(4 * ratio);
+        QList<QImage> normal;
+        QList<int> normalWidths;
+        for (QToolButton* arrow : arrows) {
+            normal << Rendered(arrow, ratio);
+            normalWidths << ArrowInk(normal.back(), arrow == spin->UpButton(), frame).box.width();
+        }
+
+        Presentation::SetOn(true);
+        const double factor = static_cast<double>(spin->height()) / 25;
+        QVERIFY(factor > 1.5);
+        QCOMPARE(spin->height(), c.Widget(QStringLiteral("Edit1"))->height());
+        for (qsizetype i = 0; i < arrows.size(); ++i) {
+            QToolButton* arrow = arrows[i];
+            const Ink ink = ArrowInk(Rendered(arrow, ratio), arrow == spin->UpButton(), frame);
+            const QString where = arrow->objectName();
+            // As much wider as the button has grown, and centred in it.
+            QVERIFY2(ink.box.width() >= normalWidths[i] * factor * 0.9, qPrintable(where));
+            QVERIFY2(std::abs(ink.box.center().x() - (arrow->width() / 2.0 + 1) * ratio) <= 1.5 * ratio,
+                     qPrintable(where));
+            QVERIFY2(std::abs(ink.box.center().y() - (arrow->height() / 2.0 + 1) * ratio) <= 1.5 * ratio,
+                     qPrintable(where));
+            // Sharp: the base lies on a row of device pixels, not blended into the next one.
+            QVERIFY2(ink.baseRowDarkest < 40,
+                     qPrintable(QStringLiteral("%1: base row %2").arg(where).arg(ink.baseRowDarkest)));
+            QCOMPARE(arrow->focusPolicy(), Qt::NoFocus);
+        }
+        QCOMPARE(spin->UpButton()->accessibleName(), QStringLiteral("Increase n"));
+        QCOMPARE(spin->DownButton()->accessibleName(), QStringLiteral("Decrease n"));
+
+        Presentation::SetOn(false);
+        for (qsizetype i = 0; i < arrows.size(); ++i)
+            QVERIFY2(Rendered(arrows[i], ratio) == normal[i], qPrintable(arrows[i]->objectName()));
     }
 };
 

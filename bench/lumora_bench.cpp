@@ -292,7 +292,7 @@ struct PerPointState {
     int n, l, m, coordSize;
 };
 constexpr PerPointState PerPointStates[] = {
-    {1, 0, 0, 3}, {3, 1, 0, 20}, {5, 4, 3, 40}, {10, 9, 0, 150}, {20, 13, 0, 400}, {20, 19, 0, 400}};
+    {1, 0, 0, 3}, {3, 1, 0, 20}, {5, 4, 3, 40}, {10, 9, 0, 150}, {20, 13, 0, 400}, {20, 19, 0, 400}, {20, 0, 0, 400}};
 
 void DensityAgainstGsl(benchmark::State& bench) {
     constexpr int columns = 1267 / 2 + 1, rows = 1317 / 2 + 1;

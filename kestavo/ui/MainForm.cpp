@@ -37,6 +37,7 @@
 #include "PictureExport.h"
 #include "Printing.h"
 #include "SafeFile.h"
+#include "FrameTiming.h"
 #include "Services.h"
 #include "SpinButton.h"
 
@@ -744,6 +745,7 @@ void TKestavoForm::auffrischen() {
 // ---- The tick ----
 
 void TKestavoForm::Timer1Timer() {
+    const platform::FrameTiming timing("kestavo tick");
     if (view_.TrajectoryRunning) RunTrajectoryTick();
     if (animation_.AnimationRunning) RunAnimationTick();
     if (berechnung_) berechnung_->ReportSource();

@@ -28,6 +28,7 @@
 #include "PresentationGrowth.h"
 #include "Printing.h"
 #include "ScrollBarKeys.h"
+#include "FrameTiming.h"
 #include "Services.h"
 #include "SpinButton.h"
 
@@ -720,6 +721,7 @@ void TMainForm::Leer() {
 }
 
 void TMainForm::Button1Click() {
+    const platform::FrameTiming timing("lumora redraw");
     state_.SetAllRedrawFlags();
     ZeichneFenster();
 }

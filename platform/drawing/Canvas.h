@@ -279,8 +279,7 @@ private:
     // The pixels of a solid segment of `band` thin lines side by side in copy mode, end point
     // left out, and the number of steps; -1 and nothing drawn unless the raster holds the ends
     // of every line.
-    static int WalkBand(const Raster& raster, int band, QRgb color, int x0, int y0, int x,
-                        int y) {
+    static int WalkBand(const Raster& raster, int band, QRgb color, int x0, int y0, int x, int y) {
         if (band == 1) {
             if (!raster.Holds(x0, y0) || !raster.Holds(x, y)) return -1;
             return WalkInside(raster, x0, y0, x, y, [color](QRgb) { return color; });
@@ -314,8 +313,8 @@ private:
         FollowLineCase();
     }
     void FollowLineCase() {
-        plainLines_ = !log_ && penMode_ == PenMode::Copy && penStyle_ == PenStyle::Solid &&
-                      penWidth_ == 1;
+        plainLines_ =
+            !log_ && penMode_ == PenMode::Copy && penStyle_ == PenStyle::Solid && penWidth_ == 1;
     }
     // The mode may have changed since the pen was set.
     void FollowPresentation() {

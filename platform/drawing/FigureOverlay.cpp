@@ -1,6 +1,7 @@
 // FigureOverlay: lines drawn over a window and its controls, in copy or not-XOR mode.
 #include "FigureOverlay.h"
 
+#include "FrameTiming.h"
 #include "Numbers.h"
 
 #include <QEvent>
@@ -135,6 +136,7 @@ bool FigureOverlay::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FigureOverlay::paintEvent(QPaintEvent* event) {
+    FrameTiming::Painted(this);
     if (figures_.isEmpty()) return;
     // Non-native children paint into the host's backing store after the controls below them,
     // so the raster operation combines with what the user sees there; Qt repaints what lies

@@ -3,6 +3,7 @@
 
 #include "Canvas.h"
 #include "DeviceRatio.h"
+#include "FrameTiming.h"
 #include "WorkerPool.h"
 
 #include <QMouseEvent>
@@ -118,6 +119,7 @@ double PictureBox::ScreenRatio() const {
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
+    FrameTiming::Painted(this);
     QPainter painter(this);
     painter.setClipRegion(event->region());
     const QColor background = palette().color(backgroundRole());

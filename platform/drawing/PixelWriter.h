@@ -49,7 +49,8 @@ private:
 class SegmentWriter {
 public:
     explicit SegmentWriter(Canvas& canvas)
-        : raster_((canvas.FollowPresentation(), canvas.FetchRaster())), color_(canvas.penColor_), band_(canvas.devicePenWidth_),
+        : raster_((canvas.FollowPresentation(), canvas.FetchRaster())), color_(canvas.penColor_),
+          band_(canvas.devicePenWidth_),
           usable_(canvas.penMode_ == PenMode::Copy && canvas.penStyle_ == PenStyle::Solid &&
                   canvas.penWidth_ == 1) {}
     // The pixels MoveTo(x0, y0) and LineTo(x1, y1) of the canvas draw; false, and nothing

@@ -5,6 +5,7 @@
 #include "ControlTable.h"
 #include "DrawnIcon.h"
 #include "EditField.h"
+#include "FrameTiming.h"
 #include "ExportText.h"
 #include "FigureOverlay.h"
 #include "Fonts.h"
@@ -846,6 +847,7 @@ void TTamrin::DrawFlightSegment(const Segment& segment) {
 
 void TTamrin::Timer1Timer() {
     if (flight_.InFlight) {
+        const platform::FrameTiming timing("tamrin flight tick");
         const FlightTickResult tick =
             FlightTick(flight_, FlightFrameFor(layout_.image2, layout_.image3), seriesLevel_);
         for (const Segment& segment : tick.segments)

@@ -215,6 +215,13 @@ int GrownHeight(const QWidget* panel, int pixels) {
     return pixels;
 }
 
+double GrowthFactor(const QWidget* panel) {
+    if (!panel) return 1.0;
+    for (const QObject* child : panel->children())
+        if (const auto* growth = dynamic_cast<const PanelGrowth*>(child)) return growth->Factor();
+    return 1.0;
+}
+
 int MenuBarGrowth(const QWidget* window) {
     if (!window || !Presentation::On()) return 0;
     // The font GrowMenusWithPresentation gives the bar.

@@ -145,6 +145,8 @@ TTamrin::TTamrin(QWidget* parent) : QMainWindow(parent) {
     SetTabOrder();
 
     uhr_ = new TStopuhr(this);
+    // The stopwatch stands over the pictures: the mode's key works there too.
+    uhr_->addAction(presentation_);
     aboutBox_ = new TAboutBox(this);
 
     timer1_ = new QTimer(this);
@@ -172,7 +174,7 @@ void TTamrin::BuildMenus() {
     mitbewegungdesKerns1_ = m.Item(QStringLiteral("MitbewegungdesKerns1"));
     auswahlregeln1_ = m.Item(QStringLiteral("Auswahlregeln1"));
     n1_ = m.Item(QStringLiteral("N1"));
-    platform::AddPresentationItem(optionsMenu_);
+    presentation_ = platform::AddPresentationItem(optionsMenu_);
 }
 
 void TTamrin::BuildControls() {

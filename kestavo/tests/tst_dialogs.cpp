@@ -1,16 +1,21 @@
 // Tests of Kestavo's three dialogs on their own: the bank question, the comparison result with
-// its estimate block and the solution: texts, fonts, buttons, keys, place and screen readers.
+// its estimate block and the solution, and the information box: texts, fonts, buttons, keys,
+// place, screen readers and the presentation mode.
 #include "kestavo/core/MemoryBank.h"
 #include "kestavo/ui/Daten.h"
 #include "kestavo/ui/Ergebnis.h"
+#include "kestavo/ui/About.h"
 #include "kestavo/ui/Loesng.h"
 #include "Accessibility.h"
+#include "ControlTexts.h"
+#include "Presentation.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -85,6 +90,7 @@ private slots:
     void solutionJudgesTheGuess();
     void theAngleSymbolStandsInItsGap();
     void centredOnTheScreenAndNamedForScreenReaders();
+    void growForAClassWithinTheScreenAndComeBack();
 };
 
 void DialogsTest::everyLabelHasItsText_data() {
@@ -398,6 +404,71 @@ void DialogsTest::centredOnTheScreenAndNamedForScreenReaders() {
         const QStringList faults = platform::AccessibilityFaults(dialog);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         dialog->hide();
+    }
+}
+
+// The presentation mode enlarges each dialog as a panel, no more than the screen holds with a
+// frame, with every text whole; leaving it gives back every place and font. A dialog made in the
+// mode starts grown.
+void DialogsTest::growForAClassWithinTheScreenAndComeBack() {
+    const auto off = qScopeGuard([] { platform::Presentation::SetOn(false); });
+    Banks banks;
+    TBtnBottomDlg store;
+    Tergebnisdialog result(banks.comparison, banks.bank1, banks.bank2);
+    result.ShowOutcome(CompareBanks(banks.bank1, banks.bank2, banks.comparison));
+    TAboutBox about;
+    const QList<QDialog*> dialogs{&store, &result, result.Loesung(), &about};
+    // Places and fonts but the places of the windows, which are centred whenever they show.
+    const auto controls = [](const QDialog* dialog) {
+        QStringList lines = platform::PlacesAndFonts(dialog);
+        QList<const QDialog*> windows = dialog->findChildren<const QDialog*>();
+        windows << dialog;
+        for (const QDialog* window : windows)
+            lines.replaceInStrings(QRegularExpression(QStringLiteral("^(%1) -?\\d+,-?\\d+ ")
+                                                          .arg(window->objectName())),
+                                   QStringLiteral("\\1 "));
+        return lines;
+    };
+    QList<QStringList> normal;
+    QList<QSize> sizes;
+    for (QDialog* dialog : dialogs) {
+        normal << controls(dialog);
+        sizes << dialog->size();
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+
+    platform::Presentation::SetOn(true);
+    for (qsizetype i = 0; i < dialogs.size(); ++i) {
+        QDialog* dialog = dialogs[i];
+        const QByteArray objectName = dialog->objectName().toLatin1();
+        const char* name = objectName.constData();
+        QVERIFY2(dialog->width() > sizes[i].width() && dialog->height() > sizes[i].height(), name);
+        QVERIFY2(dialog->height() <= screen.height() - 40 && dialog->width() <= screen.width(), name);
+        // The check measures a label's text as one plain line; rich and several lines by the
+        // label's own hint.
+        QStringList cut = platform::CutControlTexts(dialog);
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (!label->text().contains(QLatin1Char('<')) && !label->text().contains(QLatin1Char('\n')))
+                continue;
+            cut.removeIf([label](const QString& fault) {
+                return fault.startsWith(label->objectName() + QLatin1Char(':'));
+            });
+            if (label->sizeHint().width() > label->width() || label->sizeHint().height() > label->height())
+                cut << label->objectName();
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        dialog->show();
+        QTRY_VERIFY(dialog->isVisible());
+        QVERIFY2(screen.contains(dialog->frameGeometry()), name);
+        dialog->hide();
+    }
+    TLoesung madeInTheMode;
+    QCOMPARE(madeInTheMode.size(), result.Loesung()->size());
+
+    platform::Presentation::SetOn(false);
+    for (qsizetype i = 0; i < dialogs.size(); ++i) {
+        QCOMPARE(controls(dialogs[i]), normal[i]);
+        QCOMPARE(dialogs[i]->size(), sizes[i]);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "kestavo/ui/About.h"
 
 #include "kestavo/paint/Glyphs.h"
+#include "PresentationGrowth.h"
 
 namespace kestavo {
 
@@ -19,6 +20,7 @@ TAboutBox::TAboutBox(QWidget* parent)
           },
           parent) {
     setObjectName(QStringLiteral("AboutBox"));
+    platform::GrowWithPresentation(this);
 }
 
 } // namespace kestavo

@@ -3,6 +3,7 @@
 
 #include "kestavo/core/MemoryBank.h"
 #include "ControlTable.h"
+#include "PresentationGrowth.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -72,6 +73,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent)
     connect(controls.Get<QPushButton>(QStringLiteral("CancelBtn")), &QPushButton::clicked, this,
             &QDialog::reject);
     OKBtn->setFocus();
+    platform::GrowWithPresentation(this);
 }
 
 void TBtnBottomDlg::SetBank(const QString& label2, const QString& label4) {

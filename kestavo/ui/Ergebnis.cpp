@@ -5,6 +5,7 @@
 #include "kestavo/ui/Loesng.h"
 #include "ScrollBarKeys.h"
 #include "ControlTable.h"
+#include "PresentationGrowth.h"
 #include "Fonts.h"
 #include "Services.h"
 
@@ -242,6 +243,7 @@ Tergebnisdialog::Tergebnisdialog(ComparisonState& comparison, const MemoryBank& 
     connect(BitBtn1, &QPushButton::clicked, this, &Tergebnisdialog::BitBtn1Click);
 
     loesung_ = new TLoesung(this);
+    platform::GrowWithPresentation(this);
 }
 
 void Tergebnisdialog::ShowOutcome(const ComparisonOutcome& outcome) {

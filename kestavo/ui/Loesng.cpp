@@ -3,6 +3,7 @@
 
 #include "kestavo/core/MemoryBank.h"
 #include "ControlTable.h"
+#include "PresentationGrowth.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -85,6 +86,7 @@ TLoesung::TLoesung(QWidget* parent)
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    platform::GrowWithPresentation(this);
 }
 
 void TLoesung::ShowSolution(const SolutionOutcome& solution) {

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #include <numbers>
 #include <vector>
 
@@ -42,6 +45,54 @@ PlaneAngle AngleOf(int dx, int dy) {
     const double cosine = 1.0 / std::sqrt(1.0 + tt);
     return {cosine, tt * (cosine * cosine)};
 }
+
+void AngleRunsBaseline(const PlaneRun& run, double* cosines, double* sineSquares) {
+    int dx = run.dx;
+    int dy = run.dy;
+    for (int i = 0; i < run.count; ++i, dx += run.stepX, dy += run.stepY) {
+        const PlaneAngle angle = AngleOf(dx, dy);
+        cosines[i] = angle.cosine;
+        sineSquares[i] = angle.sineSquared;
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// AngleOf four points at a time: the same operations, each rounded once, so the same bits.
+__attribute__((target("avx2"))) void AngleRunsAvx2(const PlaneRun& run, double* cosines,
+                                                   double* sineSquares) {
+    const PlaneAngle centreRow = AngleOf(0, 0);
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d zero = _mm256_setzero_pd();
+    const __m256d centreCosine = _mm256_set1_pd(centreRow.cosine);
+    const __m256d centreSineSquared = _mm256_set1_pd(centreRow.sineSquared);
+    const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
+    const __m128i stepX = _mm_set1_epi32(run.stepX);
+    const __m128i stepY = _mm_set1_epi32(run.stepY);
+    int i = 0;
+    for (; i + 4 <= run.count; i += 4) {
+        const __m128i index = _mm_add_epi32(_mm_set1_epi32(i), lanes);
+        const __m256d x = _mm256_cvtepi32_pd(
+            _mm_add_epi32(_mm_set1_epi32(run.dx), _mm_mullo_epi32(index, stepX)));
+        const __m256d y = _mm256_cvtepi32_pd(
+            _mm_add_epi32(_mm_set1_epi32(run.dy), _mm_mullo_epi32(index, stepY)));
+        // The centre row divides by 1 instead of 0 and takes its own values.
+        const __m256d centre = _mm256_cmp_pd(y, zero, _CMP_EQ_OQ);
+        const __m256d t = _mm256_div_pd(x, _mm256_blendv_pd(y, one, centre));
+        const __m256d tt = _mm256_mul_pd(t, t);
+        const __m256d cosine = _mm256_div_pd(one, _mm256_sqrt_pd(_mm256_add_pd(one, tt)));
+        const __m256d sineSquared = _mm256_mul_pd(tt, _mm256_mul_pd(cosine, cosine));
+        _mm256_storeu_pd(cosines + i, _mm256_blendv_pd(cosine, centreCosine, centre));
+        _mm256_storeu_pd(sineSquares + i, _mm256_blendv_pd(sineSquared, centreSineSquared, centre));
+    }
+    const PlaneRun rest{run.dx + i * run.stepX, run.dy + i * run.stepY, run.stepX, run.stepY,
+                        run.count - i};
+    AngleRunsBaseline(rest, cosines + i, sineSquares + i);
+}
+#else
+void AngleRunsAvx2(const PlaneRun& run, double* cosines, double* sineSquares) {
+    AngleRunsBaseline(run, cosines, sineSquares);
+}
+#endif
 
 double PlaneRoot(long long dx, long long dy) {
     return std::sqrt(static_cast<double>(dx * dx + dy * dy));
@@ -203,14 +254,15 @@ void PlaneRadialSquares(int n, int l, const PlaneRun& run, double pixelsPerUnit,
         out[i] = out[i] * out[i];
 }
 
+void PlaneAngles(VectorBuild build, const PlaneRun& run, double* cosines, double* sineSquares) {
+    if (build == VectorBuild::Avx2 && HasVectorBuild(VectorBuild::Avx2))
+        AngleRunsAvx2(run, cosines, sineSquares);
+    else
+        AngleRunsBaseline(run, cosines, sineSquares);
+}
+
 void PlaneAngles(const PlaneRun& run, double* cosines, double* sineSquares) {
-    int dx = run.dx;
-    int dy = run.dy;
-    for (int i = 0; i < run.count; ++i, dx += run.stepX, dy += run.stepY) {
-        const PlaneAngle angle = AngleOf(dx, dy);
-        cosines[i] = angle.cosine;
-        sineSquares[i] = angle.sineSquared;
-    }
+    PlaneAngles(VectorBuild::Avx2, run, cosines, sineSquares);
 }
 
 void PlaneDensities(int n, int l, int m, const PlaneRun& run, double pixelsPerUnit, double* out) {
@@ -243,6 +295,8 @@ QuarterDensities::QuarterDensities(int n, int l, int m, int columns, int rows, d
 void QuarterDensities::ComputeColumns(int begin, int end) {
     std::vector<double> cosines(static_cast<std::size_t>(rows_));
     std::vector<double> sineSquares(static_cast<std::size_t>(rows_));
+    std::vector<double> columnCosines(static_cast<std::size_t>(rows_));
+    std::vector<double> columnSineSquares(static_cast<std::size_t>(rows_));
     std::vector<int> direct(static_cast<std::size_t>(rows_));
     for (int a = begin; a < end; ++a) {
         double* radial = radial_ + static_cast<std::size_t>(a) * rows_;
@@ -257,13 +311,14 @@ void QuarterDensities::ComputeColumns(int begin, int end) {
         // -gcd(a, b) until the second pass; no square is negative.
         double* angular = angular_ + static_cast<std::size_t>(a) * rows_;
         MarkGcds(a, rows_, angular);
+        // The angles of the whole column in vectors, then those of the direct points together.
+        PlaneAngles(PlaneRun{-a, 0, 0, -1, rows_}, columnCosines.data(), columnSineSquares.data());
         int count = 0;
         for (int b = 0; b < rows_; ++b) {
             if (angular[b] != -1.0) continue;
             direct[count] = b;
-            const PlaneAngle angle = AngleOf(-a, -b);
-            cosines[count] = angle.cosine;
-            sineSquares[count++] = angle.sineSquared;
+            cosines[count] = columnCosines[b];
+            sineSquares[count++] = columnSineSquares[b];
         }
         AngularFunctions(l_, m_, cosines.data(), sineSquares.data(), cosines.data(), count);
         for (int k = 0; k < count; ++k)

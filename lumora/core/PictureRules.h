@@ -2,6 +2,8 @@
 // tick tables, colour bands, the expectation value).
 #pragma once
 
+#include "lumora/core/Formeln.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -106,6 +108,8 @@ struct PlaneRun {
 void PlaneRadialSquares(int n, int l, const PlaneRun& run, double pixelsPerUnit, double* out);
 // PlaneCosine and the sine's square at every point of the run, as PlaneDensity takes them.
 void PlaneAngles(const PlaneRun& run, double* cosines, double* sineSquares);
+// The same with the build of the formulas chosen (the tests run each).
+void PlaneAngles(VectorBuild build, const PlaneRun& run, double* cosines, double* sineSquares);
 // PlaneDensity at every point of the run, the same to the last bit, many points at a time.
 void PlaneDensities(int n, int l, int m, const PlaneRun& run, double pixelsPerUnit, double* out);
 

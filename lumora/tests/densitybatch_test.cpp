@@ -155,6 +155,27 @@ TEST(PlaneRuns, DensitiesMatchPlaneDensity) {
     }
 }
 
+TEST(PlaneRuns, AnglesOfBothBuildsMatchPlaneCosine) {
+    for (const PlaneRun& run : Runs) {
+        const std::size_t size = static_cast<std::size_t>(run.count) + 1;
+        std::vector<double> baseCosines(size, -1.0), baseSines(size, -1.0);
+        PlaneAngles(VectorBuild::Baseline, run, baseCosines.data(), baseSines.data());
+        for (const auto& [build, buildName] : Builds()) {
+            std::vector<double> cosines(size, -1.0), sines(size, -1.0);
+            PlaneAngles(build, run, cosines.data(), sines.data());
+            for (int i = 0; i < run.count; ++i) {
+                const int dx = run.dx + i * run.stepX, dy = run.dy + i * run.stepY;
+                EXPECT_TRUE(SameBits(PlaneCosine(dx, dy), cosines[i]))
+                    << buildName << " at " << dx << "," << dy;
+                EXPECT_TRUE(SameBits(baseSines[i], sines[i]))
+                    << buildName << " at " << dx << "," << dy;
+            }
+            EXPECT_EQ(cosines[run.count], -1.0) << buildName << " wrote past the run";
+            EXPECT_EQ(sines[run.count], -1.0) << buildName << " wrote past the run";
+        }
+    }
+}
+
 TEST(PlaneRuns, ColorIndicesFollowTheOnePointRule) {
     const double pixelsPerUnit = 51.0 / 40;
     for (const QuantumCase& q : States) {

@@ -154,8 +154,8 @@ private slots:
         QCOMPARE(platform::PlacesAndFonts(window->widget()), normal);
     }
 
-    // Started with the mode on, the scale is grown against its window, not against the screen:
-    // every box lies inside the window, and the picture keeps the rest of the client.
+    // Started with the mode on, the scale takes the larger text against its window, not against
+    // the screen: every box lies inside the window, and the picture keeps the rest of the client.
     void startedInTheModeTheColourScaleFitsItsWindow() {
         main_form_test::AnswerBoxesWithOk();
         Presentation::SetOn(true);
@@ -171,13 +171,15 @@ private slots:
         QCOMPARE(scale->width(), window->widget()->width());
         const QList<QWidget*> boxes = scale->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         QCOMPARE(boxes.size(), 11);
-        for (const QWidget* box : boxes)
+        for (const QWidget* box : boxes) {
+            QVERIFY2(QFontInfo(box->font()).pixelSize() > 11, qPrintable(box->objectName()));
             QVERIFY2(scale->rect().contains(box->geometry()),
                      qPrintable(QStringLiteral("%1 at %2..%3 of %4")
                                     .arg(box->objectName())
                                     .arg(box->x())
                                     .arg(box->geometry().right())
                                     .arg(scale->width())));
+        }
         const QStringList cut = platform::CutControlTexts(scale);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         QCOMPARE(picture->geometry().bottom() + 1, scale->y());

@@ -9,13 +9,12 @@
 #include "Hints.h"
 #include "PictureBox.h"
 #include "Presentation.h"
-#include "PresentationGrowth.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumora {
 
@@ -63,16 +62,11 @@ void TForm3::BuildColorScale() {
     panel1_->setPalette(panelPalette);
     panel1_->setFixedHeight(PanelHeight);
 
-    auto* title = new QLabel(QStringLiteral("Scale of Colors(%):"), panel1_);
-    title->setObjectName(QStringLiteral("Label11"));
-    title->setFont(platform::MakePixelFont(QStringLiteral("Arial"), 11, true));
-    // The boxes start where the title ends: at x = 90 they covered its "(%):".
-    const int titleWidth = std::max(103, title->fontMetrics().horizontalAdvance(title->text()) + 1);
-    title->setGeometry(9, 0, titleWidth, 14);
-    const int shift = std::max(0, 9 + titleWidth + 3 - kScale[0].x);
-    QPalette titlePalette = title->palette();
+    title_ = new QLabel(QStringLiteral("Scale of Colors(%):"), panel1_);
+    title_->setObjectName(QStringLiteral("Label11"));
+    QPalette titlePalette = title_->palette();
     titlePalette.setColor(QPalette::WindowText, Qt::black);
-    title->setPalette(titlePalette);
+    title_->setPalette(titlePalette);
 
     const auto& colors = ColorScaleTable();
     int number = 1;
@@ -80,41 +74,97 @@ void TForm3::BuildColorScale() {
         const QColor box = QColor::fromRgb(colors[number - 1]);
         auto* label = new QLabel(QString::fromLatin1(entry.caption), panel1_);
         label->setObjectName(QStringLiteral("Label%1").arg(number++));
-        label->setFont(platform::MakePixelFont(QStringLiteral("Arial"), 11));
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(entry.x + shift, 4, entry.width, 20);
         label->setAutoFillBackground(true);
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, box);
         palette.setColor(QPalette::WindowText, entry.text);
         label->setPalette(palette);
         platform::SetHint(label, QString::fromUtf8(entry.hint), true);
+        boxes_.push_back(label);
     }
-    // The scale grows with the presentation mode; the picture takes the rest of the client.
-    // Started in the mode, it waits until it is shown at its window's width: grown now it would
-    // be fitted to the screen's width and run past the window.
-    growthPending_ = platform::Presentation::On();
-    if (!growthPending_) platform::GrowWithPresentation(panel1_, platform::PanelLabels::Boxes);
+    LayoutScale(0);
+    // The scale takes the presentation mode's text; the picture takes the rest of the client.
     connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this, [this] {
-        if (growthPending_) {
-            growthPending_ = false;
-            platform::GrowWithPresentation(panel1_, platform::PanelLabels::Boxes);
-        }
         LayoutClient();
         if (isVisible() && !isMinimized()) FormResize();
     });
-    if (growthPending_)
-        QTimer::singleShot(0, this, [this] {
-            if (GrowPendingScale() && isVisible() && !isMinimized()) FormResize();
-        });
 }
 
-bool TForm3::GrowPendingScale() {
-    if (!growthPending_ || !panel1_->isVisible() || panel1_->width() <= 0) return false;
-    growthPending_ = false;
-    platform::GrowWithPresentation(panel1_, platform::PanelLabels::Boxes);
-    LayoutClient();
-    return true;
+namespace {
+void SetPixelFont(QLabel* label, int pixels, bool bold) {
+    if (label->testAttribute(Qt::WA_SetFont) && label->font().pixelSize() == pixels) return;
+    label->setFont(platform::MakePixelFont(QStringLiteral("Arial"), pixels, bold));
+}
+
+void SetTextColor(QLabel* label, QRgb color) {
+    if (label->palette().color(QPalette::WindowText).rgb() == color) return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(color));
+    label->setPalette(palette);
+}
+} // namespace
+
+void TForm3::LayoutScale(int width) {
+    // In the mode a box's number takes black or white where its colour is too weak on the box.
+    const auto& colors = ColorScaleTable();
+    for (std::size_t k = 0; k < boxes_.size(); ++k) {
+        const QRgb text = QColor(kScale[k].text).rgb();
+        SetTextColor(boxes_[k], platform::Presentation::On()
+                                    ? platform::Presentation::Readable(text, colors[k] | 0xff000000u)
+                                    : text);
+    }
+    if (!platform::Presentation::On()) {
+        SetPixelFont(title_, 11, true);
+        // The boxes start where the title ends: at x = 90 they covered its "(%):".
+        const int titleWidth =
+            std::max(103, title_->fontMetrics().horizontalAdvance(title_->text()) + 1);
+        title_->setGeometry(9, 0, titleWidth, 14);
+        const int shift = std::max(0, 9 + titleWidth + 3 - kScale[0].x);
+        for (std::size_t k = 0; k < boxes_.size(); ++k) {
+            SetPixelFont(boxes_[k], 11, false);
+            boxes_[k]->setGeometry(kScale[k].x + shift, 4, kScale[k].width, 20);
+        }
+        panel1_->setFixedHeight(PanelHeight);
+        return;
+    }
+    // The mode's text: the boxes grow with it and stand after the title, or on a line of their
+    // own below it where the window is too narrow for both; only where even that line does not
+    // fit does the text get smaller, down to its usual size.
+    const int titlePixels = platform::Presentation::TextPixelSize(QStringLiteral("Arial"), true);
+    const int boxPixels = platform::Presentation::TextPixelSize(QStringLiteral("Arial"), false);
+    const int room = width > 0 ? width : ClientSize().width();
+    for (int shrink = 0;; ++shrink) {
+        const int tPx = std::max(11, titlePixels - shrink);
+        const int bPx = std::max(11, boxPixels - shrink);
+        const double f = bPx / 11.0;
+        SetPixelFont(title_, tPx, true);
+        const QFontMetrics titleMetrics = title_->fontMetrics();
+        const int titleWidth = titleMetrics.horizontalAdvance(title_->text()) + 1;
+        const int titleHeight = titleMetrics.height();
+        std::vector<int> widths;
+        int boxesWidth = 0;
+        for (std::size_t k = 0; k < boxes_.size(); ++k) {
+            SetPixelFont(boxes_[k], bPx, false);
+            const int needs = boxes_[k]->fontMetrics().horizontalAdvance(boxes_[k]->text()) + 4;
+            widths.push_back(std::max(static_cast<int>(std::lround(kScale[k].width * f)), needs));
+            boxesWidth += widths.back();
+        }
+        const int boxHeight = std::max(static_cast<int>(std::lround(20 * f)),
+                                       boxes_[0]->fontMetrics().height() + 2);
+        const bool oneLine = 9 + titleWidth + 3 + boxesWidth + 4 <= room;
+        const bool fits = oneLine || (9 + boxesWidth + 4 <= room && 9 + titleWidth + 2 <= room);
+        if (!fits && (tPx > 11 || bPx > 11)) continue;
+        int x = oneLine ? 9 + titleWidth + 3 : 9;
+        const int boxTop = oneLine ? static_cast<int>(std::lround(4 * f)) : titleHeight + 2;
+        title_->setGeometry(9, 0, titleWidth, titleHeight);
+        for (std::size_t k = 0; k < boxes_.size(); ++k) {
+            boxes_[k]->setGeometry(x, boxTop, widths[k], boxHeight);
+            x += widths[k];
+        }
+        panel1_->setFixedHeight(std::max(titleHeight, boxTop + boxHeight) + 3);
+        return;
+    }
 }
 
 int TForm3::ScaleHeight() const { return panel1_->minimumHeight(); }
@@ -130,10 +180,10 @@ void TForm3::FormCreate() {
 
 void TForm3::LayoutClient() {
     const QSize client = ClientSize();
+    LayoutScale(client.width());
     const int pictureHeight = std::max(0, client.height() - ScaleHeight());
     Image1()->setGeometry(0, 0, client.width(), pictureHeight);
     panel1_->setGeometry(0, client.height() - ScaleHeight(), client.width(), ScaleHeight());
-    GrowPendingScale();
 }
 
 void TForm3::FormResize() {

@@ -3,7 +3,10 @@
 
 #include "lumora/ui/PictureWindow.h"
 
+#include <vector>
+
 class QFrame;
+class QLabel;
 
 namespace lumora {
 
@@ -29,10 +32,12 @@ private:
     void BuildColorScale();
     // The scale's height: PanelHeight, grown while the presentation mode is on.
     int ScaleHeight() const;
-    // Grows the scale with the mode once it has its window's width (a start in the mode).
-    bool GrowPendingScale();
+    // Places the title and the ten boxes for a client `width` wide: as documented, or in the
+    // presentation mode's text.
+    void LayoutScale(int width);
     QFrame* panel1_;
-    bool growthPending_ = false;
+    QLabel* title_;
+    std::vector<QLabel*> boxes_;
 };
 
 } // namespace lumora

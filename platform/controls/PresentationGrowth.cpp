@@ -82,7 +82,9 @@ private:
         factor_ = factor;
         // The panel itself keeps its place in its window's layout; only its limits grow.
         std::vector<QWidget*> widgets{panel_};
-        for (QWidget* child : panel_->findChildren<QWidget*>()) widgets.push_back(child);
+        // A dialog of its own among the children grows, or not, by itself.
+        for (QWidget* child : panel_->findChildren<QWidget*>())
+            if (child->window() == panel_->window()) widgets.push_back(child);
         for (QWidget* w : widgets) {
             Before b;
             b.widget = w;
@@ -133,9 +135,18 @@ private:
             if ((labels_ == PanelLabels::Boxes || !qobject_cast<QLabel*>(child)) && !child->isHidden())
                 right = std::max(right, child->geometry().right() + 1);
         const QScreen* screen = panel_->screen();
-        const int available = panel_->isVisible() || !screen ? panel_->width()
-                                                              : screen->availableGeometry().width();
-        if (right <= 0 || available <= 0 || right * factor <= available) return factor;
+        // A dialog grows with its panel: it must stay on the screen, in height too, with room
+        // for a window manager's frame.
+        const bool window = panel_->isWindow() && screen;
+        const int available = window ? screen->availableGeometry().width() - 40
+                              : panel_->isVisible() || !screen ? panel_->width()
+                                                               : screen->availableGeometry().width();
+        double fits = factor;
+        if (window) right = std::max(right, panel_->width());
+        if (window && panel_->height() > 0)
+            fits = std::min(fits, static_cast<double>(screen->availableGeometry().height() - 40) /
+                                      panel_->height());
+        if (right <= 0 || available <= 0 || right * fits <= available) return std::max(1.0, fits);
         // One pixel spare: a place and a width rounded up each may together pass the end.
         return std::max(1.0, static_cast<double>(available - 1) / right);
     }
@@ -202,6 +213,13 @@ int GrownHeight(const QWidget* panel, int pixels) {
         if (const auto* growth = dynamic_cast<const PanelGrowth*>(child))
             return Grow(pixels, growth->Factor());
     return pixels;
+}
+
+double GrowthFactor(const QWidget* panel) {
+    if (!panel) return 1.0;
+    for (const QObject* child : panel->children())
+        if (const auto* growth = dynamic_cast<const PanelGrowth*>(child)) return growth->Factor();
+    return 1.0;
 }
 
 int MenuBarGrowth(const QWidget* window) {

@@ -25,6 +25,9 @@ void GrowMenusWithPresentation(QMenuBar* bar);
 // while the mode is on (on a narrow screen less than the text's), `pixels` while it is off or
 // for a panel that does not follow the mode. A window reserves this much for the panel.
 int GrownHeight(const QWidget* panel, int pixels);
+// The factor `panel` has grown by: the text's, or less on a narrow screen; 1 while it is not
+// grown.
+double GrowthFactor(const QWidget* panel);
 // How much higher the menu bar of `window` is while the mode is on: its line grows with its
 // font, its margins do not (0 while the mode is off).
 int MenuBarGrowth(const QWidget* window);

@@ -55,6 +55,18 @@ OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image
     shapes.view = MakeOrbitView(image1.width, image1.height, scalePosition);
     shapes.nucleus = NucleusBox(shapes.view, image1);
     shapes.electronSizePx = ElectronSizePx(shapes.view.scalePosition);
+    if (platform::Presentation::On()) {
+        // Seen from the back of the room: the electron grows with the text, and the nucleus is
+        // never smaller than the text's share of its least radius.
+        const double k = platform::Presentation::TextScale();
+        shapes.electronSizePx = static_cast<int>(std::lround(shapes.electronSizePx * k));
+        const int least = static_cast<int>(std::lround(2 * k));
+        Box& nucleus = shapes.nucleus;
+        if (nucleus.width < 2 * least) {
+            const int grow = least - nucleus.width / 2;
+            nucleus = {nucleus.left - grow, nucleus.top - grow, 2 * least, 2 * least};
+        }
+    }
     // Device pixels of the picture: the documented places through Px, the scale's lengths
     // times the ratio.
     const auto px = [&picture](int logical) { return picture.Px(logical); };

@@ -1,9 +1,9 @@
 // Tests of the orbit picture: frame, ticks, shells in their colours and styles, the photon's
 // not-XOR figures.
+#include "PixelCounts.h"
 #include "tamrin/core/LevelsAndLines.h"
 #include "tamrin/core/OrbitAnimation.h"
 #include "tamrin/paint/OrbitPicture.h"
-#include "PixelCounts.h"
 
 #include "Presentation.h"
 
@@ -39,6 +39,7 @@ private slots:
     void flightFiguresToggle();
     void axisNumbersAreClear_data();
     void axisNumbersAreClear();
+    void electronAndNucleusGrowForAClass();
 };
 
 void OrbitPictureTest::frameTicksAndShapes() {
@@ -200,6 +201,33 @@ void OrbitPictureTest::axisNumbersAreClear() {
                                                       .arg(n)
                                                       .arg(faults.join("; "))));
         }
+    }
+}
+
+// In the presentation mode the electron grows with the text at every scale, and the nucleus
+// keeps its centre and never falls below the text's share of its least size; a nucleus already
+// larger (a fine scale) stays as it is.
+void OrbitPictureTest::electronAndNucleusGrowForAClass() {
+    const auto off = qScopeGuard([] { platform::Presentation::SetOn(false); });
+    for (const int scale : {MassStabMin, 40, MassStabMax}) {
+        platform::Canvas canvas(Side, Side);
+        platform::Presentation::SetOn(false);
+        const OrbitPictureShapes normal =
+            PaintOrbitPicture(canvas, Image1, scale, 1, OrbitModel::Circular);
+        platform::Presentation::SetOn(true);
+        const double k = platform::Presentation::TextScale();
+        const OrbitPictureShapes large =
+            PaintOrbitPicture(canvas, Image1, scale, 1, OrbitModel::Circular);
+        const QByteArray at = QByteArray::number(scale);
+        QVERIFY2(large.electronSizePx >= std::floor(normal.electronSizePx * k), at);
+        QCOMPARE(large.nucleus.left + large.nucleus.width / 2,
+                 normal.nucleus.left + normal.nucleus.width / 2);
+        QCOMPARE(large.nucleus.top + large.nucleus.height / 2,
+                 normal.nucleus.top + normal.nucleus.height / 2);
+        QCOMPARE(large.nucleus.width, large.nucleus.height);
+        QVERIFY2(large.nucleus.width >= std::max(normal.nucleus.width, 2 * int(std::lround(2 * k))),
+                 at);
+        if (normal.nucleus.width >= 2 * std::lround(2 * k)) QCOMPARE(large.nucleus, normal.nucleus);
     }
 }
 

@@ -1,11 +1,11 @@
 // Tests that the presentation mode enlarges Tamrin's top panel, status line and menus so that
 // every control still shows its whole text, lays the pictures out below the panel, and that
 // leaving the mode gives back every place and font.
-#include "TamrinWindow.h"
 #include "ControlTexts.h"
 #include "Presentation.h"
 #include "PresentationGrowth.h"
 #include "ScreenSize.h"
+#include "TamrinWindow.h"
 #include "tamrin/ui/About.h"
 #include "tamrin/ui/Uhr.h"
 
@@ -38,7 +38,8 @@ private slots:
         QCoreApplication::processEvents();
         // By the text's factor, or less where the screen is too narrow for it.
         QCOMPARE(top->height(), platform::GrownHeight(top, normalHeight));
-        QVERIFY(top->height() > normalHeight && top->height() <= qRound(normalHeight * Presentation::TextScale()));
+        QVERIFY(top->height() > normalHeight &&
+                top->height() <= qRound(normalHeight * Presentation::TextScale()));
         for (QWidget* panel : {top, status}) {
             const QStringList cut = platform::CutControlTexts(panel);
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
@@ -57,6 +58,38 @@ private slots:
         QCOMPARE(platform::PlacesAndFonts(top), normalTop);
         QCOMPARE(platform::PlacesAndFonts(status), normalStatus);
         QCOMPARE(orbit->geometry(), normalOrbit);
+    }
+
+    // A field written while the mode is on takes the panel's growth, which a narrow screen
+    // makes less than the text's; a font kind chosen in the mode (the Ion box writes n' in the
+    // Symbol font) is shown at its design size once the mode is off.
+    void fieldsFollowThePanelsGrowth() {
+        auto window = tamrin_test::StartedWindow();
+        QVERIFY(window);
+        auto* top = tamrin_test::Control<QWidget>(*window, "SpeedPanel");
+        auto* newN = tamrin_test::Control<QWidget>(*window, "Edit4");
+        QVERIFY(top && newN);
+        tamrin_test::Do(*window, tamrin_test::Steps("ion"));
+        const QFont ionFont = newN->font();
+        tamrin_test::Do(*window, tamrin_test::Steps("ion"));
+
+        const auto fieldFonts = [&] {
+            QList<QFont> fonts;
+            for (const char* name : {"Aktquantenzahl", "Edit1", "Edit4", "Edit5"})
+                fonts << tamrin_test::Control<QWidget>(*window, name)->font();
+            return fonts;
+        };
+        // As the panel grew them, before the window writes anything.
+        Presentation::SetOn(true);
+        const QList<QFont> grown = fieldFonts();
+        QCoreApplication::processEvents();
+        tamrin_test::Do(*window, tamrin_test::Steps("up down"));
+        QCOMPARE(fieldFonts(), grown);
+
+        tamrin_test::Do(*window, tamrin_test::Steps("ion"));
+        Presentation::SetOn(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(newN->font(), ionFont);
     }
 
     // The views' captions take the pictures' large text, whole, in a bar high enough for it,
@@ -137,7 +170,8 @@ private slots:
                        line.startsWith(QLatin1String("qt_menubar_ext_button "));
             });
             QList<QImage> pixels;
-            for (QWidget* each : windows) pixels << each->grab().toImage();
+            for (QWidget* each : windows)
+                pixels << each->grab().toImage();
             return std::pair{lines, pixels};
         };
         const auto [places, pixels] = record();
@@ -150,7 +184,8 @@ private slots:
         const auto [placesAfter, pixelsAfter] = record();
         QStringList moved;
         for (qsizetype i = 0; i < std::min(places.size(), placesAfter.size()); ++i)
-            if (placesAfter[i] != places[i]) moved << places[i] + QLatin1String(" -> ") + placesAfter[i];
+            if (placesAfter[i] != places[i])
+                moved << places[i] + QLatin1String(" -> ") + placesAfter[i];
         QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1Char('\n'))));
         QCOMPARE(placesAfter.size(), places.size());
         for (qsizetype i = 0; i < windows.size(); ++i)

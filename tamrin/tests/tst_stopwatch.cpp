@@ -198,6 +198,22 @@ private slots:
         QCOMPARE(close->geometry(), closeAt);
         QCOMPARE(reading->font().pixelSize(), readingPx);
     }
+
+    // The window stands over the pictures without a main menu: Ctrl+Shift+P typed in it
+    // switches the mode as in the main window.
+    void presentationKeyWorksInTheWindow() {
+        Watch watch;
+        QVERIFY(watch.window);
+        const auto off = qScopeGuard([] { platform::Presentation::SetOn(false); });
+        QApplication::setActiveWindow(watch.uhr);
+        QVERIFY(QTest::qWaitForWindowActive(watch.uhr));
+        QTest::keyClick(watch.uhr->focusWidget(), Qt::Key_P,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(platform::Presentation::On());
+        QTest::keyClick(watch.uhr->focusWidget(), Qt::Key_P,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!platform::Presentation::On());
+    }
 };
 
 QTEST_MAIN(TestStopwatch)

@@ -76,13 +76,13 @@ QFont FieldFontOf(FieldFont font) {
     return platform::MakePixelFont(QStringLiteral("Arial"), 13, true);
 }
 
-// Writes a field from code without running its change handler.
-void WriteField(platform::EditField* field, const std::string& text, FieldFont font) {
+// Writes a field from code without running its change handler, at the font of its kind grown
+// as its panel grew in the presentation mode (less than the text on a narrow screen).
+void WriteField(platform::EditField* field, const std::string& text, FieldFont font,
+                double growth) {
     const QSignalBlocker blocker(field);
     QFont wanted = FieldFontOf(font);
-    // In the presentation mode the panel's fields have the grown text.
-    if (platform::Presentation::On())
-        wanted = platform::GrownFont(wanted, platform::Presentation::TextScale());
+    if (growth > 1.0) wanted = platform::GrownFont(wanted, growth);
     if (field->font() != wanted) field->setFont(wanted);
     const QString value = Text(text);
     // The same text is not written again, so the cursor of a field being typed into stays.
@@ -145,6 +145,8 @@ TTamrin::TTamrin(QWidget* parent) : QMainWindow(parent) {
     SetTabOrder();
 
     uhr_ = new TStopuhr(this);
+    // The stopwatch stands over the pictures: the mode's key works there too.
+    uhr_->addAction(presentation_);
     aboutBox_ = new TAboutBox(this);
 
     timer1_ = new QTimer(this);
@@ -172,7 +174,7 @@ void TTamrin::BuildMenus() {
     mitbewegungdesKerns1_ = m.Item(QStringLiteral("MitbewegungdesKerns1"));
     auswahlregeln1_ = m.Item(QStringLiteral("Auswahlregeln1"));
     n1_ = m.Item(QStringLiteral("N1"));
-    platform::AddPresentationItem(optionsMenu_);
+    presentation_ = platform::AddPresentationItem(optionsMenu_);
 }
 
 void TTamrin::BuildControls() {
@@ -376,6 +378,8 @@ void TTamrin::ConnectHandlers() {
     // controls the layout reads (the zoom buttons) have their new sizes.
     connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this, [this] {
         if (laidOut_) LayOutAgain();
+        // The fields' fonts of their present kind, grown or not.
+        WriteView();
         FormResize();
         RepaintAll();
     }, Qt::QueuedConnection);
@@ -424,10 +428,20 @@ void TTamrin::PlaceEdges() {
 
 void TTamrin::LayOutLowerArea() {
     PlaceEdges();
+    // Captions and zoom buttons grow with the presentation mode's text, the buttons only as far
+    // as the spectrum's height holds both: the term scheme keeps its rows.
     const QFont titleFont = TitleFont();
     for (QLabel* title : {panel3_, panel4_, panel6_}) {
         if (title->font() != titleFont) title->setFont(titleFont);
         title->resize(title->width(), TitleHeight(titleFont));
+    }
+    const int textSide = static_cast<int>(
+        std::lround(kSpeedButtonSide * platform::Presentation::TextScale()));
+    const int buttonSide =
+        std::max(kSpeedButtonSide, std::min(textSide, SpectrumMinHeight() / 2));
+    for (QToolButton* button : {speedButton1_, speedButton2_}) {
+        button->resize(buttonSide, buttonSide);
+        button->setIconSize(QSize(buttonSide - 4, buttonSide - 4));
     }
     LayoutInput in;
     in.clientWidth = client_->width();
@@ -710,10 +724,11 @@ void TTamrin::StatusLabeluber() {
 
 void TTamrin::WriteView() {
     const PanelView& v = entry_.View();
-    WriteField(aktquantenzahl_, v.aktquantenzahlText, v.aktquantenzahlFont);
-    WriteField(edit1_, v.edit1Text, FieldFont::Design);
-    WriteField(edit4_, v.edit4Text, v.edit4Font);
-    WriteField(edit5_, v.edit5Text, v.edit5Font);
+    const double growth = platform::GrowthFactor(speedPanel_);
+    WriteField(aktquantenzahl_, v.aktquantenzahlText, v.aktquantenzahlFont, growth);
+    WriteField(edit1_, v.edit1Text, FieldFont::Design, growth);
+    WriteField(edit4_, v.edit4Text, v.edit4Font, growth);
+    WriteField(edit5_, v.edit5Text, v.edit5Font, growth);
     {
         const QSignalBlocker blocker(checkBox1_);
         checkBox1_->setChecked(v.ionChecked);

@@ -233,6 +233,7 @@ private:
     QAction* mitbewegungdesKerns1_ = nullptr;
     QAction* auswahlregeln1_ = nullptr;
     QAction* n1_ = nullptr;
+    QAction* presentation_ = nullptr;
 
     TStopuhr* uhr_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;

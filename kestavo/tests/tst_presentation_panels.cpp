@@ -73,6 +73,20 @@ private slots:
         QCOMPARE(PicturePlaces(*form), normalPictures);
     }
 
+    // Ctrl+Shift+P in each mode, also where the menu that holds the item is hidden.
+    void shortcutSwitchesInEveryMode() {
+        kestavo_test::Boxes boxes;
+        auto form = kestavo_test::MakeForm();
+        QVERIFY(form);
+        for (const Qt::Key mode : {Qt::Key_F6, Qt::Key_F7, Qt::Key_F5}) {
+            QTest::keyClick(form.get(), mode);
+            QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(Presentation::On());
+            QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(!Presentation::On());
+        }
+    }
+
     // In every mode the pictures take what the panel shown and the status line leave as they
     // have grown (on a narrow screen a panel grows by less than the text): they end as close to
     // the status line as without the mode, and so they do after a change of mode in it.

@@ -230,7 +230,9 @@ void TKestavoForm::BuildMenus() {
     const char* const widths[] = {"N11", "N21", "N31"};
     for (int i = 0; i < 3; ++i) penWidthItems_[i] = m.Item(QString::fromLatin1(widths[i]));
     optionen2_->addSeparator();
-    platform::AddPresentationItem(optionen2_);
+    // The window holds the item too: the Trajectory and Simulation modes hide Options, and
+    // Ctrl+Shift+P must switch the mode in every one.
+    addAction(platform::AddPresentationItem(optionen2_));
     fenster1_ = m.Menu(QStringLiteral("Fenster1"));
     topMenus_ = {fileMenu_->menuAction(), m.Menu(QStringLiteral("EditMenu"))->menuAction(),
                  daten1_->menuAction(),   optionen2_->menuAction(),

@@ -61,8 +61,12 @@ private slots:
         const QFont menuFont = form->menuBar()->font();
         const int large = Presentation::TextPixelSize(menuFont.family(), menuFont.bold());
         QCOMPARE(QFontInfo(menuFont).pixelSize(), large);
-        for (const QMenu* menu : form->findChildren<QMenu*>())
+        for (QMenu* menu : form->findChildren<QMenu*>()) {
             QCOMPARE(QFontInfo(menu->font()).pixelSize(), large);
+            // Each item's text whole, also beside a shortcut.
+            const QStringList cut = platform::CutMenuTexts(menu);
+            QVERIFY2(cut.isEmpty(), qPrintable(menu->objectName() + QLatin1String(": ") + cut.join(QLatin1String(", "))));
+        }
         const QRect area = form->findChild<QMdiArea*>()->rect();
         for (const QRect& place : PicturePlaces(*form)) QVERIFY(area.contains(place));
 

@@ -101,8 +101,12 @@ private slots:
         const QFont menuFont = form->menuBar()->font();
         const int large = Presentation::TextPixelSize(menuFont.family(), menuFont.bold());
         QCOMPARE(QFontInfo(menuFont).pixelSize(), large);
-        for (const QMenu* menu : form->findChildren<QMenu*>())
+        for (QMenu* menu : form->findChildren<QMenu*>()) {
             QCOMPARE(QFontInfo(menu->font()).pixelSize(), large);
+            // Each item's text whole, also beside a shortcut.
+            const QStringList cut = platform::CutMenuTexts(menu);
+            QVERIFY2(cut.isEmpty(), qPrintable(menu->objectName() + QLatin1String(": ") + cut.join(QLatin1String(", "))));
+        }
         // The pictures lie in the area left below the panel.
         const QRect area = form->MdiArea()->rect();
         for (const QRect& place : PicturePlaces(form->MdiArea()))

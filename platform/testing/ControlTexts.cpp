@@ -2,6 +2,10 @@
 #include "ControlTexts.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QtMath>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -126,6 +130,37 @@ QStringList PlacesAndFonts(const QWidget* root) {
                      .arg(w->testAttribute(Qt::WA_SetFont) ? QStringLiteral(" own") : QString());
     }
     return lines;
+}
+
+QStringList CutMenuTexts(QMenu* menu) {
+    const QSize size = menu->sizeHint();
+    const QSize before = menu->size();
+    const int minimum = menu->minimumWidth();
+    menu->resize(size);
+    const QImage own = menu->grab().toImage();
+    // Its items take the width a menu has at least, not the width it is given.
+    menu->setMinimumWidth(size.width() + 400);
+    menu->resize(menu->sizeHint().expandedTo(menu->minimumSize()));
+    const QImage wide = menu->grab().toImage();
+    menu->setMinimumWidth(minimum);
+    menu->resize(before);
+    // The shortcuts and the arrows stand at the right end, so only what lies left of them counts.
+    int shortcuts = 0;
+    for (const QAction* action : menu->actions())
+        shortcuts = std::max(shortcuts, menu->fontMetrics().horizontalAdvance(
+                                            action->shortcut().toString(QKeySequence::NativeText)));
+    const qreal ratio = own.devicePixelRatio();
+    QStringList cut;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible()) continue;
+        QRect row = menu->actionGeometry(action);
+        // Also left of a submenu's arrow, whose margin grows with the text.
+        row.setRight(size.width() - shortcuts - 2 * menu->fontMetrics().height());
+        const QRect pixels(qFloor(row.x() * ratio), qFloor(row.y() * ratio), qFloor(row.width() * ratio),
+                           qFloor(row.height() * ratio));
+        if (own.copy(pixels) != wide.copy(pixels)) cut << action->text();
+    }
+    return cut;
 }
 
 int RowsAbove(const QWidget* line, const QList<const QWidget*>& widgets) {

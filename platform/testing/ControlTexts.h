@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 
+class QMenu;
 class QWidget;
 
 namespace platform {
@@ -13,6 +14,10 @@ namespace platform {
 // text does not fit the rectangle it is drawn in at the font the control uses, each as
 // "objectName: text (needs w x h, has w x h)". Empty when every text is shown in full.
 QStringList CutControlTexts(const QWidget* root);
+
+// The items of `menu` whose text it cuts short at the size it opens at: each drawn as it is,
+// compared with the same item drawn in a menu far wider. Empty when every text is whole.
+QStringList CutMenuTexts(QMenu* menu);
 
 // The place, size limits and font of `root` and of every widget under it, one line each.
 QStringList PlacesAndFonts(const QWidget* root);

@@ -47,8 +47,12 @@ private slots:
         const QFont menuFont = window->menuBar()->font();
         const int large = Presentation::TextPixelSize(menuFont.family(), menuFont.bold());
         QCOMPARE(QFontInfo(menuFont).pixelSize(), large);
-        for (const QMenu* menu : window->findChildren<QMenu*>())
+        for (QMenu* menu : window->findChildren<QMenu*>()) {
             QCOMPARE(QFontInfo(menu->font()).pixelSize(), large);
+            // Each item's text whole, also beside a shortcut.
+            const QStringList cut = platform::CutMenuTexts(menu);
+            QVERIFY2(cut.isEmpty(), qPrintable(menu->objectName() + QLatin1String(": ") + cut.join(QLatin1String(", "))));
+        }
         // The pictures start below the panel and end above the status line.
         QVERIFY(orbit->geometry().top() >= top->geometry().bottom());
         QVERIFY(orbit->geometry().bottom() < status->geometry().top());

@@ -5,6 +5,7 @@
 #include "lumora/paint/ParallelBands.h"
 #include "lumora/paint/PictureColors.h"
 #include "PixelWriter.h"
+#include "Presentation.h"
 #include "VectorState.h"
 
 #include <QString>
@@ -153,7 +154,11 @@ void PaintAxisFrame(platform::Canvas& canvas, const AtomState& state, int pictur
     // to end before its tick, and where the margin is too narrow for it, it stands beside its
     // tick inside the frame, below the unit.
     canvas.SetFontSize(AxisTickFontPoints(index));
-    // Where the ticks crowd (large text), a label that would touch the one before is left out.
+    // Where the ticks crowd (large text), a label that would touch the one before is left out;
+    // in the presentation mode also one whose text cell would cover the one before, or stand
+    // closer to it than a narrow space.
+    const bool large = platform::Presentation::On();
+    const int apart = std::max(1, tx(3));
     int lastRight = INT_MIN / 2, lastTop = INT_MAX / 2;
     for (int k = -count; k <= count; ++k) {
         const int value = k * step;
@@ -164,7 +169,7 @@ void PaintAxisFrame(platform::Canvas& canvas, const AtomState& state, int pictur
         canvas.LineTo(xv, tickBottom);
         if (xv > axisX && xv < w) {
             const int x = std::clamp(xv - tx(3), rightOfAxis - ink.left(), w - 1 - ink.right());
-            if (x + ink.left() > lastRight + 1) {
+            if (x + ink.left() > lastRight + 1 && (!large || x > lastRight + apart)) {
                 canvas.TextOut(x, std::max(h - tx(15), tickBottom - ink.top()), text);
                 lastRight = x + ink.right();
             }
@@ -177,7 +182,8 @@ void PaintAxisFrame(platform::Canvas& canvas, const AtomState& state, int pictur
             const bool fits = x + ink.left() >= 0;
             const int top = fits ? -ink.top() : unitAtTop.y() + unitInk.bottom() + 2 - ink.top();
             const int y = std::clamp(yv - tx(8), top, axisY - 1 - ink.bottom());
-            if (y + ink.bottom() < lastTop - 1) {
+            if (y + ink.bottom() < lastTop - 1 &&
+                (!large || y + canvas.TextExtent(text).height() < lastTop - 1)) {
                 canvas.TextOut(fits ? x : rightOfAxis + 1 - ink.left(), y, text);
                 lastTop = y + ink.top();
             }

@@ -54,9 +54,14 @@ void PaintRadialAxes(platform::Canvas& canvas, const AtomState& state, int y0, b
     canvas.LineTo(w - px(4), y0 + px(4));
 
     canvas.SetFontColor(Red);
-    canvas.TextOut(w - tx(35), middle ? y0 - tx(16) : y0 - tx(14),
-                   QStringLiteral("r [") + QString::fromStdString(state.LengthUnitName) +
-                       QStringLiteral("]"));
+    const QString unit =
+        QStringLiteral("r [") + QString::fromStdString(state.LengthUnitName) + QStringLiteral("]");
+    // Whole at the top edge of a low picture; left out where it would reach the axis there.
+    const QRect unitInk = canvas.TextInk(unit);
+    const int planned = middle ? y0 - tx(16) : y0 - tx(14);
+    const int unitY = std::max(-unitInk.top(), planned);
+    if (unitY == planned || unitY + unitInk.bottom() < y0 - canvas.DevicePenWidth())
+        canvas.TextOut(w - tx(35), unitY, unit);
     canvas.SetFontColor(Black);
 }
 

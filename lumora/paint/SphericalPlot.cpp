@@ -42,9 +42,21 @@ void PaintSpherical(platform::Canvas& canvas, const AtomState& state) {
 
     canvas.SetFontSize(8);
     canvas.SetFontBold(false);
+    canvas.SetFontName(QStringLiteral("System"));
+    const QRect zInk = canvas.TextInk(QStringLiteral("z"));
     canvas.SetFontName(QStringLiteral("Symbol"));
     canvas.SetFontColor(Blue);
-    canvas.TextOut(hw + px(8), h / 4, QStringLiteral("J"));
+    // Above the horizontal axis also in a low picture; in the mode's large text below the "z",
+    // or left out where there is no room between the two.
+    const QRect thetaInk = canvas.TextInk(QStringLiteral("J"));
+    const int aboveAxis = hh - canvas.DevicePenWidth() - 1 - thetaInk.bottom();
+    int thetaY = std::max(-thetaInk.top(), std::min(h / 4, aboveAxis));
+    bool drawTheta = true;
+    if (platform::Presentation::On() && thetaY + thetaInk.top() <= zInk.bottom() + 1) {
+        thetaY = zInk.bottom() + 2 - thetaInk.top();
+        drawTheta = thetaY <= aboveAxis;
+    }
+    if (drawTheta) canvas.TextOut(hw + px(8), thetaY, QStringLiteral("J"));
 
     canvas.SetPenColor(Silver);
     canvas.SetFontName(QStringLiteral("System"));
@@ -63,7 +75,15 @@ void PaintSpherical(platform::Canvas& canvas, const AtomState& state) {
     // Whole at the right edge, also in a larger font.
     const QRect xyInk = canvas.TextInk(QStringLiteral("xy"));
     const int xyX = std::min(w - px(15), w - 1 - xyInk.right());
-    canvas.TextOut(xyX, hh + px(5), QStringLiteral("xy"));
+    // In the mode's large text a low picture has it moved up to stay whole, or left out where
+    // it would reach the axis then.
+    int xyY = hh + px(5);
+    bool drawXy = true;
+    if (platform::Presentation::On() && xyY + xyInk.bottom() >= h) {
+        xyY = h - 1 - xyInk.bottom();
+        drawXy = xyY + xyInk.top() > hh + canvas.DevicePenWidth();
+    }
+    if (drawXy) canvas.TextOut(xyX, xyY, QStringLiteral("xy"));
 
     canvas.SetPenColor(Blue);
     const int xa = Round(w * (std::cos(1.0) + 1) / 2);

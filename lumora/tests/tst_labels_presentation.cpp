@@ -93,26 +93,35 @@ QString Where(const PictureSize& p) {
 class TestLabelsPresentation : public QObject {
     Q_OBJECT
 private slots:
-    // The sizes come from the real windows, switched into the mode as a user does.
+    // The sizes come from the real windows: switched into the mode as a user does, and started
+    // in it (the windows then take their first places in the mode). The second form stays.
     void initTestCase() {
         main_form_test::AnswerBoxesWithOk();
-        form_ = main_form_test::MakeStartedForm();
-        QVERIFY(form_);
-        Presentation::SetOn(true);
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        for (const char* name : {"Form1", "Form2", "Form3", "Form5", "Form6"}) {
-            auto* window = form_->MdiArea()->findChild<PictureWindow*>(QString::fromLatin1(name));
-            QVERIFY(window);
-            const platform::Canvas& canvas = window->Picture();
-            QVERIFY2(canvas.LogicalWidth() > 0 && canvas.LogicalHeight() > 0, name);
-            sizes_[name[4] - '0'] = {QSize(canvas.LogicalWidth(), canvas.LogicalHeight()),
-                                     canvas.DevicePixelRatio()};
+        for (int started = 0; started < 2; ++started) {
+            form_.reset();
+            if (started) Presentation::SetOn(true);
+            form_ = main_form_test::MakeStartedForm();
+            QVERIFY(form_);
+            Presentation::SetOn(true);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            form_->Button1Click();
+            for (const char* name : {"Form1", "Form2", "Form3", "Form5", "Form6"}) {
+                auto* window = form_->MdiArea()->findChild<PictureWindow*>(QString::fromLatin1(name));
+                QVERIFY(window);
+                const platform::Canvas& canvas = window->Picture();
+                QVERIFY2(canvas.LogicalWidth() > 0 && canvas.LogicalHeight() > 0, name);
+                sizes_[started][name[4] - '0'] = {QSize(canvas.LogicalWidth(), canvas.LogicalHeight()),
+                                                  canvas.DevicePixelRatio()};
+            }
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            qInfo("screen %dx%d at %g, %s: dots %dx%d, colours %dx%d, spherical %dx%d",
+                  screen->geometry().width(), screen->geometry().height(), screen->devicePixelRatio(),
+                  started ? "started in the mode" : "switched", sizes_[started][1].size.width(),
+                  sizes_[started][1].size.height(), sizes_[started][3].size.width(),
+                  sizes_[started][3].size.height(), sizes_[started][6].size.width(),
+                  sizes_[started][6].size.height());
         }
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        qInfo("screen %dx%d at %g: dots %dx%d, spherical %dx%d", screen->geometry().width(),
-              screen->geometry().height(), screen->devicePixelRatio(), sizes_[1].size.width(),
-              sizes_[1].size.height(), sizes_[6].size.width(), sizes_[6].size.height());
     }
     void cleanupTestCase() {
         form_.reset();
@@ -121,12 +130,17 @@ private slots:
 
     void planePicturesLabelsAreClear_data() {
         QTest::addColumn<bool>("colored");
-        QTest::addRow("dots") << false;
-        QTest::addRow("colours") << true;
+        QTest::addColumn<int>("started");
+        for (int started = 0; started < 2; ++started) {
+            const char* how = started ? "started in the mode" : "switched";
+            QTest::addRow("dots, %s", how) << false << started;
+            QTest::addRow("colours, %s", how) << true << started;
+        }
     }
     void planePicturesLabelsAreClear() {
         QFETCH(bool, colored);
-        const PictureSize picture = sizes_[colored ? 3 : 1];
+        QFETCH(int, started);
+        const PictureSize picture = sizes_[started][colored ? 3 : 1];
         const Painter paint = [colored, &picture](platform::Canvas& canvas, AtomState& state) {
             if (colored) {
                 PaintColored(canvas, state, picture.size.height());
@@ -144,7 +158,14 @@ private slots:
         QVERIFY2(all.isEmpty(), qPrintable(all.join(QLatin1Char('\n'))));
     }
 
+    void otherPicturesLabelsAreClear_data() {
+        QTest::addColumn<int>("started");
+        QTest::addRow("switched") << 0;
+        QTest::addRow("started in the mode") << 1;
+    }
     void otherPicturesLabelsAreClear() {
+        QFETCH(int, started);
+        const PictureSize* sizes_ = this->sizes_[started];
         QStringList all;
         for (int size : kCoordSizes)
             for (RadialMode mode : {RadialMode::R, RadialMode::RSquared, RadialMode::RTimesRSquared}) {
@@ -221,7 +242,8 @@ private slots:
 
 private:
     std::unique_ptr<TMainForm> form_;
-    PictureSize sizes_[7];
+    // Switched into the mode [0] and started in it [1], by window number.
+    PictureSize sizes_[2][7];
 };
 
 int main(int argc, char* argv[]) {

@@ -4,6 +4,12 @@
 #include "Presentation.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QProxyStyle>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -12,7 +18,10 @@
 #include <QStyle>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
+#include <QPolygonF>
+#include <QStyleOptionSlider>
 #include <QScreen>
 #include <QWidget>
 
@@ -47,6 +56,63 @@ int FieldWidthFor(const QLineEdit* field) {
            margins.right() + 4 + frame;
 }
 
+// The style of a grown panel's check boxes, radio buttons and scroll bars: their indicators,
+// the spacing after them and the scroll bars' arrow buttons grow by the panel's factor, which
+// the application's style keeps at their usual size.
+class GrownStyle : public QProxyStyle {
+public:
+    GrownStyle(double factor, QObject* owner)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), factor_(factor) {
+        setParent(owner);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+        case PM_ScrollBarExtent:
+        case PM_ScrollBarSliderMin:
+            return Grow(value, factor_);
+        default:
+            return value;
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar) return;
+        // Larger arrows over the style's small ones, in the style's grey of them.
+        const bool horizontal = bar->orientation == Qt::Horizontal;
+        const QPalette::ColorGroup group =
+            bar->state & State_Enabled ? QPalette::Active : QPalette::Disabled;
+        QColor grey = bar->palette.color(group, QPalette::WindowText);
+        const QColor under = bar->palette.color(group, QPalette::Button);
+        const auto mix = [](int a, int b) { return (a * 160 + b * 95) / 255; };
+        grey.setRgb(mix(grey.red(), under.red()), mix(grey.green(), under.green()),
+                    mix(grey.blue(), under.blue()));
+        const struct {
+            SubControl part;
+            Qt::ArrowType arrow;
+        } parts[] = {{SC_ScrollBarSubLine, horizontal ? Qt::LeftArrow : Qt::UpArrow},
+                     {SC_ScrollBarAddLine, horizontal ? Qt::RightArrow : Qt::DownArrow}};
+        for (const auto& p : parts) {
+            if (!(bar->subControls & p.part)) continue;
+            const QRect button = subControlRect(CC_ScrollBar, bar, p.part, widget).adjusted(1, 1, -1, -1);
+            if (GrownArrowWidth(button, p.arrow) > 8) DrawGrownArrow(*painter, button, p.arrow, grey);
+        }
+    }
+
+private:
+    double factor_;
+};
+
 // What one widget had before the mode grew it.
 struct Before {
     QPointer<QWidget> widget;
@@ -56,6 +122,9 @@ struct Before {
     bool ownFont = false;
     QFont font;
     QSize iconSize;
+    // An indicator or arrows that the application's style keeps small.
+    bool ownStyle = false;
+    QStyle* style = nullptr;
     // A label of the panel itself that may have to break into lines, as grown.
     bool longLabel = false;
     QRect grownGeometry;
@@ -94,13 +163,19 @@ private:
             b.ownFont = w->testAttribute(Qt::WA_SetFont);
             b.font = w->font();
             if (auto* button = qobject_cast<QAbstractButton*>(w)) b.iconSize = button->iconSize();
+            b.ownStyle = w->testAttribute(Qt::WA_SetStyle);
+            b.style = w->style();
             before_.push_back(b);
         }
         // Fonts first: a widget that inherits its font takes the grown one of its parent.
         for (const Before& b : before_)
             if (b.widget == panel_ || b.ownFont) b.widget->setFont(GrownFont(b.font, factor));
+        grownStyle_ = new GrownStyle(factor, this);
         for (Before& b : before_) {
             QWidget* w = b.widget;
+            if (!b.ownStyle && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
+                                qobject_cast<QScrollBar*>(w)))
+                w->setStyle(grownStyle_);
             w->setMinimumSize(GrowSize(b.minimum, factor, true));
             w->setMaximumSize(GrowSize(b.maximum, factor, true));
             if (w != panel_) w->setGeometry(QRect(Grow(b.geometry.x(), factor), Grow(b.geometry.y(), factor),
@@ -196,16 +271,60 @@ private:
             if (w != panel_) w->setGeometry(it->geometry);
             if (auto* button = qobject_cast<QAbstractButton*>(w); button && it->iconSize.isValid())
                 button->setIconSize(it->iconSize);
+            if (!it->ownStyle && w->style() == grownStyle_) w->setStyle(nullptr);
         }
+        delete grownStyle_;
     }
 
     QWidget* panel_;
     PanelLabels labels_;
     double factor_ = 1.0;
+    QPointer<QStyle> grownStyle_;
     std::vector<Before> before_;
 };
 
 } // namespace
+
+int GrownArrowWidth(const QRect& button, Qt::ArrowType arrow) {
+    const bool across = arrow == Qt::UpArrow || arrow == Qt::DownArrow;
+    const int along = across ? button.width() : button.height();
+    const int deep = across ? button.height() : button.width();
+    return std::min(along / 2, (deep - 4) * 2);
+}
+
+void DrawGrownArrow(QPainter& painter, const QRect& button, Qt::ArrowType arrow, const QColor& color) {
+    // Also where the button itself starts between two device pixels.
+    const QTransform device = painter.deviceTransform();
+    const double ratio = device.m11();
+    const bool across = arrow == Qt::UpArrow || arrow == Qt::DownArrow;
+    const double w = std::round(GrownArrowWidth(button, arrow) * ratio);
+    const double h = std::round(w / 2);
+    const QPointF origin = device.map(QPointF(button.topLeft()));
+    const double left = std::floor(origin.x() + (button.width() * ratio - (across ? w : h)) / 2);
+    const double top =
+        std::floor(origin.y() + (button.height() * ratio - (across ? h : w)) / 2);
+    QPolygonF triangle;
+    switch (arrow) {
+    case Qt::UpArrow:
+        triangle << QPointF(left, top + h) << QPointF(left + w, top + h) << QPointF(left + w / 2, top);
+        break;
+    case Qt::DownArrow:
+        triangle << QPointF(left, top) << QPointF(left + w, top) << QPointF(left + w / 2, top + h);
+        break;
+    case Qt::LeftArrow:
+        triangle << QPointF(left + h, top) << QPointF(left + h, top + w) << QPointF(left, top + w / 2);
+        break;
+    default:
+        triangle << QPointF(left, top) << QPointF(left, top + w) << QPointF(left + h, top + w / 2);
+        break;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPolygon(device.inverted().map(triangle));
+    painter.restore();
+}
 
 int GrownHeight(const QWidget* panel, int pixels) {
     if (!panel) return pixels;

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 
+class QColor;
 class QMenuBar;
+class QPainter;
 class QWidget;
 
 namespace platform {
@@ -31,6 +34,12 @@ double GrowthFactor(const QWidget* panel);
 // How much higher the menu bar of `window` is while the mode is on: its line grows with its
 // font, its margins do not (0 while the mode is off).
 int MenuBarGrowth(const QWidget* window);
+
+// An arrow button's arrow at the size of its button: half the button's width across (as the
+// style's arrow is in a button of the usual size), half as deep, with corners on whole device
+// pixels so it is sharp at every ratio. The style's own arrow stays small in a grown button.
+int GrownArrowWidth(const QRect& button, Qt::ArrowType arrow);
+void DrawGrownArrow(QPainter& painter, const QRect& button, Qt::ArrowType arrow, const QColor& color);
 
 // `font` with its pixel size (as it is shown) multiplied by `factor`.
 QFont GrownFont(const QFont& font, double factor);

@@ -2,16 +2,14 @@
 #include "SpinButton.h"
 
 #include "Presentation.h"
+#include "PresentationGrowth.h"
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPolygonF>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QToolButton>
 
-#include <cmath>
 
 namespace platform {
 
@@ -30,10 +28,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        // Half the button's width, as the style's arrow is in a button of the usual size, and
-        // half as high as wide, with room above and below.
-        const double width = std::min(this->width() / 2.0, (height() - 4) * 2.0);
-        if (!Presentation::On() || width <= kStyleArrowWidth) {
+        if (!Presentation::On() || GrownArrowWidth(rect(), arrowType()) <= kStyleArrowWidth) {
             QToolButton::paintEvent(event);
             return;
         }
@@ -43,27 +38,9 @@ protected:
         option.arrowType = Qt::NoArrow;
         option.features &= ~QStyleOptionToolButton::Arrow;
         painter.drawComplexControl(QStyle::CC_ToolButton, option);
-        // Corners on whole device pixels, so the edges are sharp at every ratio (also where
-        // the button itself starts between two device pixels).
-        const QTransform device = painter.deviceTransform();
-        const double ratio = device.m11();
-        const double w = std::round(width * ratio);
-        const double h = std::round(w / 2);
-        const double left =
-            std::floor((this->width() * ratio - w) / 2) - (device.dx() - std::floor(device.dx()));
-        const double top =
-            std::floor((height() * ratio - h) / 2) - (device.dy() - std::floor(device.dy()));
-        QPolygonF triangle;
-        if (arrowType() == Qt::UpArrow)
-            triangle << QPointF(left, top + h) << QPointF(left + w, top + h) << QPointF(left + w / 2, top);
-        else
-            triangle << QPointF(left, top) << QPointF(left + w, top) << QPointF(left + w / 2, top + h);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(1 / ratio, 1 / ratio);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                         QPalette::ButtonText));
-        painter.drawPolygon(triangle);
+        DrawGrownArrow(painter, rect(), arrowType(),
+                       palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::ButtonText));
     }
 };
 

@@ -21,6 +21,11 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QStyleOptionSlider>
+#include <QStyleOptionButton>
+#include <QScrollBar>
+#include <QRadioButton>
+#include <QCheckBox>
 #include <QtMath>
 #include <QToolButton>
 
@@ -62,6 +67,16 @@ const ControlRow PanelRows[] = {
      .height = 25, .text = "Start", .font = {"Arial", 8, true}},
     {.kind = ControlKind::Label, .name = "Long", .left = 370, .top = 8,
      .text = "A remark that runs past the end of the panel when its text grows", .font = {"Arial", 10, true}},
+};
+
+// The controls whose indicator or arrows the style draws at a fixed size.
+const ControlRow IndicatorRows[] = {
+    {.kind = ControlKind::RadioButton, .name = "Radio", .left = 8, .top = 4, .width = 90,
+     .height = 17, .text = "remain"},
+    {.kind = ControlKind::CheckBox, .name = "Check", .left = 110, .top = 4, .width = 80,
+     .height = 17, .text = "automatic"},
+    {.kind = ControlKind::ScrollBar, .name = "Bar", .left = 200, .top = 4, .width = 120,
+     .height = 17},
 };
 
 // A field with its arrows beside it, as the programs' panels have them.
@@ -301,6 +316,64 @@ private slots:
         Presentation::SetOn(false);
         QCOMPARE(platform::GrownHeight(panel, 60), 60);
         QCOMPARE(panel->height(), 60);
+    }
+
+    // In a grown panel the radio and check indicators, the spacing after them and the scroll
+    // bar's arrow buttons and arrows grow by the panel's factor, the texts stay whole; off,
+    // the application's style and every pixel are back.
+    void indicatorsAndScrollArrowsGrowWithThePanel() {
+        QWidget window;
+        window.resize(1200, 200);
+        auto* panel = new QFrame(&window);
+        panel->setFixedHeight(30);
+        panel->resize(1200, 30);
+        const platform::Controls c = platform::BuildControls(panel, IndicatorRows);
+        platform::GrowWithPresentation(panel);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* radio = c.Get<QRadioButton>(QStringLiteral("Radio"));
+        auto* check = c.Get<QCheckBox>(QStringLiteral("Check"));
+        auto* bar = c.Get<QScrollBar>(QStringLiteral("Bar"));
+        const auto indicator = [](QAbstractButton* button, QStyle::SubElement element) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            return button->style()->subElementRect(element, &option, button);
+        };
+        const auto arrowButton = [bar] {
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.orientation = Qt::Horizontal;
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar);
+        };
+        const int normalRadio = indicator(radio, QStyle::SE_RadioButtonIndicator).width();
+        const int normalCheck = indicator(check, QStyle::SE_CheckBoxIndicator).width();
+        const int normalButton = arrowButton().width();
+        const QImage normal = panel->grab().toImage();
+        const QImage normalBar = bar->grab().toImage();
+
+        Presentation::SetOn(true);
+        const double factor = platform::GrownHeight(panel, 1000) / 1000.0;
+        QVERIFY(factor > 1.5);
+        QVERIFY(indicator(radio, QStyle::SE_RadioButtonIndicator).width() >= normalRadio * factor - 1);
+        QVERIFY(indicator(check, QStyle::SE_CheckBoxIndicator).width() >= normalCheck * factor - 1);
+        const QRect button = arrowButton();
+        QVERIFY(button.width() >= normalButton * factor - 1);
+        const QStringList cut = platform::CutControlTexts(panel);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        // The right arrow is drawn across a third of its grown button, not the style's 4 px.
+        const QImage grown = bar->grab().toImage().copy(button.adjusted(2, 2, -2, -2));
+        QVERIFY2(ArrowInk(grown, false, 0).box.height() >= button.height() / 3,
+                 qPrintable(QStringLiteral("arrow %1 high in a button %2 high")
+                                .arg(ArrowInk(grown, false, 0).box.height())
+                                .arg(button.height())));
+
+        Presentation::SetOn(false);
+        for (QWidget* w : {static_cast<QWidget*>(radio), static_cast<QWidget*>(check), static_cast<QWidget*>(bar)})
+            QCOMPARE(w->style(), QApplication::style());
+        QVERIFY(panel->grab().toImage() == normal);
+        QVERIFY(bar->grab().toImage() == normalBar);
     }
 
     // The arrows beside a grown field grow with it, drawn on whole device pixels at every

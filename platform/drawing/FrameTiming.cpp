@@ -13,9 +13,9 @@ Q_LOGGING_CATEGORY(lcTiming, "atom.timing", QtWarningMsg)
 
 namespace {
 
-// A mark stays open for the paints that follow it until the next mark, or until this long
-// has passed without one (a tick that showed nothing must not claim a later, unrelated paint).
-constexpr qint64 OpenNanoseconds = 1'000'000'000;
+// A mark whose handler has returned stays open no longer than this for a paint that shows a
+// picture (a tick that showed nothing must not claim a later, unrelated paint).
+constexpr qint64 OpenNanoseconds = 250'000'000;
 
 struct Trace {
     QElapsedTimer clock;
@@ -23,6 +23,8 @@ struct Trace {
     qint64 markedAt = 0;
     qint64 handlerNs = -1;
     QStringList painted;
+    // When the first picture of the paint in progress began to paint.
+    qint64 firstPaintNs = 0;
     // A picture was on the screen before the handler returned.
     bool shownInHandler = false;
 };
@@ -49,13 +51,18 @@ public:
                 trace.handlerNs < 0
                     ? QString()
                     : QStringLiteral(" (handler %1 ms)").arg(trace.handlerNs / 1e6, 0, 'f', 3);
-            qCDebug(lcTiming, "%s: on screen after %.3f ms%s: %s", trace.what,
-                    (now - trace.markedAt) / 1e6, qPrintable(handler),
-                    qPrintable(trace.painted.join(QStringLiteral(", "))));
+            qCDebug(lcTiming, "%s: on screen after %.3f ms (paint and flush %.3f ms)%s: %s",
+                    trace.what, (now - trace.markedAt) / 1e6, (now - trace.firstPaintNs) / 1e6,
+                    qPrintable(handler), qPrintable(trace.painted.join(QStringLiteral(", "))));
             trace.shownInHandler = trace.handlerNs < 0;
+            // The first picture shown after the handler returned is the mark's last: later
+            // paints belong to something else.
+            if (trace.handlerNs >= 0) trace.what = nullptr;
             trace.painted.clear();
         }
-        if (trace.clock.nsecsElapsed() - trace.markedAt > OpenNanoseconds) trace.what = nullptr;
+        if (trace.what && trace.handlerNs >= 0 &&
+            trace.clock.nsecsElapsed() - trace.markedAt - trace.handlerNs > OpenNanoseconds)
+            trace.what = nullptr;
         return true;
     }
 
@@ -105,6 +112,7 @@ void FrameTiming::NotePainted(const QWidget* picture) {
             shown = w->objectName() + QLatin1Char('/') + shown;
             break;
         }
+    if (trace.painted.isEmpty()) trace.firstPaintNs = trace.clock.nsecsElapsed();
     if (!trace.painted.contains(shown)) trace.painted << shown;
 }
 

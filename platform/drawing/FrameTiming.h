@@ -8,10 +8,12 @@ class QWidget;
 namespace platform {
 
 // Off unless asked for, e.g. QT_LOGGING_RULES="atom.timing.debug=true". Then every paint of
-// the backing store that follows a FrameTiming mark and shows a picture writes one line: the
-// mark, the milliseconds from the mark to the end of that paint (the backing store flushed),
-// the handler's own milliseconds once it has returned, and the pictures it showed with their
-// sizes. A handler that showed a picture before returning adds a line with its own time.
+// the backing store that shows a picture while a FrameTiming mark's handler runs, and the
+// first one after it returned, writes one line: the mark, the milliseconds from the mark to
+// the end of that paint (the backing store flushed), those from the first picture's paint to
+// that end, the handler's own milliseconds once it has returned, and the pictures it showed
+// with their sizes. A handler that showed a picture before returning adds a line with its own
+// time.
 Q_DECLARE_LOGGING_CATEGORY(lcTiming)
 
 class FrameTiming {

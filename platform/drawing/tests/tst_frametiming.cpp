@@ -72,9 +72,11 @@ void TestFrameTiming::reportsEachPaintThatShowsAPicture() {
     lines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(Capture);
     const QRegularExpression shown(
-        QStringLiteral("^tick: on screen after \\d+\\.\\d{3} ms: Form1/Image1 60x40$"));
+        QStringLiteral("^tick: on screen after \\d+\\.\\d{3} ms \\(paint and flush \\d+\\.\\d{3} "
+                       "ms\\): Form1/Image1 60x40$"));
     const QRegularExpression later(
-        QStringLiteral("^tick: on screen after \\d+\\.\\d{3} ms \\(handler \\d+\\.\\d{3} ms\\): "
+        QStringLiteral("^tick: on screen after \\d+\\.\\d{3} ms \\(paint and flush \\d+\\.\\d{3} "
+                       "ms\\) \\(handler \\d+\\.\\d{3} ms\\): "
                        "Form1/Image1 60x40$"));
     const QRegularExpression handler(QStringLiteral("^tick: handler done after \\d+\\.\\d{3} ms$"));
 
@@ -88,7 +90,7 @@ void TestFrameTiming::reportsEachPaintThatShowsAPicture() {
     QVERIFY2(handler.match(lines[1]).hasMatch(), qPrintable(lines[1]));
 
     // A paint that shows no picture writes nothing; the picture's later paint does, with the
-    // handler's time; a tick that shows nothing writes nothing.
+    // handler's time, and ends the mark; a tick that shows nothing writes nothing.
     lines.clear();
     {
         const FrameTiming timing("tick");
@@ -98,6 +100,10 @@ void TestFrameTiming::reportsEachPaintThatShowsAPicture() {
     QVERIFY(lines.isEmpty());
     QTRY_COMPARE(lines.size(), 1);
     QVERIFY2(later.match(lines[0]).hasMatch(), qPrintable(lines[0]));
+    // That paint closed the mark: the next one is not the tick's.
+    f.box->update();
+    QTest::qWait(50);
+    QCOMPARE(lines.size(), 1);
     lines.clear();
     {
         const FrameTiming timing("tick");

@@ -113,6 +113,23 @@ private:
     double factor_;
 };
 
+// The style of the menus in the mode: at a large text the application's style leaves an
+// item's text a little less room than it measured for it, and cuts it short with "…"; each
+// item gets half a line's height more.
+class MenuStyle : public QProxyStyle {
+public:
+    explicit MenuStyle(QObject* owner) : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {
+        setParent(owner);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        QSize grown = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_MenuItem && option) grown.rwidth() += option->fontMetrics.height() / 2;
+        return grown;
+    }
+};
+
 // What one widget had before the mode grew it.
 struct Before {
     QPointer<QWidget> widget;
@@ -360,14 +377,20 @@ void GrowWithPresentation(QWidget* panel, PanelLabels labels) {
 }
 
 void GrowMenusWithPresentation(QMenuBar* bar) {
-    const auto follow = [bar](bool on) {
+    auto* style = new MenuStyle(bar);
+    const auto follow = [bar, style](bool on) {
         QWidget* window = bar->parentWidget() ? bar->parentWidget() : bar;
         // The menus are the window's children (a menu bar's own menus and the submenus too).
         QList<QWidget*> menus{bar};
         for (QMenu* menu : window->findChildren<QMenu*>()) menus.push_back(menu);
         QFont large = window->font();
         if (on) large.setPixelSize(Presentation::TextPixelSize(large.family(), large.bold()));
-        for (QWidget* w : menus) w->setFont(on ? large : QFont());
+        for (QWidget* w : menus) {
+            w->setFont(on ? large : QFont());
+            if (!qobject_cast<QMenu*>(w)) continue;
+            if (on && !w->testAttribute(Qt::WA_SetStyle)) w->setStyle(style);
+            if (!on && w->style() == style) w->setStyle(nullptr);
+        }
     };
     QObject::connect(&Presentation::Instance(), &Presentation::Changed, bar, follow);
     // Started in the mode: once the window has all its menus.

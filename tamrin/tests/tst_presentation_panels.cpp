@@ -92,6 +92,31 @@ private slots:
         QCOMPARE(newN->font(), ionFont);
     }
 
+    // The information box grows for a class too, inside the screen, with its texts whole.
+    void informationBoxGrows() {
+        auto window = tamrin_test::StartedWindow();
+        QVERIFY(window);
+        QDialog* box = window->AboutBox();
+        const QSize normal = box->size();
+        Presentation::SetOn(true);
+        QCoreApplication::processEvents();
+        QVERIFY(box->width() > normal.width() && box->height() > normal.height());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(box->width() <= screen.width() && box->height() <= screen.height());
+        // The check measures one line; the credits' lines by the label's own hint.
+        QStringList cut = platform::CutControlTexts(box);
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (!label->text().contains(QLatin1Char('\n'))) continue;
+            cut.removeIf([label](const QString& fault) {
+                return fault.startsWith(label->objectName() + QLatin1Char(':'));
+            });
+            if (label->sizeHint().width() > label->width() ||
+                label->sizeHint().height() > label->height())
+                cut << label->objectName();
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
     // The views' captions take the pictures' large text, whole, in a bar high enough for it,
     // white on blue; the views move down below them and the spectrum's zoom buttons stay
     // under its caption.
@@ -202,7 +227,8 @@ private slots:
         QVERIFY(top && status);
         QList<const QWidget*> pictures;
         // The overlay that figures are drawn on covers the whole client, the lines too.
-        for (const QWidget* w : window->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        for (const QWidget* w :
+             window->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (w != top && w != status && !w->geometry().contains(status->geometry()))
                 pictures << w;
         // The electron's place on its orbit is drawn anew at a switch; the rest must come back.
@@ -216,8 +242,9 @@ private slots:
         QCoreApplication::processEvents();
         const double factor = platform::GrownHeight(top, 1000) / 1000.0;
         const int band = platform::RowsBelowControls(top);
-        QVERIFY2(band <= qRound(normalBand * factor) + 1,
-                 qPrintable(QStringLiteral("band %1, without the mode %2").arg(band).arg(normalBand)));
+        QVERIFY2(
+            band <= qRound(normalBand * factor) + 1,
+            qPrintable(QStringLiteral("band %1, without the mode %2").arg(band).arg(normalBand)));
         const int gap = platform::RowsAbove(status, pictures);
         QVERIFY2(gap >= 0 && gap <= normalGap + 1,
                  qPrintable(QStringLiteral("gap %1, without the mode %2").arg(gap).arg(normalGap)));
@@ -230,7 +257,8 @@ private slots:
 private:
     static QList<QRect> Places(const QList<const QWidget*>& widgets) {
         QList<QRect> places;
-        for (const QWidget* w : widgets) places << w->geometry();
+        for (const QWidget* w : widgets)
+            places << w->geometry();
         return places;
     }
 };

@@ -2,6 +2,7 @@
 #include "tamrin/ui/About.h"
 
 #include "DrawnIcon.h"
+#include "PresentationGrowth.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -79,6 +80,9 @@ TAboutBox::TAboutBox(QWidget* parent)
                           QStringLiteral("Free for teaching and learning")},
               .icon = TamrinIcon(),
           },
-          parent) {}
+          parent) {
+    // Read by a class like the rest of the program.
+    platform::GrowWithPresentation(this);
+}
 
 } // namespace tamrin

@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 using platform::Presentation;
@@ -181,6 +182,11 @@ private slots:
             QVERIFY(bar);
             bar->setValue(bar->maximum());
         }
+        // A steady text cursor: a blink between the two grabs is no difference.
+        const int flashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto blinkAgain =
+            qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
         QCoreApplication::processEvents();
         // The electron moves on with every layout: it is left out of both records.
         auto* electron = tamrin_test::Control<QWidget>(*window, "Elektron");

@@ -2,6 +2,7 @@
 // control still shows its whole text, lets the pictures take the area below, and that leaving
 // the mode gives back every place and font.
 #include "MainFormFixture.h"
+#include "lumora/core/Random.h"
 #include "ControlTexts.h"
 #include "Presentation.h"
 #include "PresentationGrowth.h"
@@ -17,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMap>
 #include <QMenuBar>
 
 using platform::Presentation;
@@ -121,6 +123,49 @@ private slots:
         QCOMPARE(platform::PlacesAndFonts(top), normalTop);
         QCOMPARE(platform::PlacesAndFonts(status), normalStatus);
         QCOMPARE(PicturePlaces(form->MdiArea()), normalPictures);
+    }
+
+    // Ctrl+Shift+P twice, as a teacher switches: every picture window comes back at its place
+    // and size, and once the pictures are drawn again, with every pixel as it was.
+    void switchingOnAndOffGivesBackEveryPictureWindow() {
+        main_form_test::AnswerBoxesWithOk();
+        auto form = main_form_test::MakeStartedForm();
+        QVERIFY(form);
+        // Drawn as the timer draws, the dots from the same point of the generator each time.
+        // A frame draws its caption from the options of its last resize for 200 ms after it;
+        // a teacher's next key press comes later than that.
+        const auto windows = [&form] {
+            LumoraRandom().Seed(0);
+            form->Timer1Timer();
+            QTest::qWait(300);
+            QMap<QString, std::pair<QRect, QImage>> shown;
+            for (QMdiSubWindow* window : form->MdiArea()->subWindowList())
+                shown.insert(window->objectName(), {window->geometry(), window->grab().toImage()});
+            return shown;
+        };
+        const auto switchMode = [&form] {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : form.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+            QCoreApplication::processEvents();
+        };
+        const auto before = windows();
+        QCOMPARE(before.size(), 6);
+        switchMode();
+        QVERIFY(Presentation::On());
+        QVERIFY(windows() != before);
+        switchMode();
+        QVERIFY(!Presentation::On());
+        // At once, before the next redraw sizes the formula window to its picture again.
+        for (QMdiSubWindow* window : form->MdiArea()->subWindowList())
+            QVERIFY2(window->geometry() == before.value(window->objectName()).first,
+                     qPrintable(window->objectName()));
+        const auto after = windows();
+        QCOMPARE(after.keys(), before.keys());
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            const auto& [place, pixels] = after.value(it.key());
+            QCOMPARE(place, it->first);
+            QVERIFY2(pixels == it->second, qPrintable(it.key()));
+        }
     }
 
     // Inside the colour window: the caption takes the mode's text, the colour scale grows with

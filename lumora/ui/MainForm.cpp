@@ -105,6 +105,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     frame_->SetHomeControl(edit1_);
     FormCreate();
     ConnectHandlers();
+    // At once, and before any picture window exists to follow the mode itself: the places to
+    // give back are taken before the larger captions widen the frames to their new minimum.
+    connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this,
+            [this](bool on) {
+                if (on) RememberNormalPlaces();
+            });
     // Queued: the windows' frames and the panels have taken the mode's sizes by then.
     connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this,
             &TMainForm::FollowPresentation, Qt::QueuedConnection);
@@ -140,9 +146,6 @@ void TMainForm::FollowPresentation() {
     // The area the pictures have below the grown or shrunk panels.
     if (QLayout* frameLayout = layout()) frameLayout->activate();
     if (platform::Presentation::On()) {
-        normalPlaces_.clear();
-        for (QMdiSubWindow* window : mdiArea_->subWindowList())
-            normalPlaces_.push_back({window, window->geometry()});
         NormalEinstellung1Click();
         return;
     }
@@ -153,6 +156,12 @@ void TMainForm::FollowPresentation() {
     state_.RedrawFormula = true;
     state_.RedrawRadial = true;
     state_.RedrawSpherical = true;
+}
+
+void TMainForm::RememberNormalPlaces() {
+    normalPlaces_.clear();
+    for (QMdiSubWindow* window : mdiArea_->subWindowList())
+        normalPlaces_.push_back({window, window->geometry()});
 }
 
 void TMainForm::ShowAtStart() {

@@ -168,7 +168,9 @@ private:
 
     AtomState state_;
     QMdiArea* mdiArea_ = nullptr;
-    // Where the picture windows were when the presentation mode went on.
+    // Where the picture windows were when the presentation mode went on, taken before the mode
+    // changes any of them.
+    void RememberNormalPlaces();
     std::vector<std::pair<QPointer<QMdiSubWindow>, QRect>> normalPlaces_;
     platform::MdiFrame* frame_ = nullptr;
 

@@ -2,6 +2,7 @@
 #include "lumora/ui/About.h"
 
 #include "DrawnIcon.h"
+#include "PresentationGrowth.h"
 
 #include <QPainter>
 
@@ -64,6 +65,7 @@ platform::AboutInfo LumoraInfo() {
 
 TAboutBox::TAboutBox(QWidget* parent) : platform::AboutBox(LumoraInfo(), parent) {
     setObjectName(QStringLiteral("AboutBox"));
+    platform::GrowWithPresentation(this);
 }
 
 } // namespace lumora

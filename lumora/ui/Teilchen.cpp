@@ -8,6 +8,8 @@
 #include "EditField.h"
 #include "Fonts.h"
 #include "Numbers.h"
+#include "Presentation.h"
+#include "PresentationGrowth.h"
 #include "SpinButton.h"
 
 #include <QButtonGroup>
@@ -28,6 +30,16 @@ namespace {
 
 const char* const kUnitNames[] = {"keV/c^2", "MeV/c^2", "GeV/c^2"};
 
+// The frame line of a group runs through its caption, so the unit items fit below it; its
+// lengths grow with the dialog.
+QString GroupStyle(double factor) {
+    const auto px = [factor](int pixels) { return QString::number(std::lround(pixels * factor)); };
+    return QStringLiteral("QGroupBox { border: %1px groove palette(mid); margin-top: %2px; }"
+                          "QGroupBox::title { subcontrol-origin: margin; left: %2px;"
+                          " padding: 0px %1px; }")
+        .arg(px(2), px(6));
+}
+
 template <typename W>
 W* Place(W* widget, const char* name, int left, int top, int width, int height) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -43,10 +55,7 @@ ParticleDialog::ParticleDialog(const ParticleDialogLook& look, QWidget* parent)
     setWindowTitle(look.caption);
     setFixedSize(look.clientWidth, look.clientHeight);
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8, true));
-    // The frame line of a group runs through its caption, so the unit items fit below it.
-    setStyleSheet(QStringLiteral("QGroupBox { border: 2px groove palette(mid); margin-top: 6px; }"
-                                 "QGroupBox::title { subcontrol-origin: margin; left: 6px;"
-                                 " padding: 0px 2px; }"));
+    setStyleSheet(GroupStyle(1.0));
     const QFont fieldFont = platform::MakeFont(QStringLiteral("Arial"), 10, true);
 
     // Created bottom to top, which is also the tab order of the focusable controls.
@@ -89,10 +98,7 @@ ParticleDialog::ParticleDialog(const ParticleDialogLook& look, QWidget* parent)
                   25);
     Edit2->setFont(fieldFont);
     Edit2->setAccessibleName(QStringLiteral("Charge in elementary charges"));
-    // The arrows cover the right end of the field; keep the text clear of them.
-    constexpr int kArrowsLeft = 88;
-    Edit2->setTextMargins(0, 0, look.chargeLeft + 49 - kArrowsLeft, 0);
-    SpinButton1 = Place(new platform::SpinButton(this), "SpinButton1", kArrowsLeft, 140, 20, 25);
+    SpinButton1 = Place(new platform::SpinButton(this), "SpinButton1", 88, 140, 20, 25);
     SpinButton1->SetSubject(QStringLiteral("charge"));
     SpinButton1->AttachField(Edit2);
 
@@ -101,6 +107,32 @@ ParticleDialog::ParticleDialog(const ParticleDialogLook& look, QWidget* parent)
     CancelBtn =
         Place(new QPushButton(QStringLiteral("Abort"), this), "CancelBtn", 156, 196, 77, 27);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    KeepChargeClearOfArrows();
+    // Under the style sheet a control does not follow a change of the dialog's font: each holds
+    // its own, so all of them grow and come back with the dialog.
+    for (QWidget* control : findChildren<QWidget*>())
+        if (!control->testAttribute(Qt::WA_SetFont)) control->setFont(control->font());
+
+    // Read from the back of a class as the panels are; the frames and the field's room beside
+    // the arrows follow once the controls have grown.
+    platform::GrowWithPresentation(this);
+    connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this,
+            &ParticleDialog::FollowPresentation);
+    FollowPresentation();
+}
+
+void ParticleDialog::KeepChargeClearOfArrows() {
+    // The arrows cover the right end of the field; keep the text clear of them.
+    Edit2->setTextMargins(0, 0, Edit2->geometry().right() + 1 - SpinButton1->x(), 0);
+}
+
+void ParticleDialog::FollowPresentation() {
+    const double factor = platform::GrowthFactor(this);
+    if (factor != styledFactor_) {
+        styledFactor_ = factor;
+        setStyleSheet(GroupStyle(factor));
+    }
+    KeepChargeClearOfArrows();
 }
 
 int ParticleDialog::UnitIndex() const {

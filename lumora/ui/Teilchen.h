@@ -68,6 +68,12 @@ protected:
     QLabel* Label1;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
+
+private:
+    void KeepChargeClearOfArrows();
+    // The group frames and the charge field's margin at the dialog's present size.
+    void FollowPresentation();
+    double styledFactor_ = 1.0;
 };
 
 // A mass number that gives a usable mass: positive, with a finite and nonzero mass in kg;

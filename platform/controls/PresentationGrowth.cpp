@@ -142,6 +142,8 @@ struct Before {
     // An indicator or arrows that the application's style keeps small.
     bool ownStyle = false;
     QStyle* style = nullptr;
+    // Given the grown style; under a style sheet the widget's style() wraps it.
+    bool grownStyle = false;
     // A label of the panel itself that may have to break into lines, as grown.
     bool longLabel = false;
     QRect grownGeometry;
@@ -191,8 +193,10 @@ private:
         for (Before& b : before_) {
             QWidget* w = b.widget;
             if (!b.ownStyle && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
-                                qobject_cast<QScrollBar*>(w)))
+                                qobject_cast<QScrollBar*>(w))) {
                 w->setStyle(grownStyle_);
+                b.grownStyle = true;
+            }
             w->setMinimumSize(GrowSize(b.minimum, factor, true));
             w->setMaximumSize(GrowSize(b.maximum, factor, true));
             if (w != panel_) w->setGeometry(QRect(Grow(b.geometry.x(), factor), Grow(b.geometry.y(), factor),
@@ -288,7 +292,7 @@ private:
             if (w != panel_) w->setGeometry(it->geometry);
             if (auto* button = qobject_cast<QAbstractButton*>(w); button && it->iconSize.isValid())
                 button->setIconSize(it->iconSize);
-            if (!it->ownStyle && w->style() == grownStyle_) w->setStyle(nullptr);
+            if (it->grownStyle) w->setStyle(nullptr);
         }
         delete grownStyle_;
     }

@@ -23,6 +23,7 @@
 #include <QPolygonF>
 #include <QStyleOptionSlider>
 #include <QScreen>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 #include <cmath>
@@ -130,6 +131,15 @@ public:
     }
 };
 
+// A label that breaks into lines needs at least its longest word's room.
+int LongestWordWidth(const QLabel& label) {
+    const QFontMetrics metrics(label.font());
+    int widest = 0;
+    for (const QString& word : label.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
 // What one widget had before the mode grew it.
 struct Before {
     QPointer<QWidget> widget;
@@ -165,8 +175,10 @@ public:
 private:
     void GrowAll() {
         if (!before_.empty()) return;
+        // The panel's resizes while it grows are not fits of their own.
+        const QScopedValueRollback<bool> busy(busy_, true);
         const double factor = FactorThatFits();
-        if (factor <= 1.0) return;
+        if (factor == 1.0) return;
         factor_ = factor;
         // The panel itself keeps its place in its window's layout; only its limits grow.
         std::vector<QWidget*> widgets{panel_};
@@ -227,9 +239,13 @@ private:
     double FactorThatFits() const {
         const double factor = Presentation::TextScale();
         int right = 0;
-        for (QWidget* child : panel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if ((labels_ == PanelLabels::Boxes || !qobject_cast<QLabel*>(child)) && !child->isHidden())
+        for (QWidget* child : panel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isHidden()) continue;
+            if (labels_ == PanelLabels::Boxes || !qobject_cast<QLabel*>(child))
                 right = std::max(right, child->geometry().right() + 1);
+            else
+                right = std::max(right, child->x() + LongestWordWidth(*static_cast<QLabel*>(child)));
+        }
         const QScreen* screen = panel_->screen();
         // A dialog grows with its panel: it must stay on the screen, in height too, with room
         // for a window manager's frame.
@@ -243,8 +259,10 @@ private:
             fits = std::min(fits, static_cast<double>(screen->availableGeometry().height() - 40) /
                                       panel_->height());
         if (right <= 0 || available <= 0 || right * fits <= available) return std::max(1.0, fits);
-        // One pixel spare: a place and a width rounded up each may together pass the end.
-        return std::max(1.0, static_cast<double>(available - 1) / right);
+        // One pixel spare: a place and a width rounded up each may together pass the end. Where
+        // even the design does not fit (a small screen at a high scale), the panel shrinks
+        // rather than cut its last controls off.
+        return static_cast<double>(available - 1) / right;
     }
 
     // A one-line label that would run past the panel's end breaks into lines below it; the
@@ -270,13 +288,33 @@ private:
         }
     }
 
+    // Whether a grown control runs past the panel's end: the panel was hidden or not yet laid
+    // out when it grew, and has less room now.
+    bool RunsPastTheEnd() const {
+        for (const Before& b : before_) {
+            const QWidget* w = b.widget;
+            if (!w || w == panel_ || w->parentWidget() != panel_ || w->isHidden()) continue;
+            const bool label = qobject_cast<const QLabel*>(w) && labels_ == PanelLabels::Wrap;
+            if (label ? w->x() + 4 >= panel_->width() : w->geometry().right() >= panel_->width())
+                return true;
+        }
+        return false;
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == panel_ && event->type() == QEvent::Resize && !before_.empty())
+        const bool resized = event->type() == QEvent::Resize || event->type() == QEvent::Show;
+        if (watched != panel_ || !resized || before_.empty() || busy_) return false;
+        if (panel_->isVisible() && RunsPastTheEnd()) {
+            Restore();
+            GrowAll();
+        } else {
             FitLongLabels();
+        }
         return false;
     }
 
     void Restore() {
+        const QScopedValueRollback<bool> busy(busy_, true);
         // Taken out first: the panel's own resize must not fit the long labels again.
         const std::vector<Before> before = std::move(before_);
         before_.clear();
@@ -300,6 +338,7 @@ private:
     QWidget* panel_;
     PanelLabels labels_;
     double factor_ = 1.0;
+    bool busy_ = false;
     QPointer<QStyle> grownStyle_;
     std::vector<Before> before_;
 };

@@ -163,6 +163,16 @@ std::string ExpectationHint(double expectation, const std::string& lengthUnitNam
 // Left edge of the 2-px bar: Round(s E + 14), halves to even.
 int ExpectationMarkerLeft(double pixelsPerUnit, double expectation);
 
+// Whether a draw that left the generator at `state` sets a dot of density v (v != 0, a product
+// of squares) under the threshold t: u t / v <= 1 with u = state / 2^32, rounded as written.
+// For v > 0 that is exactly fl(u t) <= v: above v, fl(u t) is at least v's next double, so the
+// quotient exceeds 1 by more than half an ulp and cannot round down to 1. Only t and v both
+// infinite tell the two apart, so an infinite t keeps the division.
+inline bool DrawsDot(std::uint32_t state, double threshold, double v) {
+    const double scaled = state * (1.0 / 4294967296.0) * threshold;
+    return std::isfinite(threshold) ? scaled <= v : scaled / v <= 1;
+}
+
 // A computed screen coordinate cut toward zero and kept far outside any picture when it
 // overshoots (within +-1000000), so that clipped lines keep their visible part; NaN gives 0.
 // Inline: the 3-D surface cuts every one of its points.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -89,19 +90,64 @@ static void PaintDotIntensityOn(platform::Canvas& canvas, AtomState& state, Pseu
         drawsBefore[i + 1] += drawsBefore[i];
 
     // Column x writes only the columns x and w - x, so bands never share a pixel.
+    // A pixel's four states come from its first one at once (x -> A x + C, k draws ahead), so
+    // the generator's chain is one step per pixel instead of four.
+    struct Jump {
+        std::uint32_t a, c;
+    };
+    constexpr auto jump = [](int draws) {
+        Jump j{1u, 0u};
+        for (int k = 0; k < draws; ++k)
+            j = {j.a * PseudoRandom::Multiplier,
+                 j.c * PseudoRandom::Multiplier + PseudoRandom::Increment};
+        return j;
+    };
+    constexpr Jump j1 = jump(1), j2 = jump(2), j3 = jump(3), j4 = jump(4);
     ForEachBand(columns, columnsPerBand, [&](int begin, int end) {
-        PseudoRandom band = random;
-        band.Skip(drawsBefore[begin]);
+        // The band's columns walk down together, row by row, each with its own generator
+        // state: the same draws per column as one column after the other, but the pixels are
+        // written along rows (cache lines) instead of down columns.
+        std::vector<std::uint32_t> states(static_cast<std::size_t>(end - begin));
         for (int i = begin; i < end; ++i) {
-            const int x = hw - i;
-            std::size_t entry = static_cast<std::size_t>(i) * rows;
-            for (int y = hh; y >= 0; --y, ++entry) {
-                const double v = density.Density(entry);
+            PseudoRandom column = random;
+            column.Skip(drawsBefore[i]);
+            states[static_cast<std::size_t>(i - begin)] = column.State();
+        }
+        // Local copies: a pixel store may alias anything reached through a reference, which
+        // would reload the writer and the sizes after every dot.
+        const platform::PixelWriter out = pixels;
+        const QuarterDensities values = density;
+        const int width = w, height = h, half = hw, last = hh;
+        const std::size_t stride = static_cast<std::size_t>(rows);
+        const double t = threshold;
+        const auto dot = [t](std::uint32_t drawn, double v) { return DrawsDot(drawn, t, v); };
+        std::uint32_t* const state = states.data();
+        const int count = end - begin;
+        for (int y = last; y >= 0; --y) {
+            const std::size_t k = static_cast<std::size_t>(last - y);
+            const bool mirrored = 2 * y != height;
+            for (int c = 0; c < count; ++c) {
+                const double v = values.Density(static_cast<std::size_t>(begin + c) * stride + k);
                 if (v == 0.0) continue;
-                if (band.Next() * threshold / v <= 1) pixels.Set(x, y, White);
-                if (band.Next() * threshold / v <= 1) pixels.Set(w - x, y, White);
-                if (band.Next() * threshold / v <= 1) pixels.Set(w - x, h - y, White);
-                if (band.Next() * threshold / v <= 1) pixels.Set(x, h - y, White);
+                const int x = half - begin - c;
+                const std::uint32_t s0 = state[c];
+                const std::uint32_t s4 = j4.a * s0 + j4.c;
+                state[c] = s4;
+                const bool d1 = dot(j1.a * s0 + j1.c, v), d2 = dot(j2.a * s0 + j2.c, v);
+                const bool d3 = dot(j3.a * s0 + j3.c, v), d4 = dot(s4, v);
+                if (mirrored && 2 * x != width) {
+                    // Four distinct pixels, still black: written either way, since a jump
+                    // on a random draw is mispredicted half the time where dots are dense.
+                    out.Set(x, y, d1 ? White : Black);
+                    out.Set(width - x, y, d2 ? White : Black);
+                    out.Set(width - x, height - y, d3 ? White : Black);
+                    out.Set(x, height - y, d4 ? White : Black);
+                } else { // the middle row or column: two draws fall on one pixel
+                    if (d1) out.Set(x, y, White);
+                    if (d2) out.Set(width - x, y, White);
+                    if (d3) out.Set(width - x, height - y, White);
+                    if (d4) out.Set(x, height - y, White);
+                }
             }
         }
     });

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <ostream>
+#include <string>
 
 using namespace lumora;
 
@@ -186,5 +189,74 @@ TEST(Horizon, CoversEveryColumnTheSurfaceReaches) {
     // W = 1400 and a client 2000 px high reach column 1395 + 1000.
     EXPECT_EQ(HorizonLastColumn(1400, 1000), 2395);
 }
+
+} // namespace
+
+namespace {
+
+// The dot rule as written: the draw times the threshold, divided by the density.
+bool DotByQuotient(std::uint32_t state, double threshold, double v) {
+    return state * (1.0 / 4294967296.0) * threshold / v <= 1;
+}
+
+struct DotRuleCase {
+    const char* name;
+    double threshold;
+    double v;
+};
+
+void PrintTo(const DotRuleCase& c, std::ostream* out) { *out << c.name; }
+
+class DotRule : public testing::TestWithParam<DotRuleCase> {};
+
+// Where the quotient changes from dot to none (it rises with the state), and the states
+// around it, where rounding decides; then a spread of states across the whole range.
+TEST_P(DotRule, MatchesTheQuotientAtItsEdgeAndAcross) {
+    const DotRuleCase c = GetParam();
+    std::uint64_t low = 0, high = 1ull << 32; // last state with a dot is in [low - 1, high)
+    while (low < high) {
+        const std::uint64_t mid = (low + high) / 2;
+        if (DotByQuotient(static_cast<std::uint32_t>(mid), c.threshold, c.v))
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    for (std::int64_t d = -3; d <= 3; ++d) {
+        const std::int64_t s = static_cast<std::int64_t>(low) + d;
+        if (s < 0 || s > 0xffffffffll) continue;
+        const auto state = static_cast<std::uint32_t>(s);
+        EXPECT_EQ(DrawsDot(state, c.threshold, c.v), DotByQuotient(state, c.threshold, c.v))
+            << "state " << state;
+    }
+    for (std::uint64_t s = 0; s <= 0xffffffffull; s += 0x01000193ull) {
+        const auto state = static_cast<std::uint32_t>(s);
+        EXPECT_EQ(DrawsDot(state, c.threshold, c.v), DotByQuotient(state, c.threshold, c.v))
+            << "state " << state;
+    }
+}
+
+// Densities that fall exactly on a product u t, one double either side of one, tiny and huge
+// ones, and the infinite ends.
+const double ExactProduct = 2863311530.0 * (1.0 / 4294967296.0) * 2.001;
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, DotRule,
+    testing::Values(DotRuleCase{"ground state", 2.001, 1.0},
+                    DotRuleCase{"on a product", 2.001, ExactProduct},
+                    DotRuleCase{"below a product", 2.001, std::nextafter(ExactProduct, 0.0)},
+                    DotRuleCase{"above a product", 2.001, std::nextafter(ExactProduct, 1.0)},
+                    DotRuleCase{"small density", 3.7e-5, 1.3e-9},
+                    DotRuleCase{"subnormal density", 1e-300, 4.9e-320},
+                    DotRuleCase{"huge", 1.7e300, 3.1e299},
+                    DotRuleCase{"zero threshold", 0.0, 0.25},
+                    DotRuleCase{"infinite density", 2.001, INFINITY},
+                    DotRuleCase{"infinite threshold", INFINITY, 0.5},
+                    DotRuleCase{"both infinite", INFINITY, INFINITY},
+                    DotRuleCase{"not a number", 2.001, NAN}),
+    [](const testing::TestParamInfo<DotRuleCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
 
 } // namespace

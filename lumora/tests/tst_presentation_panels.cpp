@@ -2,13 +2,16 @@
 // control still shows its whole text, lets the pictures take the area below, and that leaving
 // the mode gives back every place and font.
 #include "MainFormFixture.h"
+#include "lumora/ui/CaptionTip.h"
 #include "lumora/core/Random.h"
 #include "ControlTexts.h"
 #include "Presentation.h"
 #include "PresentationGrowth.h"
 #include "ScreenSize.h"
 
+#include <QAccessible>
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QImage>
 #include <QtMath>
 #include <QRadioButton>
@@ -20,6 +23,7 @@
 #include <QMenu>
 #include <QMap>
 #include <QMenuBar>
+#include <QToolTip>
 
 using platform::Presentation;
 
@@ -166,6 +170,39 @@ private slots:
             QCOMPARE(place, it->first);
             QVERIFY2(pixels == it->second, qPrintable(it.key()));
         }
+    }
+
+    // Every window keeps its whole caption as its name for a screen reader, and where the frame
+    // shortens it (in the mode at least the spherical window's square), as the tooltip over
+    // the title; where it fits, the title shows the window's own hint as before.
+    void cutCaptionsStayWholeAsNameAndTooltip() {
+        main_form_test::AnswerBoxesWithOk();
+        auto form = main_form_test::MakeStartedForm();
+        QVERIFY(form);
+        const auto tipOver = [](QMdiSubWindow* window) {
+            QToolTip::hideText();
+            if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("(stays)");
+            const QPoint at = lumora::CaptionLabelRect(window).center();
+            QHelpEvent help(QEvent::ToolTip, at, window->mapToGlobal(at));
+            QApplication::sendEvent(window, &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        for (QMdiSubWindow* window : form->MdiArea()->subWindowList()) {
+            QVERIFY2(!lumora::CaptionIsCut(window), qPrintable(window->objectName()));
+            QCOMPARE(tipOver(window), window->toolTip());
+        }
+        Presentation::SetOn(true);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(lumora::CaptionIsCut(form->findChild<QMdiSubWindow*>(QStringLiteral("Form6"))));
+        for (QMdiSubWindow* window : form->MdiArea()->subWindowList()) {
+            const QString caption = window->windowTitle();
+            QAccessibleInterface* access = QAccessible::queryAccessibleInterface(window);
+            QVERIFY(access);
+            QCOMPARE(access->text(QAccessible::Name), caption);
+            QCOMPARE(tipOver(window), lumora::CaptionIsCut(window) ? caption : window->toolTip());
+        }
+        QToolTip::hideText();
     }
 
     // Inside the colour window: the caption takes the mode's text, the colour scale grows with

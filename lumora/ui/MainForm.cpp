@@ -4,6 +4,7 @@
 
 #include "lumora/core/AtomRules.h"
 #include "lumora/ui/About.h"
+#include "lumora/ui/CaptionTip.h"
 #include "lumora/ui/D3dar.h"
 #include "lumora/ui/Farbend.h"
 #include "lumora/ui/Kugel.h"
@@ -353,6 +354,9 @@ void TMainForm::CreateWindows() {
     aboutBox_ = new TAboutBox(this);
     form3_ = new TForm3(state_, mdiArea_);
     connect(form6_, &TForm6::WidenedForCaption, this, &TMainForm::KeepFormulaBesideSpherical);
+    // Where a frame has to shorten its caption (the presentation mode's large text, a small
+    // screen), the whole caption is one hover away.
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) new CaptionTip(window);
     for (QMdiSubWindow* window : mdiArea_->subWindowList())
         window->show();
     UpdateMenuItems();

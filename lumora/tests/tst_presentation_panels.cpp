@@ -4,6 +4,7 @@
 #include "MainFormFixture.h"
 #include "lumora/ui/CaptionTip.h"
 #include "lumora/core/Random.h"
+#include "lumora/formulas/FormulaPictures.h"
 #include "ControlTexts.h"
 #include "Presentation.h"
 #include "PresentationGrowth.h"
@@ -18,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -203,6 +205,73 @@ private slots:
             QCOMPARE(tipOver(window), lumora::CaptionIsCut(window) ? caption : window->toolTip());
         }
         QToolTip::hideText();
+    }
+
+    // In the mode the bottom row is laid out around the formula on each redraw: the formula
+    // keeps at least its stored size, the spherical window takes what is left beside it up to
+    // its whole caption (its picture at the square's width, in the middle) and the formula
+    // follows 11 px to its right. Off, the row and the picture are as before.
+    void sphericalCaptionTakesTheRoomTheFormulaLeaves_data() {
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QString>("l");
+        QTest::addColumn<QString>("m");
+        QTest::addRow("1s") << "1" << "0" << "0";
+        QTest::addRow("widest, 4d m = -1") << "4" << "2" << "-1";
+    }
+    void sphericalCaptionTakesTheRoomTheFormulaLeaves() {
+        QFETCH(QString, n);
+        QFETCH(QString, l);
+        QFETCH(QString, m);
+        main_form_test::AnswerBoxesWithOk();
+        auto form = main_form_test::MakeStartedForm();
+        QVERIFY(form);
+        const std::pair<const char*, QString> fields[] = {{"Edit1", n}, {"Edit2", l}, {"Edit3", m}};
+        for (const auto& [field, value] : fields) {
+            main_form_test::Find<QLineEdit>(*form, field)->setText(value);
+            QMetaObject::invokeMethod(form.get(), (QByteArray(field) + "Change").constData());
+        }
+        form->Timer1Timer();
+        auto* spherical = form->MdiArea()->findChild<QMdiSubWindow*>(QStringLiteral("Form6"));
+        auto* formula = form->MdiArea()->findChild<QMdiSubWindow*>(QStringLiteral("Form4"));
+        QVERIFY(spherical && formula);
+        auto* picture = spherical->findChild<QWidget*>(QStringLiteral("Image1"));
+        QVERIFY(picture);
+        const QList<QRect> normalPlaces = PicturePlaces(form->MdiArea());
+        const QRect normalPicture = picture->geometry();
+
+        Presentation::SetOn(true);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        form->Timer1Timer();
+        const QRect area(QPoint(0, 0), form->MdiArea()->viewport()->size());
+        const int square = spherical->height();
+        const QRect row = spherical->geometry();
+        QVERIFY(row.width() >= square);
+        QCOMPARE(formula->pos(), QPoint(row.right() + 11, row.y()));
+        const QImage shown = formula->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().toImage();
+        const QSize stored =
+            LoadFormulaPicture(FormulaPictureName(n.toInt(), l.toInt(), m.toInt())).size();
+        const QSize logical = shown.deviceIndependentSize().toSize();
+        QVERIFY(logical.width() >= stored.width() && logical.height() >= stored.height());
+        const int client = spherical->widget()->width();
+        const int pictureWidth = client - (row.width() - square);
+        QCOMPARE(picture->geometry(), QRect((client - pictureWidth) / 2, 0, pictureWidth,
+                                            spherical->widget()->height()));
+        const QString where = QStringLiteral("spherical %1 wide from %2, formula %3 wide")
+                                  .arg(row.width()).arg(row.x()).arg(formula->width());
+        if (!lumora::CaptionIsCut(spherical))
+            QVERIFY2(area.contains(formula->geometry()), qPrintable(where));
+        else // the row is full: the formula reaches the edge, or the square is all that is left
+            QVERIFY2(formula->geometry().right() == area.right() || row.width() == square,
+                     qPrintable(where));
+        // From full HD on, the smallest formula leaves room for the whole caption.
+        if (n == QLatin1String("1") && area.width() >= 1900)
+            QVERIFY2(!lumora::CaptionIsCut(spherical), qPrintable(where));
+
+        Presentation::SetOn(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(PicturePlaces(form->MdiArea()), normalPlaces);
+        QCOMPARE(picture->geometry(), normalPicture);
     }
 
     // Inside the colour window: the caption takes the mode's text, the colour scale grows with

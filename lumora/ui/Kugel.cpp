@@ -15,6 +15,7 @@
 #include <QStyleOptionTitleBar>
 
 #include <algorithm>
+#include <tuple>
 
 namespace lumora {
 
@@ -48,26 +49,30 @@ void TForm6::LayoutClient() {
     Image1()->setGeometry((client.width() - width) / 2, 0, width, client.height());
 }
 
-bool TForm6::FitCaption() {
-    // In the presentation mode every caption takes the large text and is shortened alike.
-    if (platform::Presentation::On()) return false;
-    if (isMinimized() || isMaximized() || windowTitle().isEmpty()) return false;
+int TForm6::WidthForCaption(const QString& caption) const {
     QStyleOptionTitleBar option;
     option.initFrom(this);
     option.subControls = QStyle::SC_All;
     option.titleBarFlags = windowFlags();
     option.titleBarState = windowState();
-    option.text = windowTitle();
+    option.text = caption;
     option.icon = windowIcon();
     option.rect = QRect(0, 0, width(), style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, this));
     const int label =
         style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, this).width();
     // The frame elides with its own title font; the larger of the two is on the safe side.
-    const int text = std::max(fontMetrics().horizontalAdvance(windowTitle()),
+    const int text = std::max(fontMetrics().horizontalAdvance(caption),
                               QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
-                                  .horizontalAdvance(windowTitle()));
+                                  .horizontalAdvance(caption));
     // A few pixels for the frame's border around the title bar.
-    const int missing = text - label + 8;
+    return width() + text - label + 8;
+}
+
+bool TForm6::FitCaption() {
+    // In the presentation mode the main window lays out the row (WidenInMode).
+    if (platform::Presentation::On()) return false;
+    if (isMinimized() || isMaximized() || windowTitle().isEmpty()) return false;
+    const int missing = WidthForCaption(windowTitle()) - width();
     if (missing <= 0) return false;
     int right = x() + width() + missing;
     if (mdiArea()) right = std::min(right, mdiArea()->viewport()->width());
@@ -77,6 +82,25 @@ bool TForm6::FitCaption() {
     resize(widenedWidth_, height());
     emit WidenedForCaption();
     return true;
+}
+
+void TForm6::WidenInMode(int square, int width) {
+    width = std::max(width, square);
+    // Kept before the resize, so that the picture is laid out for it at once.
+    widenedWidth_ = width;
+    captionExtra_ = width - square;
+    // A frame held at a larger minimum is another width: the picture fills it (PictureWidth).
+    resize(width, height());
+}
+
+void TForm6::RememberWidening() {
+    normalWidening_ = std::pair(widenedWidth_, captionExtra_);
+}
+
+void TForm6::GiveBackWidening() {
+    if (!normalWidening_) return;
+    std::tie(widenedWidth_, captionExtra_) = *normalWidening_;
+    normalWidening_.reset();
 }
 
 void TForm6::FormResize() {

@@ -3,6 +3,9 @@
 
 #include "lumora/ui/PictureWindow.h"
 
+#include <optional>
+#include <utility>
+
 namespace lumora {
 
 // TForm6, window number 6, redraw flag RedrawSpherical. The window is placed as a square; where
@@ -16,6 +19,14 @@ public:
     // Widens the window (in its normal state) until the caption is shown whole, at most to the
     // right edge of the frame's area; true when it was widened.
     bool FitCaption();
+    // The outer width at which `caption` is shown whole in the title at the current fonts.
+    int WidthForCaption(const QString& caption) const;
+    // In the presentation mode: `width` wide from the left edge (at least `square`), the picture
+    // keeping the square's width in the middle of the client.
+    void WidenInMode(int square, int width);
+    // The widening of the normal layout, kept while the presentation mode lays the row out.
+    void RememberWidening();
+    void GiveBackWidening();
 
 signals:
     // The window grew to the right for its caption.
@@ -36,6 +47,7 @@ private:
     int PictureWidth() const;
     int widenedWidth_ = -1;
     int captionExtra_ = 0;
+    std::optional<std::pair<int, int>> normalWidening_;
 };
 
 } // namespace lumora

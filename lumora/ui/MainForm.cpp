@@ -110,7 +110,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     // give back are taken before the larger captions widen the frames to their new minimum.
     connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this,
             [this](bool on) {
-                if (on) RememberNormalPlaces();
+                if (!on) return;
+                RememberNormalPlaces();
+                if (form6_) form6_->RememberWidening();
             });
     // Queued: the windows' frames and the panels have taken the mode's sizes by then.
     connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this,
@@ -151,6 +153,8 @@ void TMainForm::FollowPresentation() {
         return;
     }
     state_.UsableScreenHeight = ComputeUsableScreenHeight();
+    // Before the places: the spherical picture is laid out for its normal widening at once.
+    if (form6_) form6_->GiveBackWidening();
     for (const auto& [window, geometry] : normalPlaces_)
         if (window) window->setGeometry(geometry);
     normalPlaces_.clear();
@@ -756,7 +760,7 @@ void TMainForm::ZeichneFenster() {
     const bool completed = platform::RunGuarded(
         this,
         [this] {
-            if (form4_) form4_->UpdateFormula();
+            UpdateFormulaRow();
             platform::SetHourglass(true);
             SetStatus(QStringLiteral("State: Calculating Dot Intensity "));
             if (state_.RedrawDotIntensity && form1_) form1_->FormPaint();
@@ -836,6 +840,34 @@ void TMainForm::KeepFormulaBesideSpherical() {
     const QRect spherical = form6_->geometry();
     if (!form4_->geometry().intersects(spherical.adjusted(0, 0, 10, 0))) return;
     form4_->move(spherical.right() + 11, form4_->y());
+}
+
+void TMainForm::UpdateFormulaRow() {
+    if (!form4_) return;
+    const int h = state_.UsableScreenHeight;
+    // The spherical window is placed as a square; its height is the square's side.
+    const int square = form6_ ? form6_->height() : 0;
+    // Only the row as the program places it: a window the user has moved elsewhere stays.
+    const bool row = platform::Presentation::On() && form6_ &&
+                     (state_.RedrawFormula || state_.RedrawSpherical) && !form4_->isMinimized() &&
+                     !form4_->isMaximized() && !form6_->isMinimized() && !form6_->isMaximized() &&
+                     form6_->pos() == QPoint((2 * LayoutArea().width()) / 5 + 10, (h / 3) * 2) &&
+                     form4_->y() == form6_->y() &&
+                     form4_->x() > form6_->x();
+    if (!row) {
+        form4_->UpdateFormula();
+        return;
+    }
+    // The mode's captions are wider than the square. The formula takes its size first, from
+    // the room right of the square; the spherical window widens into what is left, up to its
+    // whole caption, and the formula moves along.
+    form4_->move(form6_->x() + square + 10, form6_->y());
+    form4_->UpdateFormula();
+    const QString caption =
+        QString::fromStdString(SphericalCaptionEnglish(state_.QuantumL, state_.QuantumM));
+    const int left = mdiArea_->viewport()->width() - form4_->width() - 10 - form6_->x();
+    form6_->WidenInMode(square, std::min(form6_->WidthForCaption(caption), left));
+    form4_->move(form6_->geometry().right() + 11, form6_->y());
 }
 
 void TMainForm::WindowCascadeItemClick() {

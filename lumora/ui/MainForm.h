@@ -142,6 +142,9 @@ public slots:
 private:
     // Moves the formula window right of a spherical window that was widened for its caption.
     void KeepFormulaBesideSpherical();
+    // Step 3 of a redraw: the formula, and in the presentation mode the bottom row laid out
+    // again around it.
+    void UpdateFormulaRow();
     void BuildPanel1();
     void BuildPanel2();
     void BuildMenu();

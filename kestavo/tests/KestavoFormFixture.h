@@ -4,6 +4,7 @@
 
 #include "kestavo/ui/MainForm.h"
 #include "FileDialogs.h"
+#include "ScreenSize.h"
 #include "Services.h"
 
 #include <QApplication>
@@ -150,12 +151,8 @@ inline void FlushDeletes() {
 #define KESTAVO_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char** argv) {                                                              \
         QTemporaryDir screenDir;                                                                   \
-        const QString config = screenDir.filePath(QStringLiteral("screen.json"));                  \
-        QFile file(config);                                                                        \
-        if (file.open(QIODevice::WriteOnly))                                                       \
-            file.write(R"({"screens":[{"name":"S","x":0,"y":0,"width":1280,"height":1024,)"        \
-                       R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");                       \
-        file.close();                                                                              \
+        const QString config = platform::ScreenConfigFile(1280, 1024, screenDir);                  \
+        if (config.isEmpty()) return 1;                                                            \
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());              \
         QApplication app(argc, argv);                                                              \
         QApplication::setApplicationName(QStringLiteral("Kestavo"));                               \

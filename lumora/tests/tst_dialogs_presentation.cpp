@@ -122,6 +122,10 @@ void TestDialogsPresentation::growForAClassWithinTheScreenAndComeBack() {
         dialog->show();
         QTRY_VERIFY(dialog->isVisible());
         QVERIFY2(screen.contains(dialog->frameGeometry()), name);
+        // A picture as large as its grown place.
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            if (!label->pixmap().isNull())
+                QCOMPARE(label->pixmap().deviceIndependentSize().toSize(), label->size());
         dialog->hide();
         grown << Look(dialog);
     }

@@ -82,7 +82,8 @@ void AboutBox::showEvent(QShowEvent* event) {
 
 void AboutBox::ShowIcon() {
     if (icon_.isNull()) return;
-    iconLabel_->setPixmap(icon_.pixmap(QSize(32, 32), DevicePixelRatioOf(iconLabel_)));
+    // At the label's size, which grows with the presentation mode.
+    iconLabel_->setPixmap(icon_.pixmap(iconLabel_->size(), DevicePixelRatioOf(iconLabel_)));
 }
 
 void AboutBox::CentreOnScreen() {

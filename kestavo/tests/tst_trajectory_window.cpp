@@ -8,12 +8,14 @@
 #include "kestavo/paint/KestavoColors.h"
 #include "kestavo/ui/Berech.h"
 #include "PictureBox.h"
+#include "Presentation.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -339,6 +341,39 @@ private slots:
         t.form->Timer1Timer();
         QCOMPARE(CountColor(t.View(), SpriteGreenOnWhite), 0);
         QVERIFY(!t.Bar("ScrollBar3")->toolTip().isEmpty());
+    }
+
+    // Switching the presentation mode keeps what was drawn: the view shows what the same drawing
+    // made in the mode shows, and back out of it the picture from before.
+    void presentationModeKeepsTheDrawing() {
+        const auto draw = [](Trajectory& t) {
+            t.form->BitBtn4Click();
+            t.form->BitBtn3Click();
+            return t.RunToEnd() > 0;
+        };
+        const auto off = qScopeGuard([] { platform::Presentation::SetOn(false); });
+        Trajectory t;
+        QVERIFY(t.window);
+        QVERIFY(draw(t));
+        const QImage before = t.View().Image().copy();
+        platform::Presentation::SetOn(true);
+        QCoreApplication::processEvents();
+        const QImage kept = t.View().Image().copy();
+        Find<QPushButton>(*t.form, "BitBtn5")->click();
+        const QImage empty = t.View().Image().copy();
+        QVERIFY(draw(t));
+        QCOMPARE(DifferingPixels(kept, t.View().Image()), 0);
+        QVERIFY(DifferingPixels(kept, empty) > 1000);
+        platform::Presentation::SetOn(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(DifferingPixels(t.View().Image(), before), 0);
+        // Erasing forgets it: the next switch shows the empty system.
+        Find<QPushButton>(*t.form, "BitBtn5")->click();
+        const QImage erased = t.View().Image().copy();
+        platform::Presentation::SetOn(true);
+        platform::Presentation::SetOn(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(DifferingPixels(t.View().Image(), erased), 0);
     }
 
     // The left button alone drags the source, the scroll bar follows on the next tick and clamps

@@ -1,6 +1,7 @@
 // Berech: the trajectory window, in which single alpha particles fly tick by tick and the family
 // of 21 trajectories is drawn, with the source the user drags to set the impact parameter.
 #include "kestavo/ui/Berech.h"
+#include "Presentation.h"
 
 #include "kestavo/core/ScatteringPhysics.h"
 #include "kestavo/core/TrajectoryRules.h"
@@ -91,6 +92,7 @@ void TBerechnungwindow::DrawCoordinates(int impactParamFm, int circleRadiusFm, i
     FitCanvas(std::max(0, client.width()), std::max(0, client.height()));
     drawnWith_ = {view_.ZoomRange, impactParamFm, circleRadiusFm, penWidth};
     drawn_.clear();
+    drawnInPresentation_ = platform::Presentation::On();
     const int sourceTop =
         DrawCoordinateSystem(Picture(), view_, impactParamFm, circleRadiusFm, penWidth);
     radioProbe_->move(SourceLeftPx, sourceTop);
@@ -101,6 +103,24 @@ void TBerechnungwindow::DrawCoordinates(int impactParamFm, int circleRadiusFm, i
         PlaceParticle(view_);
     }
     show();
+    ShowView();
+}
+
+void TBerechnungwindow::DrawCoordinatesKeepingDrawing(int impactParamFm, int circleRadiusFm,
+                                                       int penWidth) {
+    std::vector<DrawnStep> steps = drawn_;
+    DrawCoordinates(impactParamFm, circleRadiusFm, penWidth);
+    drawn_ = std::move(steps);
+    if (drawn_.empty()) return;
+    // On the new scale, without the live run's particle.
+    TrajectoryView v = view_;
+    v.TrajectoryRunning = false;
+    v.SpriteShown = false;
+    v.LastAngleText.clear();
+    DrawSteps(Picture(), v);
+    // The particle image the steps leave is the one a running run takes away next.
+    view_.SpriteShown = v.SpriteShown;
+    view_.SpriteRect = v.SpriteRect;
     ShowView();
 }
 
@@ -186,6 +206,10 @@ void TBerechnungwindow::DrawAgain(platform::Canvas& target) const {
     v.ZoomRange = drawnWith_.zoomRange;
     DrawCoordinateSystem(target, v, drawnWith_.impactParamFm, drawnWith_.circleRadiusFm,
                          drawnWith_.penWidth);
+    DrawSteps(target, v);
+}
+
+void TBerechnungwindow::DrawSteps(platform::Canvas& target, TrajectoryView& v) const {
     for (const DrawnStep& step : drawn_) {
         switch (step.kind) {
         case DrawnStep::Kind::Family:

@@ -58,6 +58,10 @@ public:
     // gets the client size and the empty coordinate system; the source stands at its new top
     // and is shown. A run in flight goes on from where its particle is on the new scale.
     void DrawCoordinates(int impactParamFm, int circleRadiusFm, int penWidth);
+    // The coordinate system at the window's new size, and what was drawn on it drawn again.
+    void DrawCoordinatesKeepingDrawing(int impactParamFm, int circleRadiusFm, int penWidth);
+    // Whether the coordinate system was drawn in the presentation mode.
+    bool DrawnInPresentation() const { return drawnInPresentation_; }
     // RadioProbe's top for the impact parameter on the current scale.
     void PlaceSource(int impactParamFm);
     // Image1 shows the canvas again, at once: all of it, or only `area` (what a tick changed, in
@@ -133,7 +137,9 @@ private:
         int circleRadiusFm = 0;
     };
     std::vector<DrawnStep> drawn_;
+    bool drawnInPresentation_ = false;
     void DrawAgain(platform::Canvas& target) const;
+    void DrawSteps(platform::Canvas& target, TrajectoryView& v) const;
     TSourceShape* radioProbe_;
 };
 

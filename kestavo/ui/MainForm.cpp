@@ -426,7 +426,13 @@ void TKestavoForm::CreateWindows() {
             form1_->SetOuterGeometry(0, 0, std::max(0, w - 20 - graphWidth), h);
             graph_->SetOuterGeometry(std::max(0, w - 10 - graphWidth), 0, graphWidth, h);
         }
-        if (mode_ == Mode::Trajectory) auffrischen();
+        if (mode_ == Mode::Trajectory) {
+            // A class expects the picture to stay: what was drawn is drawn again at the new size.
+            // Also through the new sizes the layout of the grown or shrunk panels gives it.
+            keepTrajectories_ = true;
+            koordinatensystem();
+            QTimer::singleShot(0, this, [this] { keepTrajectories_ = false; });
+        }
     });
     btnBottomDlg_ = new TBtnBottomDlg(this);
     ergebnisdialog_ = new Tergebnisdialog(comparison_, bank1_, bank2_, this);
@@ -821,7 +827,11 @@ void TKestavoForm::SetTrajectoryHints(bool on) {
 
 void TKestavoForm::koordinatensystem() {
     if (mode_ != Mode::Trajectory || !berechnung_) return;
-    berechnung_->DrawCoordinates(scrollBar1_->value(), scrollBar3_->value(), penWidth_);
+    // A switch of the presentation mode keeps what was drawn, through each new size it brings.
+    if (keepTrajectories_ || berechnung_->DrawnInPresentation() != platform::Presentation::On())
+        berechnung_->DrawCoordinatesKeepingDrawing(scrollBar1_->value(), scrollBar3_->value(), penWidth_);
+    else
+        berechnung_->DrawCoordinates(scrollBar1_->value(), scrollBar3_->value(), penWidth_);
 }
 
 void TKestavoForm::BitBtn3Click() {

@@ -271,6 +271,8 @@ private:
     QMdiArea* mdiArea_ = nullptr;
     platform::MdiFrame* frame_ = nullptr;
     QTimer* timer1_ = nullptr;
+    // While the presentation mode switches, the trajectory view's drawing is drawn again.
+    bool keepTrajectories_ = false;
 
     // Menus.
     QMenu* daten1_ = nullptr;

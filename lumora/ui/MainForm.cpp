@@ -301,11 +301,9 @@ void TMainForm::BuildMenu() {
     // The mode's check item right after "All visible".
     const QList<QAction*> entries = window1_->actions();
     const qsizetype allVisible = entries.indexOf(m.Item(QStringLiteral("NormalEinstellung1")));
-    QAction* presentation = platform::AddPresentationItem(
+    platform::AddPresentationItem(
         window1_, allVisible >= 0 && allVisible + 1 < entries.size() ? entries[allVisible + 1]
                                                                       : nullptr);
-    // The key also works in the help windows beside this one.
-    presentation->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void TMainForm::ConnectHandlers() {

@@ -55,6 +55,9 @@ QAction* AddPresentationItem(QMenu* menu, QAction* before) {
     action->setCheckable(true);
     action->setChecked(Presentation::On());
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    // The key also works in the help windows beside the main window; a modal dialog still
+    // holds it back, as it holds back every other command.
+    action->setShortcutContext(Qt::ApplicationShortcut);
     SetHint(action, QStringLiteral("Presentation|Large text, strong colours and thick lines "
                                    "for a class at the back of the room"));
     menu->insertAction(before, action);

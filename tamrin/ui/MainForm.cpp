@@ -175,8 +175,6 @@ void TTamrin::BuildMenus() {
     auswahlregeln1_ = m.Item(QStringLiteral("Auswahlregeln1"));
     n1_ = m.Item(QStringLiteral("N1"));
     presentation_ = platform::AddPresentationItem(optionsMenu_);
-    // The key also works in the help windows beside this one.
-    presentation_->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void TTamrin::BuildControls() {

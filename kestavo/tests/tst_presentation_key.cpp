@@ -1,0 +1,46 @@
+// Tests that Ctrl+Shift+P switches the presentation mode in the help windows beside the main
+// window too, not only while the main window is active.
+#include "KestavoFormFixture.h"
+#include "Presentation.h"
+
+#include <QScopeGuard>
+
+using platform::Presentation;
+
+class TestPresentationKey : public QObject {
+    Q_OBJECT
+private slots:
+    void keySwitchesInTheHelpWindows_data() {
+        QTest::addColumn<QString>("slot");
+        QTest::newRow("user guide") << QStringLiteral("Hilfe1Click");
+        QTest::newRow("revision") << QStringLiteral("Repetitorium1Click");
+    }
+
+    void keySwitchesInTheHelpWindows() {
+        QFETCH(QString, slot);
+        const auto off = qScopeGuard([] { Presentation::SetOn(false); });
+        kestavo_test::Boxes boxes;
+        auto form = kestavo_test::MakeForm();
+        QVERIFY(form);
+        form->show();
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        QVERIFY(QMetaObject::invokeMethod(form.get(), slot.toLatin1().constData()));
+        QWidget* help = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!before.contains(w) && w->isVisible()) help = w;
+        QVERIFY2(help, "no help window");
+        QApplication::setActiveWindow(help);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : help;
+        QCOMPARE(focus->window(), help);
+
+        for (const bool on : {true, false}) {
+            QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(Presentation::On(), on);
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+QTEST_MAIN(TestPresentationKey)
+#include "tst_presentation_key.moc"

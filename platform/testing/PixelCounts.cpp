@@ -3,6 +3,10 @@
 
 #include "Canvas.h"
 
+#include <QBackingStore>
+#include <QPaintEvent>
+#include <QWidget>
+
 namespace pixel_test {
 
 int DifferingPixels(const QImage& a, const QImage& b, QRect area) {
@@ -30,6 +34,22 @@ int CountColor(const platform::Canvas& canvas, QRgb color, QRect area) {
         for (int x = area.left(); x <= area.right(); ++x)
             count += canvas.Pixel(x, y) == (color | 0xff000000u);
     return count;
+}
+
+QImage BackingImage(QWidget& window) {
+    QPaintDevice* device = window.backingStore()->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image) return {};
+    return static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
+}
+
+bool PaintRecorder::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        const QRegion region = static_cast<QPaintEvent*>(event)->region();
+        painted += region;
+        for (const QRect& r : region)
+            area += static_cast<std::int64_t>(r.width()) * r.height();
+    }
+    return false;
 }
 
 } // namespace pixel_test

@@ -1,4 +1,5 @@
 // Tests of Tamrin's photon flight and orbit animation in the window, tick by tick.
+#include "PixelCounts.h"
 #include "TamrinWindow.h"
 #include "tamrin/core/LevelsAndLines.h"
 
@@ -84,6 +85,33 @@ private slots:
         const QLineF radius(Centre(Widget(*w, "Atomkern")), Centre(Widget(*w, "Elektron")));
         QVERIFY2(std::abs(radius.length() - 4 * w->View().pixelsPerA0) < 2,
                  qPrintable(QString::number(radius.length())));
+    }
+
+    // The tick that ends a flight shows again only where the photon's figures were: the
+    // pictures below did not change. The window then shows what a whole repaint shows.
+    void aFlightsEndShowsOnlyWhereThePhotonWas() {
+        auto w = StartedWindow();
+        QVERIFY(w);
+        Do(*w, Steps("up up launch"));
+        for (int tick = 1; tick < 20; ++tick)
+            w->Timer1Timer();
+        QCoreApplication::processEvents();
+        pixel_test::PaintRecorder recorder;
+        for (QWidget* widget : w->Client()->findChildren<QWidget*>())
+            widget->installEventFilter(&recorder);
+        w->Client()->installEventFilter(&recorder);
+        w->Timer1Timer();
+        QVERIFY(!w->Flight().InFlight);
+        QTRY_VERIFY(recorder.area > 0);
+        QCoreApplication::processEvents();
+        const std::int64_t client =
+            static_cast<std::int64_t>(w->Client()->width()) * w->Client()->height();
+        QVERIFY2(recorder.area < client / 4,
+                 qPrintable(QStringLiteral("%1 of %2").arg(recorder.area).arg(client)));
+        const QImage shown = pixel_test::BackingImage(*w);
+        QVERIFY(!shown.isNull());
+        w->repaint();
+        QCOMPARE(pixel_test::DifferingPixels(shown, pixel_test::BackingImage(*w)), 0);
     }
 
     // Where the photon comes from and goes to, and which arrow the term scheme shows.

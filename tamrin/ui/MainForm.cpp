@@ -870,7 +870,9 @@ void TTamrin::Timer1Timer() {
         if (tick.finished) {
             entry_.FlightEnded(flight_);
             SetOrbit(motion_, State().CurrentN, State().CurrentK, view_.pixelsPerA0);
-            RepaintAll();
+            // The pictures below are as they were; only the photon's figures go, so only their
+            // areas are shown again (a whole client is some 8 Mpx at 4K).
+            overlay_->Clear();
             WriteView();
         }
         return;

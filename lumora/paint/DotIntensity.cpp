@@ -227,7 +227,10 @@ void PaintAxisFrame(platform::Canvas& canvas, const AtomState& state, int pictur
             const int x = std::min(tx(labelX), tickLeft - 1 - ink.right());
             const bool fits = x + ink.left() >= 0;
             const int top = fits ? -ink.top() : unitAtTop.y() + unitInk.bottom() + 2 - ink.top();
-            const int y = std::clamp(yv - tx(8), top, axisY - 1 - ink.bottom());
+            // In the mode the lowest number keeps a narrow space above the wide axis, not
+            // only its one pixel row.
+            const int lowest = axisY - 1 - (large ? apart : 0) - ink.bottom();
+            const int y = std::clamp(yv - tx(8), top, lowest);
             if (y + ink.bottom() < lastTop - 1 &&
                 (!large || y + canvas.TextExtent(text).height() < lastTop - 1)) {
                 canvas.TextOut(fits ? x : rightOfAxis + 1 - ink.left(), y, text);

@@ -94,6 +94,35 @@ private slots:
         }
     }
 
+    // In the mode the y numbers stand a free row or more above the wide x axis, also where the
+    // lowest one is moved up to clear it (a low picture at 200 %).
+    void lowestNumberStandsClearOfTheAxis() {
+        QFETCH_GLOBAL(bool, presentation);
+        if (!presentation) QSKIP("the normal mode keeps the documented places");
+        for (int height = 120; height <= 360; ++height) {
+            platform::Canvas canvas(310, height, 2.0);
+            platform::DrawingLog log;
+            canvas.SetLog(&log);
+            PseudoRandom random(1);
+            AtomState state = MakeState(1, 0, 0, 3);
+            PaintDotIntensity(canvas, state, random);
+            const int w = canvas.Image().width();
+            QRect axis;
+            for (const QRect& line : log.lines)
+                if (line.width() >= w && line.height() < w) axis = line;
+            QVERIFY2(!axis.isNull(), "no x axis");
+            for (const auto& label : log.texts) {
+                if (label.ink.bottom() >= axis.top() || label.text.startsWith(u'r')) continue;
+                QVERIFY2(axis.top() - label.ink.bottom() >= 2,
+                         qPrintable(QStringLiteral("height %1: \"%2\" ends at %3, the axis starts at %4")
+                                        .arg(height)
+                                        .arg(label.text)
+                                        .arg(label.ink.bottom())
+                                        .arg(axis.top())));
+            }
+        }
+    }
+
     void otherPicturesLabelsAreClear_data() {
         QTest::addColumn<int>("screen");
         for (int i = 0; i < int(std::size(kScreens)); ++i)

@@ -372,19 +372,31 @@ GraphLayout PaintLogGraph(Canvas& c, const HitCounts& table, std::int32_t maxHit
 
 namespace {
 
-// The formula picture drawn at `ratio`: a painter on an image that carries the ratio works in
-// the picture's logical 105 x 60 pixels, so strokes and letters come out finer, not larger.
-QImage DrawFormula(double ratio) {
-    QImage picture(platform::ToDevicePixels(FormulaWidth, ratio),
-                   platform::ToDevicePixels(FormulaHeight, ratio), QImage::Format_RGB32);
+// A white picture of `width` x `height` logical pixels carrying `ratio`.
+QImage WhitePicture(int width, int height, double ratio) {
+    QImage picture(platform::ToDevicePixels(width, ratio), platform::ToDevicePixels(height, ratio),
+                   QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
     picture.fill(White);
-    QPainter painter(&picture);
+    return picture;
+}
+
+// The formula's aliased red pen of `stroke` logical pixels, no brush; returns the red.
+QColor UseFormulaPen(QPainter& painter, int stroke) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     const QColor red = QColor::fromRgb(Red);
-    painter.setPen(QPen(red, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(red, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
+    return red;
+}
+
+// The formula picture drawn at `ratio`: a painter on an image that carries the ratio works in
+// the picture's logical 105 x 60 pixels, so strokes and letters come out finer, not larger.
+QImage DrawFormula(double ratio) {
+    QImage picture = WhitePicture(FormulaWidth, FormulaHeight, ratio);
+    QPainter painter(&picture);
+    const QColor red = UseFormulaPen(painter, 2);
 
     // The proportionality sign: from the upper right down through the crossing, round the
     // closed loop on the left, and out to the lower right.
@@ -449,16 +461,9 @@ QImage DrawLargeFormula(double ratio, int pixels) {
     const int width = barLeft + barWidth + scaled(3);
     const int height = baseline + metrics.descent() + gap;
 
-    QImage picture(platform::ToDevicePixels(width, ratio), platform::ToDevicePixels(height, ratio),
-                   QImage::Format_RGB32);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(White);
+    QImage picture = WhitePicture(width, height, ratio);
     QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    const QColor red = QColor::fromRgb(Red);
-    painter.setPen(QPen(red, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
+    const QColor red = UseFormulaPen(painter, stroke);
     // The proportionality sign of the usual picture, centred on the bar.
     const double middle = barTop + stroke / 2.0;
     const auto at = [&](double x, double y) { return QPointF(x * s, middle + (y - 30) * s); };

@@ -3,22 +3,14 @@
 // 200 %, in each mode, whether the mode was switched on in it or before entering it.
 #include "KestavoFormFixture.h"
 #include "Presentation.h"
+#include "ScreenSize.h"
 
-#include <QProcess>
-#include <QTemporaryFile>
 
-#include <cstdio>
 
 using platform::Presentation;
 
 namespace {
 
-// The screens as "width height ratio", in device pixels.
-constexpr const char* Screens[] = {
-    "1024 768 1",  "1024 768 1.5",  "1024 768 2",  "1920 1080 1", "1920 1080 1.5",
-    "1920 1080 2", "3840 2160 1", "3840 2160 1.5", "3840 2160 2",
-};
-constexpr const char* ScreenVariable = "KESTAVO_CONTROLS_SCREEN";
 
 const struct {
     const char* enter;
@@ -84,43 +76,8 @@ private slots:
     }
 };
 
-// Each screen in a process of its own: the primary screen decides the mode's text size.
 int main(int argc, char* argv[]) {
-    const QByteArray screen = qgetenv(ScreenVariable);
-    if (screen.isEmpty()) {
-        int failed = 0;
-        for (const char* each : Screens) {
-            QProcess run;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QString::fromLatin1(ScreenVariable), QString::fromLatin1(each));
-            run.setProcessEnvironment(env);
-            run.setProcessChannelMode(QProcess::ForwardedChannels);
-            std::printf("** screen %s\n", each);
-            std::fflush(stdout);
-            QStringList args;
-            for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-            run.start(QString::fromLocal8Bit(argv[0]), args);
-            if (!run.waitForFinished(240000) || run.exitStatus() != QProcess::NormalExit ||
-                run.exitCode() != 0)
-                ++failed;
-        }
-        return failed;
-    }
-    const QList<QByteArray> parts = screen.split(' ');
-    QTemporaryFile config;
-    if (parts.size() != 3 || !config.open()) return 2;
-    // The off-screen platform takes a screen's size in logical pixels.
-    const double ratio = parts[2].toDouble();
-    const QByteArray width = QByteArray::number(qRound(parts[0].toInt() / ratio));
-    const QByteArray height = QByteArray::number(qRound(parts[1].toInt() / ratio));
-    config.write("{\"screens\":[{\"name\":\"S\",\"x\":0,\"y\":0,\"width\":" + width +
-                 ",\"height\":" + height + ",\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":" +
-                 parts[2] + "}]}");
-    config.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-    QApplication app(argc, argv);
-    PresentationControlsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return platform::RunOnClassroomScreens<PresentationControlsTest>(argc, argv);
 }
 
 #include "tst_presentation_controls.moc"

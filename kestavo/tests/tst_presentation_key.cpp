@@ -1,7 +1,7 @@
 // Tests that Ctrl+Shift+P switches the presentation mode in the help windows beside the main
 // window too, not only while the main window is active.
 #include "KestavoFormFixture.h"
-#include "Presentation.h"
+#include "PresentationKey.h"
 
 #include <QScopeGuard>
 
@@ -23,22 +23,15 @@ private slots:
         auto form = kestavo_test::MakeForm();
         QVERIFY(form);
         form->show();
-        const QList<QWidget*> before = QApplication::topLevelWidgets();
-        QVERIFY(QMetaObject::invokeMethod(form.get(), slot.toLatin1().constData()));
-        QWidget* help = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!before.contains(w) && w->isVisible()) help = w;
+        QWidget* help = platform::OpenedAndActive(
+            [&] { QVERIFY(QMetaObject::invokeMethod(form.get(), slot.toLatin1().constData())); });
         QVERIFY2(help, "no help window");
-        QApplication::setActiveWindow(help);
         QVERIFY(QTest::qWaitForWindowActive(help));
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : help;
         QCOMPARE(focus->window(), help);
 
-        for (const bool on : {true, false}) {
-            QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-            QCOMPARE(Presentation::On(), on);
-            QCoreApplication::processEvents();
-        }
+        const QString fault = platform::PresentationKeyFault(focus);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 

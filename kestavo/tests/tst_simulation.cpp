@@ -39,31 +39,11 @@ using pixel_test::DifferingPixels;
 
 namespace {
 
-// Collects the areas a widget is painted in.
-class PaintRecorder : public QObject {
-public:
-    explicit PaintRecorder(QRegion& painted) : painted_(painted) {}
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-
-private:
-    QRegion& painted_;
-};
-
 std::int64_t RegionArea(const QRegion& region) {
     std::int64_t area = 0;
     for (const QRect& r : region)
         area += static_cast<std::int64_t>(r.width()) * r.height();
     return area;
-}
-
-// What the window shows: the image of its backing store (the off-screen platform's).
-QImage BackingImage(QWidget& window) {
-    QPaintDevice* device = window.backingStore()->paintDevice();
-    if (device == nullptr || device->devType() != QInternal::Image) return {};
-    return static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
 }
 
 // A clock that stands still until `open` is set (or 3 s have passed, so that a calibration in
@@ -252,12 +232,12 @@ private slots:
         s.form->Simulation().ParticlesPerTick = 3000;
         TForm1* polar = s.form->PolarDiagram();
         QWidget* control = polar->PictureControl();
-        QRegion painted;
-        PaintRecorder recorder(painted);
+        pixel_test::PaintRecorder recorder;
+        QRegion& painted = recorder.painted;
         control->installEventFilter(&recorder);
         const auto shown = [&] {
             const QPoint at = control->mapTo(s.form.get(), QPoint(0, 0));
-            return BackingImage(*s.form).copy(QRect(at, control->size()));
+            return pixel_test::BackingImage(*s.form).copy(QRect(at, control->size()));
         };
         s.form->SimulStartStopClick();
         const QRect whole(QPoint(0, 0), control->size());

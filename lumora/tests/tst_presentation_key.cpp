@@ -1,7 +1,7 @@
 // Tests that Ctrl+Shift+P switches the presentation mode wherever the focus is in the program:
 // in the main window's panel and picture windows and in the help windows beside it.
 #include "MainFormFixture.h"
-#include "Presentation.h"
+#include "PresentationKey.h"
 #include "lumora/ui/D3dar.h"
 #include "lumora/ui/Psifkt.h"
 
@@ -36,25 +36,18 @@ private slots:
                 if (sub->widget() == picture || sub == picture) form->MdiArea()->setActiveSubWindow(sub);
             picture->setFocus();
         } else {
-            const QList<QWidget*> before = QApplication::topLevelWidgets();
-            QVERIFY(QMetaObject::invokeMethod(form.get(), where == QLatin1String("help")
-                                                              ? "Programmbedienung1Click"
-                                                              : "Quantenmechanik1Click"));
-            window = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (!before.contains(w) && w->isVisible()) window = w;
+            const char* slot =
+                where == QLatin1String("help") ? "Programmbedienung1Click" : "Quantenmechanik1Click";
+            window = platform::OpenedAndActive(
+                [&] { QVERIFY(QMetaObject::invokeMethod(form.get(), slot)); });
             QVERIFY2(window, "no help window");
-            QApplication::setActiveWindow(window);
         }
         QVERIFY(QTest::qWaitForWindowActive(window));
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
         QVERIFY2(focus->window() == window, qPrintable(focus->objectName()));
 
-        for (const bool on : {true, false}) {
-            QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-            QCOMPARE(Presentation::On(), on);
-            QCoreApplication::processEvents();
-        }
+        const QString fault = platform::PresentationKeyFault(focus);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 

@@ -2,6 +2,7 @@
 // into the window's image, and reports left clicks.
 #include "Canvas.h"
 #include "PictureBox.h"
+#include "PixelCounts.h"
 
 #include <QBackingStore>
 #include <QRandomGenerator>
@@ -31,13 +32,6 @@ void FillWithNoise(Canvas& canvas, quint32 seed) {
     for (int y = 0; y < canvas.Height(); ++y)
         for (int x = 0; x < canvas.Width(); ++x)
             canvas.SetPixel(x, y, random.generate() & 0xffffffu);
-}
-
-// The window's device pixels as its backing image holds them.
-QImage ShotOf(QWidget& window) {
-    QPaintDevice* device = window.backingStore()->paintDevice();
-    if (device == nullptr || device->devType() != QInternal::Image) return {};
-    return static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -99,7 +93,7 @@ void TestPictureBox::copiesExactlyWhatTheUpdateAndTheWindowAllow() {
     box.update(part);
     QCoreApplication::processEvents();
 
-    const QImage shot = ShotOf(window);
+    const QImage shot = pixel_test::BackingImage(window);
     QVERIFY(!shot.isNull());
     const QPoint at = box.pos();
     int wrong = 0;

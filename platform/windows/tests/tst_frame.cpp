@@ -8,6 +8,7 @@
 #include "FileDialogs.h"
 #include "MainWindowKit.h"
 #include "MdiFrame.h"
+#include "PixelCounts.h"
 #include "Presentation.h"
 #include "SpinButton.h"
 
@@ -33,16 +34,6 @@ using namespace platform;
 
 namespace {
 
-// The regions a widget was asked to paint.
-class PaintRecorder : public QObject {
-public:
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
-
 // A widget whose every pixel differs from its neighbours'.
 class Gradient : public QWidget {
 public:
@@ -54,13 +45,6 @@ public:
                 painter.fillRect(x, y, 4, 1, QColor(x % 256, (3 * y) % 256, (x + y) % 256));
     }
 };
-
-// A top-level window's pixels as its backing image holds them.
-QImage BackingImage(QWidget& window) {
-    QPaintDevice* device = window.backingStore()->paintDevice();
-    if (device == nullptr || device->devType() != QInternal::Image) return {};
-    return static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
-}
 
 // A frame with a panel of controls (field, arrows, two radio buttons, a scroll bar, a button)
 // and three child windows, built from a table as the programs build theirs.
@@ -329,16 +313,16 @@ void TestFrame::overlayRepaintsOnlyWhereFiguresChange() {
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QCoreApplication::processEvents();
-    const QImage background = BackingImage(host);
+    const QImage background = pixel_test::BackingImage(host);
     QVERIFY(!background.isNull());
-    PaintRecorder recorder;
+    pixel_test::PaintRecorder recorder;
     overlay.installEventFilter(&recorder);
 
     const auto mode = FigureOverlay::Mode::NotXor;
     overlay.DrawLine({100, 100}, {108, 104}, qRgb(255, 255, 0), 2, mode);
     overlay.DrawLine({104, 98}, {104, 110}, qRgb(0, 255, 255), 1, mode);
     QCoreApplication::processEvents();
-    QCOMPARE(BackingImage(host), overlay.ApplyTo(background));
+    QCOMPARE(pixel_test::BackingImage(host), overlay.ApplyTo(background));
     recorder.painted = QRegion();
     // The tick: the first figure goes, the next one comes, crossing the one that stays.
     overlay.DrawLine({100, 100}, {108, 104}, qRgb(255, 255, 0), 2, mode);
@@ -348,10 +332,10 @@ void TestFrame::overlayRepaintsOnlyWhereFiguresChange() {
     QVERIFY2(recorder.painted.boundingRect().width() < 30 &&
                  recorder.painted.boundingRect().height() < 30,
              "the whole window was repainted for a few pixels");
-    QCOMPARE(BackingImage(host), overlay.ApplyTo(background));
+    QCOMPARE(pixel_test::BackingImage(host), overlay.ApplyTo(background));
     overlay.Clear();
     QCoreApplication::processEvents();
-    QCOMPARE(BackingImage(host), background);
+    QCOMPARE(pixel_test::BackingImage(host), background);
 }
 
 void TestFrame::overlayNotXorTwiceRestores() {

@@ -13,6 +13,7 @@
 #include "lumora/paint/Surface3D.h"
 #include "lumora/ui/PictureWindow.h"
 #include "Canvas.h"
+#include "ChildWindow.h"
 #include "Presentation.h"
 
 #include <QLabel>
@@ -193,7 +194,7 @@ private slots:
 
     // The formula takes the mode's text size too, in a window grown for it that stays in the
     // area beside the spherical window; where the room to the area's edge is too small for
-    // that, it fills the room.
+    // that, it fills the room. Every window's caption stays whole beside it.
     void formulaTakesTheModesTextSize_data() {
         QTest::addColumn<QString>("n");
         QTest::addColumn<QString>("l");
@@ -219,6 +220,20 @@ private slots:
         QVERIFY(!image.isNull());
         const QSize logical = image.deviceIndependentSize().toSize();
         QCOMPARE(window->widget()->size(), logical + QSize(2, 2));
+        // Below some 960 logical pixels across (1024x768 at 150 % and 200 %) the windows are
+        // narrower than their normal captions, in both modes.
+        const bool roomy = QGuiApplication::primaryScreen()->geometry().width() >= 960;
+        QStringList cut;
+        for (QMdiSubWindow* each : form_->MdiArea()->subWindowList()) {
+            const auto* child = qobject_cast<platform::ChildWindow*>(each);
+            if (child && child->CaptionIsCut() && roomy)
+                cut << QStringLiteral("%1 %2 px wide at %3 px: %4")
+                           .arg(each->objectName())
+                           .arg(each->width())
+                           .arg(QFontInfo(child->CaptionFont()).pixelSize())
+                           .arg(each->windowTitle());
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         const QRect area(QPoint(0, 0), form_->MdiArea()->viewport()->size());
         QVERIFY(area.contains(window->geometry().topLeft()));
         QVERIFY(!window->geometry().intersects(spherical->geometry()));

@@ -2,7 +2,7 @@
 // control still shows its whole text, lets the pictures take the area below, and that leaving
 // the mode gives back every place and font.
 #include "MainFormFixture.h"
-#include "lumora/ui/CaptionTip.h"
+#include "ChildWindow.h"
 #include "lumora/core/Random.h"
 #include "lumora/formulas/FormulaPictures.h"
 #include "ControlTexts.h"
@@ -30,6 +30,11 @@
 using platform::Presentation;
 
 namespace {
+
+bool CaptionIsCut(QMdiSubWindow* window) {
+    const auto* child = qobject_cast<platform::ChildWindow*>(window);
+    return child && child->CaptionIsCut();
+}
 
 QList<QRect> PicturePlaces(QMdiArea* area) {
     QList<QRect> places;
@@ -174,9 +179,10 @@ private slots:
         }
     }
 
-    // Every window keeps its whole caption as its name for a screen reader, and where the frame
-    // shortens it (in the mode at least the spherical window's square), as the tooltip over
-    // the title; where it fits, the title shows the window's own hint as before.
+    // Every window keeps its whole caption as its name for a screen reader; in the mode too
+    // the caption is whole on the title. Where the frame shortens it (a window the user made
+    // narrow), it is the tooltip over the title; where it fits, the title shows the window's
+    // own hint as before.
     void cutCaptionsStayWholeAsNameAndTooltip() {
         main_form_test::AnswerBoxesWithOk();
         auto form = main_form_test::MakeStartedForm();
@@ -184,26 +190,31 @@ private slots:
         const auto tipOver = [](QMdiSubWindow* window) {
             QToolTip::hideText();
             if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("(stays)");
-            const QPoint at = lumora::CaptionLabelRect(window).center();
+            const QPoint at = qobject_cast<platform::ChildWindow*>(window)->CaptionLabelRect().center();
             QHelpEvent help(QEvent::ToolTip, at, window->mapToGlobal(at));
             QApplication::sendEvent(window, &help);
             return QToolTip::isVisible() ? QToolTip::text() : QString();
         };
         for (QMdiSubWindow* window : form->MdiArea()->subWindowList()) {
-            QVERIFY2(!lumora::CaptionIsCut(window), qPrintable(window->objectName()));
+            QVERIFY2(!CaptionIsCut(window), qPrintable(window->objectName()));
             QCOMPARE(tipOver(window), window->toolTip());
         }
         Presentation::SetOn(true);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        QVERIFY(lumora::CaptionIsCut(form->findChild<QMdiSubWindow*>(QStringLiteral("Form6"))));
+        form->Timer1Timer(); // the redraw that lays the bottom row out for the mode
         for (QMdiSubWindow* window : form->MdiArea()->subWindowList()) {
             const QString caption = window->windowTitle();
             QAccessibleInterface* access = QAccessible::queryAccessibleInterface(window);
             QVERIFY(access);
             QCOMPARE(access->text(QAccessible::Name), caption);
-            QCOMPARE(tipOver(window), lumora::CaptionIsCut(window) ? caption : window->toolTip());
+            QVERIFY2(!CaptionIsCut(window), qPrintable(window->objectName()));
+            QCOMPARE(tipOver(window), window->toolTip());
         }
+        auto* spherical = form->findChild<QMdiSubWindow*>(QStringLiteral("Form6"));
+        spherical->resize(spherical->height(), spherical->height());
+        QVERIFY(CaptionIsCut(spherical));
+        QCOMPARE(tipOver(spherical), spherical->windowTitle());
         QToolTip::hideText();
     }
 
@@ -259,14 +270,13 @@ private slots:
                                             spherical->widget()->height()));
         const QString where = QStringLiteral("spherical %1 wide from %2, formula %3 wide")
                                   .arg(row.width()).arg(row.x()).arg(formula->width());
-        if (!lumora::CaptionIsCut(spherical))
+        // The caption is whole; the formula stays inside the area, or where the row is too
+        // short for both (the widest formula on a small screen), at least a quarter of it.
+        QVERIFY2(!CaptionIsCut(spherical), qPrintable(where));
+        if (n == QLatin1String("1"))
             QVERIFY2(area.contains(formula->geometry()), qPrintable(where));
-        else // the row is full: the formula reaches the edge, or the square is all that is left
-            QVERIFY2(formula->geometry().right() == area.right() || row.width() == square,
-                     qPrintable(where));
-        // From full HD on, the smallest formula leaves room for the whole caption.
-        if (n == QLatin1String("1") && area.width() >= 1900)
-            QVERIFY2(!lumora::CaptionIsCut(spherical), qPrintable(where));
+        else
+            QVERIFY2(formula->x() + formula->width() / 4 <= area.right() + 1, qPrintable(where));
 
         Presentation::SetOn(false);
         QCoreApplication::processEvents();

@@ -21,6 +21,7 @@ public:
     bool FitCaption();
     // The outer width at which `caption` is shown whole in the title at the current fonts.
     int WidthForCaption(const QString& caption) const;
+    using PictureWindow::WidthForCaption;
     // In the presentation mode: `width` wide from the left edge (at least `square`), the picture
     // keeping the square's width in the middle of the client.
     void WidenInMode(int square, int width);

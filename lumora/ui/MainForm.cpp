@@ -4,7 +4,6 @@
 
 #include "lumora/core/AtomRules.h"
 #include "lumora/ui/About.h"
-#include "lumora/ui/CaptionTip.h"
 #include "lumora/ui/D3dar.h"
 #include "lumora/ui/Farbend.h"
 #include "lumora/ui/Kugel.h"
@@ -356,9 +355,6 @@ void TMainForm::CreateWindows() {
     aboutBox_ = new TAboutBox(this);
     form3_ = new TForm3(state_, mdiArea_);
     connect(form6_, &TForm6::WidenedForCaption, this, &TMainForm::KeepFormulaBesideSpherical);
-    // Where a frame has to shorten its caption (the presentation mode's large text, a small
-    // screen), the whole caption is one hover away.
-    for (QMdiSubWindow* window : mdiArea_->subWindowList()) new CaptionTip(window);
     for (QMdiSubWindow* window : mdiArea_->subWindowList())
         window->show();
     UpdateMenuItems();
@@ -858,14 +854,22 @@ void TMainForm::UpdateFormulaRow() {
     }
     // The mode's captions are wider than the square. The formula takes its size first, from
     // the room right of the square; the spherical window widens into what is left, up to its
-    // whole caption, and the formula moves along.
+    // whole caption in the mode's size. Its caption stays whole at least at its normal size:
+    // for that the formula gives up room (scaled again, down to its stored size) and moves
+    // along, as far as a quarter of it at its stored size stays inside the area.
     form4_->move(form6_->x() + square + 10, form6_->y());
     form4_->UpdateFormula();
     const QString caption =
         QString::fromStdString(SphericalCaptionEnglish(state_.QuantumL, state_.QuantumM));
-    const int left = mdiArea_->viewport()->width() - form4_->width() - 10 - form6_->x();
-    form6_->WidenInMode(square, std::min(form6_->WidthForCaption(caption), left));
+    const int area = mdiArea_->viewport()->width();
+    const int left = area - form4_->width() - 10 - form6_->x();
+    const int large = form6_->WidthForCaption(caption, QFontInfo(form6_->font()).pixelSize());
+    const int least = std::min(form6_->WidthForCaption(caption, form6_->SmallestCaptionPixels()),
+                               area - form4_->StoredWidth() / 4 - 11 - form6_->x());
+    const int width = std::max(std::min(large, left), least);
+    form6_->WidenInMode(square, width);
     form4_->move(form6_->geometry().right() + 11, form6_->y());
+    if (width > left) form4_->UpdateFormula();
 }
 
 void TMainForm::WindowCascadeItemClick() {

@@ -179,6 +179,15 @@ void TForm4::UpdateFormula() {
     }
 }
 
+int TForm4::StoredWidth() const {
+    const QMargins frame = contentsMargins();
+    const QString name = state_.QuantumN < 5
+                             ? FormulaNameOf(state_.QuantumN, state_.QuantumL, state_.QuantumM)
+                             : QString();
+    const int client = name.isEmpty() ? ClientSize().width() : LoadFormulaPicture(name).width() + 2;
+    return client + frame.left() + frame.right();
+}
+
 double TForm4::PresentationScale(const QString& name) const {
     if (!platform::Presentation::On()) return 1.0;
     const double capitals = FormulaCapitalHeight(name);

@@ -25,6 +25,11 @@ public slots:
     // Step 3 of every redraw cycle.
     void UpdateFormula();
 
+public:
+    // The window's width with the current formula at its stored size (the text box's for
+    // n >= 5 as it is now).
+    int StoredWidth() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

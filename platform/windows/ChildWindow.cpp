@@ -6,10 +6,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QMdiArea>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionTitleBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -31,7 +35,24 @@ ChildWindow::ChildWindow(QMdiArea* area, const QString& objectName, CloseAction 
 
 namespace {
 
-// The program's style with a title bar high enough for the window's caption font.
+// The styles keep this much of the label free beside the caption before they shorten it.
+constexpr int kLabelSpare = 14;
+
+// The largest size from the font's own down to the smallest at which the caption fits the
+// label whole; the smallest where none does.
+QFont FitCaption(const QString& caption, QFont font, int smallest, int labelWidth) {
+    const int largest = QFontInfo(font).pixelSize();
+    const int width = labelWidth - kLabelSpare;
+    for (int size = largest; size > smallest; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).elidedText(caption, Qt::ElideRight, width) == caption) return font;
+    }
+    font.setPixelSize(std::min(smallest, largest));
+    return font;
+}
+
+// The program's style with a title bar high enough for the window's caption font, the caption
+// drawn as large as its label lets it be.
 class CaptionStyle : public QProxyStyle {
 public:
     explicit CaptionStyle(QObject* owner) : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {
@@ -41,6 +62,26 @@ public:
         const int value = QProxyStyle::pixelMetric(metric, option, widget);
         if (metric != PM_TitleBarHeight || !widget) return value;
         return std::max(value, widget->fontMetrics().height() + 8);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
+        const auto* window = qobject_cast<const ChildWindow*>(widget);
+        if (control != CC_TitleBar || !bar || !window || !painter || bar->text.isEmpty()) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        // The frame shortened the caption for the large font already; the whole caption is
+        // fitted again here, in the font that lets it stay whole.
+        const QRect label = subControlRect(CC_TitleBar, bar, SC_TitleBarLabel, widget);
+        const QFont font = window->CaptionFontFor(label.width());
+        QStyleOptionTitleBar fitted = *bar;
+        fitted.text = window->windowTitle();
+        fitted.fontMetrics = QFontMetrics(font);
+        painter->save();
+        painter->setFont(font);
+        QProxyStyle::drawComplexControl(control, &fitted, painter, widget);
+        painter->restore();
     }
 };
 
@@ -71,6 +112,7 @@ void ChildWindow::FollowPresentation(bool on) {
             kept.setResolveMask(QFont::AllPropertiesResolved);
             client->setFont(kept);
         }
+        normalCaptionPixels_ = QFontInfo(font_).pixelSize();
         QFont large = font_;
         large.setPixelSize(Presentation::TextPixelSize(large.family(), large.bold()));
         setFont(large);
@@ -82,6 +124,61 @@ void ChildWindow::FollowPresentation(bool on) {
     // Inherited again, so later changes of the window's font reach the client.
     if (clientFontSet_ && client) client->setFont(QFont());
     clientFontSet_ = false;
+}
+
+QRect ChildWindow::CaptionLabelRect() const {
+    // The title bar as the frame lays it out for painting.
+    QStyleOptionTitleBar option;
+    option.initFrom(this);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = windowFlags();
+    option.titleBarState = windowState();
+    option.text = windowTitle();
+    option.icon = windowIcon();
+    const int border = style()->styleHint(QStyle::SH_TitleBar_NoBorder, &option, this) ? 0 : 4;
+    const int height = style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, this);
+    option.rect = QRect(border, border, width() - 2 * border, height - (isMinimized() ? 2 : 1) * border);
+    return style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, this);
+}
+
+QFont ChildWindow::CaptionFontFor(int labelWidth) const {
+    if (!presenting_) return font();
+    return FitCaption(windowTitle(), font(), normalCaptionPixels_, labelWidth);
+}
+
+int ChildWindow::SmallestCaptionPixels() const {
+    return presenting_ ? normalCaptionPixels_ : QFontInfo(font()).pixelSize();
+}
+
+int ChildWindow::WidthForCaption(const QString& caption, int pixelSize) const {
+    QFont font = this->font();
+    font.setPixelSize(pixelSize);
+    // The buttons beside the label keep their width as the window widens; a pixel more for
+    // the rounding of the text's width.
+    const int text = QFontMetrics(font).horizontalAdvance(caption) + 1;
+    return width() + text + kLabelSpare - CaptionLabelRect().width();
+}
+
+QFont ChildWindow::CaptionFont() const { return CaptionFontFor(CaptionLabelRect().width()); }
+
+bool ChildWindow::CaptionIsCut() const {
+    // A maximized window's caption moves into the frame's own title.
+    if (isMaximized() || windowTitle().isEmpty()) return false;
+    const QString caption = windowTitle();
+    const int width = CaptionLabelRect().width() - kLabelSpare;
+    return QFontMetrics(CaptionFont()).elidedText(caption, Qt::ElideRight, width) != caption;
+}
+
+bool ChildWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QRect label = CaptionLabelRect();
+        if (label.contains(help->pos()) && CaptionIsCut()) {
+            QToolTip::showText(help->globalPos(), windowTitle(), this, label);
+            return true;
+        }
+    }
+    return QMdiSubWindow::event(event);
 }
 
 QSize ChildWindow::ClientSize() const { return widget() ? widget()->size() : QSize(); }

@@ -36,7 +36,24 @@ public:
     void SetWindowHint(const QString& hint);
     QString WindowHint() const { return hint_; }
 
+    // Where the title bar draws the caption, in the window's coordinates.
+    QRect CaptionLabelRect() const;
+    // The font the caption is drawn in: the window's own; in the presentation mode the largest
+    // size, down to the caption's normal one, at which the whole caption fits its label.
+    QFont CaptionFont() const;
+    // True where even that font leaves the caption shortened with "…". Over a cut caption the
+    // tooltip shows it whole.
+    bool CaptionIsCut() const;
+    // The caption's font for a label of this width.
+    QFont CaptionFontFor(int labelWidth) const;
+    // The smallest size the caption shrinks to: its normal one.
+    int SmallestCaptionPixels() const;
+    // The window's width at which this caption is whole in the window's caption font at this
+    // pixel size.
+    int WidthForCaption(const QString& caption, int pixelSize) const;
+
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -54,6 +71,7 @@ private:
     bool presenting_ = false;
     bool ownFont_ = false;
     QFont font_;
+    int normalCaptionPixels_ = 0;
     bool clientFontSet_ = false;
     QStyle* captionStyle_ = nullptr;
 };

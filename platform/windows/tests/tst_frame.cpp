@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -135,6 +136,7 @@ private slots:
     void overlayRepaintsOnlyWhereFiguresChange();
     void fileDialogFilterAndDefaultExtension();
     void captionsGrowWithPresentationAndComeBack();
+    void captionsShrinkToTheirLabelBeforeTheyAreCut();
 };
 
 void TestFrame::tabWalksTheFrameAndComesBackFromAChild() {
@@ -431,6 +433,81 @@ void TestFrame::captionsGrowWithPresentationAndComeBack() {
     QVERIFY(!child->testAttribute(Qt::WA_SetFont));
     QVERIFY(!child->Client()->testAttribute(Qt::WA_SetFont));
     QVERIFY(!inside->testAttribute(Qt::WA_SetFont));
+}
+
+namespace {
+
+// The rows [top, bottom] inside `rect` of the window as drawn with ink that stands out from
+// the bar at the rectangle's left end (the caption is centred, so that end is bare).
+std::pair<int, int> InkRows(QWidget* window, const QRect& rect) {
+    const QImage image = window->grab().toImage();
+    const int bar = qGray(image.pixel(rect.left() + 1, rect.center().y()));
+    int top = -1, bottom = -1;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (std::abs(qGray(image.pixel(x, y)) - bar) > 80) {
+                if (top < 0) top = y;
+                bottom = y;
+                break;
+            }
+    return {top, bottom};
+}
+
+QString TipOver(ChildWindow* child, QPoint at) {
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("(stays)");
+    QHelpEvent help(QEvent::ToolTip, at, child->mapToGlobal(at));
+    QApplication::sendEvent(child, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+} // namespace
+
+// In the mode a caption too long for its label is drawn smaller, down to its normal size,
+// before the frame shortens it; a caption shortened even then shows whole as the tooltip over
+// the title (not over the buttons).
+void TestFrame::captionsShrinkToTheirLabelBeforeTheyAreCut() {
+    Frame f;
+    QVERIFY(f.Ready());
+    ChildWindow* child = f.children[2];
+    child->setWindowTitle(QStringLiteral("ENERGY LEVELS OF THE ATOM"));
+    child->raise();
+    const int normal = QFontInfo(child->CaptionFont()).pixelSize();
+    Presentation::SetOn(true);
+    const int large = QFontInfo(child->font()).pixelSize();
+    const int wide = child->WidthForCaption(child->windowTitle(), large);
+    const int narrow = child->WidthForCaption(child->windowTitle(), normal);
+    QVERIFY(narrow < wide);
+
+    child->resize(wide, 150);
+    QCOMPARE(QFontInfo(child->CaptionFont()).pixelSize(), large);
+    QVERIFY(!child->CaptionIsCut());
+    const auto [largeTop, largeBottom] = InkRows(child, child->CaptionLabelRect());
+
+    child->resize((wide + narrow) / 2, 150);
+    const int fitted = QFontInfo(child->CaptionFont()).pixelSize();
+    QVERIFY2(fitted > normal && fitted < large, qPrintable(QString::number(fitted)));
+    QVERIFY(!child->CaptionIsCut());
+    // Drawn in that font: capitals lower than the large ones.
+    const auto [top, bottom] = InkRows(child, child->CaptionLabelRect());
+    QVERIFY(top >= 0 && largeTop >= 0);
+    QVERIFY2(bottom - top < largeBottom - largeTop,
+             qPrintable(QStringLiteral("%1 against %2").arg(bottom - top).arg(largeBottom - largeTop)));
+    QCOMPARE(TipOver(child, child->CaptionLabelRect().center()), QString());
+
+    child->resize(narrow, 150);
+    QCOMPARE(QFontInfo(child->CaptionFont()).pixelSize(), normal);
+    QVERIFY(!child->CaptionIsCut());
+    child->resize(narrow - 20, 150);
+    QVERIFY(child->CaptionIsCut());
+    QCOMPARE(TipOver(child, child->CaptionLabelRect().center()), child->windowTitle());
+    const QPoint button(child->width() - 10, child->CaptionLabelRect().center().y());
+    QVERIFY(TipOver(child, button) != child->windowTitle());
+    QToolTip::hideText();
+
+    Presentation::SetOn(false);
+    QCoreApplication::processEvents(); // the application's font reaches the frame
+    QCOMPARE(QFontInfo(child->CaptionFont()).pixelSize(), normal);
 }
 
 QTEST_MAIN(TestFrame)

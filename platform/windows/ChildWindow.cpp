@@ -41,13 +41,19 @@ constexpr int kLabelSpare = 14;
 // The largest size from the font's own down to the smallest at which the caption fits the
 // label whole; the smallest where none does.
 QFont FitCaption(const QString& caption, QFont font, int smallest, int labelWidth) {
-    const int largest = QFontInfo(font).pixelSize();
     const int width = labelWidth - kLabelSpare;
-    for (int size = largest; size > smallest; --size) {
+    const auto fits = [&](int size) {
         font.setPixelSize(size);
-        if (QFontMetrics(font).elidedText(caption, Qt::ElideRight, width) == caption) return font;
+        return QFontMetrics(font).elidedText(caption, Qt::ElideRight, width) == caption;
+    };
+    // Searched by halves: a title bar is painted often, and at 4K the sizes span some 50 px.
+    int good = std::min(smallest, QFontInfo(font).pixelSize());
+    int bad = QFontInfo(font).pixelSize() + 1;
+    while (bad - good > 1) {
+        const int size = (good + bad) / 2;
+        (fits(size) ? good : bad) = size;
     }
-    font.setPixelSize(std::min(smallest, largest));
+    font.setPixelSize(good);
     return font;
 }
 

@@ -27,6 +27,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -62,13 +63,14 @@ int FieldWidthFor(const QLineEdit* field) {
 // the application's style keeps at their usual size.
 class GrownStyle : public QProxyStyle {
 public:
-    GrownStyle(double factor, QObject* owner)
-        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), factor_(factor) {
+    GrownStyle(std::function<double()> factor, QObject* owner)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), factor_(std::move(factor)) {
         setParent(owner);
     }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        const double factor = factor_();
         switch (metric) {
         case PM_IndicatorWidth:
         case PM_IndicatorHeight:
@@ -78,7 +80,7 @@ public:
         case PM_RadioButtonLabelSpacing:
         case PM_ScrollBarExtent:
         case PM_ScrollBarSliderMin:
-            return Grow(value, factor_);
+            return Grow(value, factor);
         default:
             return value;
         }
@@ -111,7 +113,7 @@ public:
     }
 
 private:
-    double factor_;
+    std::function<double()> factor_;
 };
 
 // The style of the menus in the mode: at a large text the application's style leaves an
@@ -201,7 +203,7 @@ private:
         // Fonts first: a widget that inherits its font takes the grown one of its parent.
         for (const Before& b : before_)
             if (b.widget == panel_ || b.ownFont) b.widget->setFont(GrownFont(b.font, factor));
-        grownStyle_ = new GrownStyle(factor, this);
+        grownStyle_ = new GrownStyle([factor] { return factor; }, this);
         for (Before& b : before_) {
             QWidget* w = b.widget;
             if (!b.ownStyle && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
@@ -343,6 +345,28 @@ private:
     std::vector<Before> before_;
 };
 
+// Gives one control that its window places itself the style of `panel`'s grown controls
+// while the mode is on.
+class ControlGrowth : public QObject {
+public:
+    ControlGrowth(QWidget* control, const QWidget* panel) : QObject(control), control_(control) {
+        // Read at each use: the panel grows by less again where its window gets narrower.
+        const QPointer<const QWidget> grown(panel);
+        style_ = new GrownStyle([grown] { return GrowthFactor(grown); }, this);
+        connect(&Presentation::Instance(), &Presentation::Changed, this, &ControlGrowth::Follow);
+        if (Presentation::On()) Follow(true);
+    }
+
+private:
+    void Follow(bool on) {
+        if (on && !control_->testAttribute(Qt::WA_SetStyle)) control_->setStyle(style_);
+        if (!on && control_->style() == style_) control_->setStyle(nullptr);
+    }
+
+    QWidget* control_;
+    QStyle* style_;
+};
+
 } // namespace
 
 int GrownArrowWidth(const QRect& button, Qt::ArrowType arrow) {
@@ -417,6 +441,10 @@ QFont GrownFont(const QFont& font, double factor) {
 
 void GrowWithPresentation(QWidget* panel, PanelLabels labels) {
     new PanelGrowth(panel, labels);
+}
+
+void GrowLikePanel(QWidget* control, const QWidget* panel) {
+    new ControlGrowth(control, panel);
 }
 
 void GrowMenusWithPresentation(QMenuBar* bar) {

@@ -21,6 +21,12 @@ namespace platform {
 enum class PanelLabels { Wrap, Boxes };
 void GrowWithPresentation(QWidget* panel, PanelLabels labels = PanelLabels::Wrap);
 
+// Lets a scroll bar, check box or radio button that its window places itself (outside any
+// grown panel) take the grown arrows, extent and indicators of `panel`'s controls while the
+// mode is on, by GrowthFactor(panel); the window sizes it, GrownHeight(panel, ...) high for a
+// scroll bar. Off, it takes the application's style again.
+void GrowLikePanel(QWidget* control, const QWidget* panel);
+
 // Lets the menu bar and every menu of its window take the mode's text size while it is on.
 void GrowMenusWithPresentation(QMenuBar* bar);
 

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 
 using platform::Presentation;
 
@@ -168,6 +169,60 @@ private slots:
                  spectrumCaption.bottom() + 1);
     }
 
+    // The term scheme's and the spectrum's scroll bars grow as the panel's own did, thick and
+    // with large arrows, and the views beside them are laid out again around them: the term
+    // scheme ends on its bar, the spectrum's caption and view follow it, and the spectrum's bar
+    // still ends four pixels below the orbit view. Off, the application's style comes back.
+    void lowerScrollBarsGrowAsThePanels() {
+        auto window = tamrin_test::StartedWindow();
+        QVERIFY(window);
+        auto* top = tamrin_test::Control<QWidget>(*window, "SpeedPanel");
+        auto* status = tamrin_test::Control<QWidget>(*window, "StatusBar");
+        const auto geometry = [&](const char* name) {
+            return tamrin_test::Control<QWidget>(*window, name)->geometry();
+        };
+        const QList<QScrollBar*> bars{tamrin_test::Control<QScrollBar>(*window, "ScrollBar1"),
+                                      tamrin_test::Control<QScrollBar>(*window, "ScrollBar2")};
+        QVERIFY(top && status && bars[0] && bars[1]);
+        QList<QImage> normal;
+        for (QScrollBar* bar : bars) normal << bar->grab().toImage();
+        const int normalButton = ArrowButton(bars[0]).width();
+
+        Presentation::SetOn(true);
+        QCoreApplication::processEvents();
+        const double factor = platform::GrowthFactor(top);
+        QVERIFY(factor > 1.2);
+        for (QScrollBar* bar : bars) {
+            const QString name = bar->objectName();
+            QCOMPARE(bar->height(), platform::GrownHeight(top, 17));
+            const QRect button = ArrowButton(bar);
+            QVERIFY2(button.width() >= normalButton * factor - 1, qPrintable(name));
+            // Dark ink across a third of the button's height, not the style's few pixels.
+            const QImage arrow = bar->grab().toImage().copy(button.adjusted(2, 2, -2, -2));
+            QRect ink;
+            for (int y = 0; y < arrow.height(); ++y)
+                for (int x = 0; x < arrow.width(); ++x)
+                    if (qGray(arrow.pixel(x, y)) < 100) ink |= QRect(x, y, 1, 1);
+            QVERIFY2(ink.height() >= button.height() / 3,
+                     qPrintable(QStringLiteral("%1: arrow %2 high in a button %3 high")
+                                    .arg(name).arg(ink.height()).arg(button.height())));
+        }
+        QCOMPARE(geometry("Image2").bottom() + 1, geometry("ScrollBar1").top());
+        QCOMPARE(geometry("Panel6").top(), geometry("ScrollBar1").bottom() + 4);
+        QCOMPARE(geometry("Image3").top(), geometry("Panel6").bottom() + 2);
+        QCOMPARE(geometry("ScrollBar2").top(), geometry("Image3").bottom() + 1);
+        QCOMPARE(geometry("ScrollBar2").bottom(), geometry("Image1").bottom() + 4);
+        QVERIFY(geometry("ScrollBar2").bottom() < status->geometry().top());
+        QVERIFY(geometry("Image2").height() > 0);
+
+        Presentation::SetOn(false);
+        QCoreApplication::processEvents();
+        for (qsizetype i = 0; i < bars.size(); ++i) {
+            QCOMPARE(bars[i]->style(), QApplication::style());
+            QVERIFY2(bars[i]->grab().toImage() == normal[i], qPrintable(bars[i]->objectName()));
+        }
+    }
+
     // One round trip gives back every window's and control's place and every pixel: from a
     // fresh start, and with the views scrolled to their ends, where a narrower range in the mode
     // would clamp them.
@@ -265,6 +320,16 @@ private slots:
     }
 
 private:
+    static QRect ArrowButton(QScrollBar* bar) {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                            QStyle::SC_ScrollBarAddLine, bar);
+    }
+
     static QList<QRect> Places(const QList<const QWidget*>& widgets) {
         QList<QRect> places;
         for (const QWidget* w : widgets)

@@ -276,6 +276,8 @@ void TTamrin::BuildLowerArea() {
         // Reachable with Tab; a click leaves the focus where it was.
         bar->setFocusPolicy(Qt::TabFocus);
         bar->resize(0, kScrollBarHeight);
+        // Thick, with large arrows, as the panel's own scroll bar in the presentation mode.
+        platform::GrowLikePanel(bar, speedPanel_);
         return bar;
     };
     auto zoomButton = [&](const char* name, MagnifierSign sign, const char* spoken) {
@@ -429,7 +431,8 @@ void TTamrin::PlaceEdges() {
 void TTamrin::LayOutLowerArea() {
     PlaceEdges();
     // Captions and zoom buttons grow with the presentation mode's text, the buttons only as far
-    // as the spectrum's height holds both: the term scheme keeps its rows.
+    // as the spectrum's height holds both: the term scheme keeps its rows. The scroll bars grow
+    // as the panel's did.
     const QFont titleFont = TitleFont();
     for (QLabel* title : {panel3_, panel4_, panel6_}) {
         if (title->font() != titleFont) title->setFont(titleFont);
@@ -443,6 +446,9 @@ void TTamrin::LayOutLowerArea() {
         button->resize(buttonSide, buttonSide);
         button->setIconSize(QSize(buttonSide - 4, buttonSide - 4));
     }
+    const int barHeight = platform::GrownHeight(speedPanel_, kScrollBarHeight);
+    for (QScrollBar* bar : {scrollBar1_, scrollBar2_})
+        bar->resize(bar->width(), barHeight);
     LayoutInput in;
     in.clientWidth = client_->width();
     in.clientHeight = client_->height();

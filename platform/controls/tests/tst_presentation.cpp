@@ -376,6 +376,51 @@ private slots:
         QVERIFY(bar->grab().toImage() == normalBar);
     }
 
+    // A scroll bar its window places itself, below a grown panel, takes the panel's grown
+    // arrows, also when the panel grows by less on a narrower window; off, it is as before.
+    void controlOutsideGrowsLikeThePanel() {
+        QWidget window;
+        window.resize(1200, 200);
+        auto* panel = new QFrame(&window);
+        panel->setFixedHeight(30);
+        panel->resize(1200, 30);
+        platform::BuildControls(panel, IndicatorRows);
+        platform::GrowWithPresentation(panel);
+        auto* bar = new QScrollBar(Qt::Horizontal, &window);
+        bar->setGeometry(0, 150, 600, 17);
+        platform::GrowLikePanel(bar, panel);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto arrowButton = [bar] {
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.orientation = Qt::Horizontal;
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar);
+        };
+        const int normalButton = arrowButton().width();
+        const QImage normal = bar->grab().toImage();
+
+        Presentation::SetOn(true);
+        bar->resize(600, platform::GrownHeight(panel, 17));
+        const double factor = platform::GrowthFactor(panel);
+        QVERIFY(factor > 1.5);
+        QCOMPARE(arrowButton().width(), qRound(normalButton * factor));
+        const QImage grown = bar->grab().toImage().copy(arrowButton().adjusted(2, 2, -2, -2));
+        QVERIFY(ArrowInk(grown, false, 0).box.height() >= arrowButton().height() / 3);
+        // The panel's controls no longer fit at that factor: the panel and the bar grow less.
+        panel->resize(500, panel->height());
+        const double narrower = platform::GrowthFactor(panel);
+        QVERIFY(narrower > 1.0 && narrower < factor);
+        QCOMPARE(arrowButton().width(), qRound(normalButton * narrower));
+
+        Presentation::SetOn(false);
+        bar->resize(600, 17);
+        QCOMPARE(bar->style(), QApplication::style());
+        QVERIFY(bar->grab().toImage() == normal);
+    }
+
     // The arrows beside a grown field grow with it, drawn on whole device pixels at every
     // ratio; they stay out of the Tab chain and keep their names; off, every pixel is as before.
     void spinArrowsGrowWithTheirField_data() {

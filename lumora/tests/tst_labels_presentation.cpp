@@ -12,6 +12,7 @@
 #include "lumora/paint/SphericalPlot.h"
 #include "lumora/paint/Surface3D.h"
 #include "lumora/ui/PictureWindow.h"
+#include "lumora/ui/Psifkt.h"
 #include "Canvas.h"
 #include "ChildWindow.h"
 #include "Presentation.h"
@@ -253,6 +254,60 @@ private slots:
                                 window->geometry().bottom() >= area.bottom() - 3;
         QVERIFY2(capitals >= Presentation::MinCapitalPixels() || roomFilled,
                  qPrintable(QStringLiteral("%1 px, asked %2").arg(capitals).arg(Presentation::MinCapitalPixels())));
+    }
+
+    // The colour scale stays whole inside its window on every screen, in the mode and out of
+    // it: on the smallest it takes more lines.
+    void colourScaleIsWholeInBothModes() {
+        const auto faults = [this] {
+            QStringList found;
+            auto* window = form_->MdiArea()->findChild<QMdiSubWindow*>(QStringLiteral("Form3"));
+            QWidget* panel = window->findChild<QWidget*>(QStringLiteral("Panel1"));
+            if (panel->geometry().right() >= window->widget()->width()) found << QStringLiteral("panel");
+            QList<QRect> taken;
+            for (const QLabel* label : panel->findChildren<QLabel*>()) {
+                const QRect box = label->geometry();
+                const QString name = QStringLiteral("%1 at %2,%3 %4x%5 in %6 px")
+                                         .arg(label->objectName())
+                                         .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                                         .arg(panel->width());
+                if (!panel->rect().contains(box)) found << name;
+                for (const QRect& other : taken)
+                    if (other.intersects(box)) found << name + QStringLiteral(" (covers another)");
+                taken << box;
+            }
+            return found;
+        };
+        QStringList all = faults();
+        Presentation::SetOn(false);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QStringList normal = faults();
+        for (const QString& fault : normal) all << QStringLiteral("mode off: ") + fault;
+        Presentation::SetOn(true);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY2(all.isEmpty(), qPrintable(all.join(QLatin1Char('\n'))));
+    }
+
+    // With the mode off too the formula stays in sight beside the widened spherical window:
+    // at least a quarter of it at its stored size inside the area.
+    void formulaStaysInSightWithTheModeOff() {
+        Presentation::SetOn(false);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        Enter(*form_, "Edit1", QStringLiteral("4"));
+        Enter(*form_, "Edit2", QStringLiteral("2"));
+        Enter(*form_, "Edit3", QStringLiteral("-1"));
+        form_->Button1Click();
+        auto* formula = form_->MdiArea()->findChild<TForm4*>(QStringLiteral("Form4"));
+        QVERIFY(formula);
+        const int right = formula->x() + formula->StoredWidth() / 4;
+        const int area = form_->MdiArea()->viewport()->width();
+        Presentation::SetOn(true);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY2(right <= area, qPrintable(QStringLiteral("%1 of %2").arg(right).arg(area)));
     }
 
 private:

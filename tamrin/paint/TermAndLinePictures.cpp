@@ -302,7 +302,9 @@ void DrawTermScheme(Canvas& term, int image2Width, int image2Height, int seriesL
         const QString text = QString::fromStdString(LevelLabelText(i));
         int top = y(i) - term.TextPx(6);
         if (large) {
-            // Centred on its row, but inside the frame.
+            // Centred on its row, but inside the frame; a row below the picture (a level
+            // under the series' own) gets no number that would stand at another row.
+            if (y(i) > inside.bottom()) continue;
             const QRect ink = term.TextInk(text);
             top = std::min(y(i) - ink.center().y(), inside.bottom() - ink.bottom());
         }

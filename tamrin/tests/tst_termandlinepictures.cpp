@@ -253,6 +253,18 @@ void TermAndLinePicturesTest::largeLabelsAreClear() {
         PaintTermScheme(term, width, height, series);
         check(term, termLog, QStringLiteral("term scheme from series %1").arg(series), true,
               term.Image().rect());
+        // A level's number stands at its row: the rows of levels below the series' own lie
+        // under the picture, and their numbers are not shown.
+        const TermMargins m = TermPictureMargins();
+        const int levelsHeight = height - (m.top - 15) - (m.bottom - 10);
+        for (const auto& text : termLog.texts)
+            for (int level = 1; level <= 3; ++level) {
+                if (text.text != QString::fromStdString(LevelLabelText(level))) continue;
+                const int row = TermLevelRowPx(level, series, levelsHeight, ratio, term.Px(m.top));
+                QVERIFY2(std::abs(text.ink.center().y() - row) <= text.ink.height(),
+                         qPrintable(QStringLiteral("series %1: %2 at y = %3, its row at %4")
+                                        .arg(series).arg(text.text).arg(text.ink.center().y()).arg(row)));
+            }
         for (int position : {TermScrollMin(series), TermScrollMin(series) + 333}) {
             platform::Canvas view(width, height, ratio);
             platform::DrawingLog viewLog;

@@ -139,6 +139,11 @@ private slots:
         QCOMPARE(Shown(*form, "Fenster1"), windowsMenu);
         QCOMPARE(Shown(*form, "Optionen2"), optionsMenu);
         QCOMPARE(Shown(*form, "Farben1"), penColor);
+        // "Presentation" stays in a shown menu: Options, or Windows where Options is hidden.
+        auto* presentation = form->findChild<QAction*>(QStringLiteral("Presentation"));
+        QVERIFY(presentation);
+        QCOMPARE(Find<QMenu>(*form, "Fenster1")->actions().contains(presentation), !optionsMenu);
+        QVERIFY(optionsMenu || windowsMenu);
         if (Mode(to) != Mode::Animation)
             QCOMPARE(form->findChild<QMenu*>(QStringLiteral("Farben1"))->isEnabled(), penColor);
         QCOMPARE(form->Timer1()->interval(), interval);

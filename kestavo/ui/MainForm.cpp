@@ -232,8 +232,11 @@ void TKestavoForm::BuildMenus() {
     optionen2_->addSeparator();
     // The window holds the item too: the Trajectory and Simulation modes hide Options, and
     // Ctrl+Shift+P must switch the mode in every one.
-    addAction(platform::AddPresentationItem(optionen2_));
+    presentationItem_ = platform::AddPresentationItem(optionen2_);
+    addAction(presentationItem_);
     fenster1_ = m.Menu(QStringLiteral("Fenster1"));
+    presentationSeparator_ = new QAction(fenster1_);
+    presentationSeparator_->setSeparator(true);
     topMenus_ = {fileMenu_->menuAction(), m.Menu(QStringLiteral("EditMenu"))->menuAction(),
                  daten1_->menuAction(),   optionen2_->menuAction(),
                  fenster1_->menuAction(), m.Menu(QStringLiteral("Help1"))->menuAction()};
@@ -517,6 +520,19 @@ void TKestavoForm::ShowOptions(bool shown) {
     ShowMenu(optionen2_, shown);
     farben1_->setEnabled(shown);
     ShowMenu(farben1_, shown);
+    PlacePresentationItem(!shown);
+}
+
+void TKestavoForm::PlacePresentationItem(bool inWindows) {
+    // One item in one menu at a time: it keeps its check and its key in both.
+    if (inWindows == fenster1_->actions().contains(presentationItem_)) return;
+    if (inWindows) {
+        fenster1_->addAction(presentationSeparator_);
+        fenster1_->addAction(presentationItem_);
+    } else {
+        fenster1_->removeAction(presentationSeparator_);
+        fenster1_->removeAction(presentationItem_);
+    }
 }
 
 void TKestavoForm::FocusFirstControl() {

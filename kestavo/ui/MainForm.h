@@ -211,6 +211,7 @@ private:
     void StopRuns();
     // The Options menu with its Pen Color submenu: enabled and shown, or disabled and hidden.
     void ShowOptions(bool shown);
+    void PlacePresentationItem(bool inWindows);
     // The focus on the first control of the shown panel.
     void FocusFirstControl();
 
@@ -280,6 +281,9 @@ private:
     QMenu* farben1_ = nullptr;
     QMenu* fenster1_ = nullptr;
     QMenu* strichdicke1_ = nullptr;
+    // "Presentation": in Options, and in Windows (after a separator) while a mode hides Options.
+    QAction* presentationItem_ = nullptr;
+    QAction* presentationSeparator_ = nullptr;
     QList<QAction*> topMenus_;
     QAction* trickfil1_ = nullptr;
     QAction* berechnungItem_ = nullptr;

@@ -408,4 +408,21 @@ int HorizonLastColumn(int usedWidth, int halfHeight) {
     return std::max(2000, usedWidth - 5 + halfHeight);
 }
 
+std::vector<FlowPlace> FlowBoxes(const std::vector<int>& widths, int firstX, int lineX, int room) {
+    std::vector<FlowPlace> places;
+    int x = firstX;
+    int line = 0;
+    bool lineEmpty = true;
+    for (const int width : widths) {
+        if (!lineEmpty && x + width > room) {
+            x = lineX;
+            ++line;
+        }
+        places.push_back({x, line});
+        x += width;
+        lineEmpty = false;
+    }
+    return places;
+}
+
 } // namespace lumora

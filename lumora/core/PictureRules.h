@@ -187,4 +187,13 @@ inline int TruncToScreen(double value) {
 // W - 5 + hh that a surface of used width W and half-height hh reaches.
 int HorizonLastColumn(int usedWidth, int halfHeight);
 
+// Where a row of boxes of these widths stands in `room` pixels: side by side from `firstX` on
+// the first line; where the next box would pass the room's edge, a new line starts at `lineX`.
+// A line holds at least one box.
+struct FlowPlace {
+    int x;
+    int line;
+};
+std::vector<FlowPlace> FlowBoxes(const std::vector<int>& widths, int firstX, int lineX, int room);
+
 } // namespace lumora

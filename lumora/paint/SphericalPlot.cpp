@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace lumora {
@@ -27,83 +28,41 @@ int Round(double value) {
     return static_cast<int>(platform::RoundHalfEven(value));
 }
 
-} // namespace
+const QString kTheta = QStringLiteral("J"); // θ in the symbol font
 
-void PaintSpherical(platform::Canvas& canvas, const AtomState& state) {
-    platform::CleanVectorState();
-    ClearWhite(canvas);
-    // Device pixels, with the documented offsets through Px.
-    const auto px = [&canvas](int logical) { return canvas.Px(logical); };
-    const int w = canvas.Width();
-    const int h = canvas.Height();
-    if (w <= 0 || h <= 0) return;
-    const int hw = w / 2;
-    const int hh = h / 2;
-
-    canvas.SetFontSize(8);
-    canvas.SetFontBold(false);
-    canvas.SetFontName(QStringLiteral("System"));
-    const QRect zInk = canvas.TextInk(QStringLiteral("z"));
-    canvas.SetFontName(QStringLiteral("Symbol"));
-    canvas.SetFontColor(Blue);
-    // Above the horizontal axis also in a low picture; in the mode's large text below the "z",
-    // or left out where there is no room between the two.
-    const QRect thetaInk = canvas.TextInk(QStringLiteral("J"));
-    const int aboveAxis = hh - canvas.DevicePenWidth() - 1 - thetaInk.bottom();
-    int thetaY = std::max(-thetaInk.top(), std::min(h / 4, aboveAxis));
-    bool drawTheta = true;
-    if (platform::Presentation::On() && thetaY + thetaInk.top() <= zInk.bottom() + 1) {
-        thetaY = zInk.bottom() + 2 - thetaInk.top();
-        drawTheta = thetaY <= aboveAxis;
-    }
-    if (drawTheta) canvas.TextOut(hw + px(8), thetaY, QStringLiteral("J"));
-
-    canvas.SetPenColor(Silver);
-    canvas.SetFontName(QStringLiteral("System"));
-    canvas.SetFontColor(Black);
+// The vertical axis with its arrow; the horizontal one with its arrow.
+void DrawZAxis(platform::Canvas& canvas, int hw, int h) {
+    const int arrow = canvas.Px(5);
     canvas.MoveTo(hw, h);
     canvas.LineTo(hw, 0);
-    canvas.LineTo(hw - px(5), px(5));
+    canvas.LineTo(hw - arrow, arrow);
     canvas.MoveTo(hw, 0);
-    canvas.LineTo(hw + px(5), px(5));
-    canvas.TextOut(hw + px(5), 0, QStringLiteral("z"));
+    canvas.LineTo(hw + arrow, arrow);
+}
+
+void DrawXyAxis(platform::Canvas& canvas, int w, int hh) {
+    const int arrow = canvas.Px(5);
     canvas.MoveTo(0, hh);
     canvas.LineTo(w, hh);
-    canvas.LineTo(w - px(5), hh - px(5));
+    canvas.LineTo(w - arrow, hh - arrow);
     canvas.MoveTo(w, hh);
-    canvas.LineTo(w - px(5), hh + px(5));
-    // Whole at the right edge, also in a larger font.
-    const QRect xyInk = canvas.TextInk(QStringLiteral("xy"));
-    const int xyX = std::min(w - px(15), w - 1 - xyInk.right());
-    // In the mode's large text a low picture has it moved up to stay whole, or left out where
-    // it would reach the axis then.
-    int xyY = hh + px(5);
-    bool drawXy = true;
-    if (platform::Presentation::On() && xyY + xyInk.bottom() >= h) {
-        xyY = h - 1 - xyInk.bottom();
-        drawXy = xyY + xyInk.top() > hh + canvas.DevicePenWidth();
-    }
-    if (drawXy) canvas.TextOut(xyX, xyY, QStringLiteral("xy"));
+    canvas.LineTo(w - arrow, hh + arrow);
+}
 
-    canvas.SetPenColor(Blue);
-    const int xa = Round(w * (std::cos(1.0) + 1) / 2);
-    const int ya = Round(h * (1 - std::sin(1.0)) / 2);
-    canvas.MoveTo(hw, hh);
-    canvas.LineTo(xa, ya);
-    canvas.Arc(w / 4, h / 4, hw + w / 4, h / 4 + hh, xa, ya, hw, 0);
+// The end of the theta ray: one radian above the horizontal axis on the picture's ellipse.
+QPoint RayEnd(int w, int h) {
+    return {Round(w * (std::cos(1.0) + 1) / 2), Round(h * (1 - std::sin(1.0)) / 2)};
+}
 
-    canvas.SetPenColor(Black);
-    // The radius of the largest lobe is a length of the logical picture, in device pixels.
+// The largest lobe at the distance of the logical picture's smaller half less 2, in device
+// pixels.
+int LobeRadius(const platform::Canvas& canvas) {
     const int logicalWidth = canvas.LogicalWidth(), logicalHeight = canvas.LogicalHeight();
-    int g = px(logicalHeight > logicalWidth ? logicalWidth / 2 - 2 : logicalHeight / 2 - 2);
-    // The mode's large "z" and "xy" would stand in the lobes' way: they end below and left of
-    // them.
-    if (platform::Presentation::On()) {
-        const int clearance = 2 + canvas.DevicePenWidth();
-        g = std::min({g, xyX + xyInk.left() - clearance - hw,
-                      hh - canvas.TextInk(QStringLiteral("z")).bottom() - clearance});
-        g = std::max(0, g);
-    }
+    return canvas.Px(logicalHeight > logicalWidth ? logicalWidth / 2 - 2 : logicalHeight / 2 - 2);
+}
+
+// The polar curve of |Y|^2 scaled to `g` pixels at its maximum, in the pen as it is set.
+void DrawCurve(platform::Canvas& canvas, const AtomState& state, int hw, int hh, int g) {
     const auto [n, l, m] = DrawableQuantumNumbers(state);
     const double maxA = SphericalSquaredMaximum(l, m);
     if (!(maxA > 0.0)) return;
@@ -126,6 +85,158 @@ void PaintSpherical(platform::Canvas& canvas, const AtomState& state) {
         else
             pen.LineTo(x, y);
     }
+}
+
+// True where `ink` lies whole inside the picture, and it and a pixel round it are white.
+bool WhiteAround(const QImage& image, const QRect& ink) {
+    if (!image.rect().contains(ink)) return false;
+    const QRect around = ink.adjusted(-1, -1, 1, 1).intersected(image.rect());
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = around.left(); x <= around.right(); ++x)
+            if ((row[x] | 0xff000000u) != White) return false;
+    }
+    return true;
+}
+
+// The classic picture: every label where it always stood, over or under the lines.
+void PaintClassic(platform::Canvas& canvas, const AtomState& state) {
+    const auto px = [&canvas](int logical) { return canvas.Px(logical); };
+    const int w = canvas.Width();
+    const int h = canvas.Height();
+    const int hw = w / 2;
+    const int hh = h / 2;
+
+    canvas.SetFontSize(8);
+    canvas.SetFontBold(false);
+    canvas.SetFontName(QStringLiteral("Symbol"));
+    canvas.SetFontColor(Blue);
+    // Above the horizontal axis also in a low picture.
+    const QRect thetaInk = canvas.TextInk(kTheta);
+    const int aboveAxis = hh - canvas.DevicePenWidth() - 1 - thetaInk.bottom();
+    canvas.TextOut(hw + px(8), std::max(-thetaInk.top(), std::min(h / 4, aboveAxis)), kTheta);
+
+    canvas.SetPenColor(Silver);
+    canvas.SetFontName(QStringLiteral("System"));
+    canvas.SetFontColor(Black);
+    DrawZAxis(canvas, hw, h);
+    canvas.TextOut(hw + px(5), 0, QStringLiteral("z"));
+    DrawXyAxis(canvas, w, hh);
+    // Whole at the right edge, also in a larger font.
+    const QRect xyInk = canvas.TextInk(QStringLiteral("xy"));
+    canvas.TextOut(std::min(w - px(15), w - 1 - xyInk.right()), hh + px(5), QStringLiteral("xy"));
+
+    canvas.SetPenColor(Blue);
+    const QPoint ray = RayEnd(w, h);
+    canvas.MoveTo(hw, hh);
+    canvas.LineTo(ray.x(), ray.y());
+    canvas.Arc(w / 4, h / 4, hw + w / 4, h / 4 + hh, ray.x(), ray.y(), hw, 0);
+
+    canvas.SetPenColor(Black);
+    DrawCurve(canvas, state, hw, hh, LobeRadius(canvas));
+}
+
+// The presentation mode's large labels on a small picture: the lines first, then each label
+// only on white, so none touches a line or another label. "z" stands left of its axis, which
+// leaves the angle right of it to the arc and "θ". The lobes end before "z" and "xy" while
+// they keep a third of their size, and give "θ" its room above the arc while they keep three
+// quarters of what is left; a label that would take more is left out.
+void PaintLarge(platform::Canvas& canvas, const AtomState& state) {
+    const auto px = [&canvas](int logical) { return canvas.Px(logical); };
+    const int w = canvas.Width();
+    const int h = canvas.Height();
+    const int hw = w / 2;
+    const int hh = h / 2;
+    canvas.SetPenWidth(1);
+    canvas.SetBrushStyle(platform::BrushStyle::Clear); // a text cell must not blank the lines
+    const int pen = canvas.DevicePenWidth();
+    const int clearance = 2 + pen;
+
+    canvas.SetFontSize(8);
+    canvas.SetFontBold(false);
+    canvas.SetFontName(QStringLiteral("Symbol"));
+    const QRect thetaInk = canvas.TextInk(kTheta);
+    canvas.SetFontName(QStringLiteral("System"));
+    const QRect zInk = canvas.TextInk(QStringLiteral("z"));
+    const QRect xyInk = canvas.TextInk(QStringLiteral("xy"));
+    // "xy" whole at the right edge, moved up in a low picture.
+    const QPoint xyAt(std::min(w - px(15), w - 1 - xyInk.right()),
+                      std::min(hh + px(5), h - 1 - xyInk.bottom()));
+
+    const int natural = LobeRadius(canvas);
+    int g = natural;
+    const auto keeps = [&g](int limit, int least) {
+        if (limit < least) return false;
+        g = std::min(g, limit);
+        return true;
+    };
+    const bool drawZ = keeps(hh - zInk.bottom() - clearance, natural / 3);
+    const bool drawXy = keeps(xyAt.x() + xyInk.left() - clearance - hw, natural / 3);
+    // The arc a white band outside the lobes, "θ" on white above it.
+    const int arcGap = 3 * pen;
+    const bool drawTheta = keeps(hh - thetaInk.height() - 2 - arcGap, g * 3 / 4);
+    g = std::max(0, g);
+
+    canvas.SetPenColor(Silver);
+    DrawZAxis(canvas, hw, h);
+    DrawXyAxis(canvas, w, hh);
+    canvas.SetPenColor(Blue);
+    const QPoint ray = RayEnd(w, h);
+    canvas.MoveTo(hw, hh);
+    canvas.LineTo(ray.x(), ray.y());
+    const int arc = std::min(g + arcGap, hh);
+    canvas.Arc(hw - arc, hh - arc, hw + arc, hh + arc, ray.x(), ray.y(), hw, 0);
+    canvas.SetPenColor(Black);
+    DrawCurve(canvas, state, hw, hh, g);
+
+    const QImage drawn = canvas.Image();
+    canvas.SetFontColor(Black);
+    if (drawZ) // left of the axis, moved left where the arrow's arm is in the way
+        for (int x = hw - 2 - zInk.right(), leftmost = x - px(5) - pen; x >= leftmost; --x)
+            if (WhiteAround(drawn, zInk.translated(x, 0))) {
+                canvas.TextOut(x, 0, QStringLiteral("z"));
+                break;
+            }
+    if (drawXy && WhiteAround(drawn, xyInk.translated(xyAt)))
+        canvas.TextOut(xyAt.x(), xyAt.y(), QStringLiteral("xy"));
+    if (!drawTheta) return;
+    // In the angle, as low on its arc and as near the angle's middle as it is white.
+    const double middle = std::atan2(ray.x() - hw, hh - ray.y()) / 2;
+    const int centred =
+        hw + Round((arc + thetaInk.height() / 2.0) * std::sin(middle)) - thetaInk.center().x();
+    const int least = hw + pen + 1 - thetaInk.left();
+    std::optional<QPoint> theta;
+    for (int x = least, most = std::max(centred, least) + px(6); x <= most; ++x) {
+        const int fromAxis = std::min(x + thetaInk.left() - hw, arc);
+        const int onArc = hh - Round(std::sqrt(double(arc) * arc - double(fromAxis) * fromAxis));
+        for (int y = onArc - 2 - thetaInk.bottom(); y + thetaInk.top() >= 0; --y) {
+            if (theta &&
+                (y < theta->y() ||
+                 (y == theta->y() && std::abs(x - centred) >= std::abs(theta->x() - centred))))
+                break;
+            if (WhiteAround(drawn, thetaInk.translated(x, y))) {
+                theta = QPoint(x, y);
+                break;
+            }
+        }
+    }
+    if (theta) {
+        canvas.SetFontName(QStringLiteral("Symbol"));
+        canvas.SetFontColor(Blue);
+        canvas.TextOut(theta->x(), theta->y(), kTheta);
+    }
+}
+
+} // namespace
+
+void PaintSpherical(platform::Canvas& canvas, const AtomState& state) {
+    platform::CleanVectorState();
+    ClearWhite(canvas);
+    if (canvas.Width() <= 0 || canvas.Height() <= 0) return;
+    if (platform::Presentation::On())
+        PaintLarge(canvas, state);
+    else
+        PaintClassic(canvas, state);
 }
 
 } // namespace lumora

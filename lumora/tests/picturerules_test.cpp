@@ -9,6 +9,7 @@
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <vector>
 
 using namespace lumora;
 
@@ -260,3 +261,27 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 } // namespace
+
+TEST(FlowBoxes, BreaksWhereTheNextBoxWouldPassTheEdge) {
+    const std::vector<int> widths = {24, 16, 16, 18};
+    struct Case {
+        int firstX, room;
+        std::vector<FlowPlace> expected;
+    };
+    const Case cases[] = {
+        {9, 100, {{9, 0}, {33, 0}, {49, 0}, {65, 0}}},  // all on one line, last exactly
+        {9, 83, {{9, 0}, {33, 0}, {49, 0}, {65, 0}}},   // ends on the edge itself
+        {9, 82, {{9, 0}, {33, 0}, {49, 0}, {9, 1}}},
+        {9, 40, {{9, 0}, {9, 1}, {9, 2}, {9, 3}}},      // a box a line
+        {60, 70, {{60, 0}, {9, 1}, {25, 1}, {41, 1}}},  // the first line starts late
+        {9, 10, {{9, 0}, {9, 1}, {9, 2}, {9, 3}}},      // wider than the room: still placed
+    };
+    for (const Case& c : cases) {
+        const std::vector<FlowPlace> places = FlowBoxes(widths, c.firstX, 9, c.room);
+        ASSERT_EQ(places.size(), c.expected.size());
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            EXPECT_EQ(places[k].x, c.expected[k].x) << "room " << c.room << ", box " << k;
+            EXPECT_EQ(places[k].line, c.expected[k].line) << "room " << c.room << ", box " << k;
+        }
+    }
+}

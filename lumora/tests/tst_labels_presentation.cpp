@@ -12,6 +12,7 @@
 #include "lumora/paint/SphericalPlot.h"
 #include "lumora/paint/Surface3D.h"
 #include "lumora/ui/PictureWindow.h"
+#include "lumora/ui/Psifkt.h"
 #include "Canvas.h"
 #include "ChildWindow.h"
 #include "Presentation.h"
@@ -41,6 +42,10 @@ struct PictureSize {
     QSize size;
     double ratio = 1;
 };
+
+} // namespace
+Q_DECLARE_METATYPE(PictureSize)
+namespace {
 
 QStringList FaultsOf(const Painter& paint, const PictureSize& picture, AtomState state) {
     platform::Canvas canvas(picture.size.width(), picture.size.height(), picture.ratio);
@@ -89,6 +94,58 @@ QString Where(const PictureSize& p) {
     return QStringLiteral("%1x%2 at %3: ").arg(p.size.width()).arg(p.size.height()).arg(p.ratio);
 }
 
+// The labels of a picture on white that touch other ink: a label's box holds ink of its own
+// colour only, and the free pixel round the box none at all. This sees what the log of straight
+// lines cannot: a slanting ray, an arc or a curve through a label.
+QStringList InkFaults(const QImage& image, const platform::DrawingLog& log) {
+    constexpr QRgb kWhite = 0xffffffffu;
+    const QImage picture = image.convertToFormat(QImage::Format_RGB32);
+    QStringList faults;
+    for (const platform::DrawingLog::Text& label : log.texts) {
+        const QRect box = label.ink.intersected(picture.rect());
+        QHash<QRgb, int> colours;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (const QRgb pixel = picture.pixel(x, y); pixel != kWhite) ++colours[pixel];
+        QRgb own = kWhite;
+        for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+            if (own == kWhite || it.value() > colours.value(own)) own = it.key();
+        const QRect around = label.ink.adjusted(-1, -1, 1, 1).intersected(picture.rect());
+        int foreign = 0;
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (pixel != kWhite && !(pixel == own && label.ink.contains(x, y))) ++foreign;
+            }
+        if (foreign > 0)
+            faults
+                << QStringLiteral("\"%1\" touches %2 px of other ink").arg(label.text).arg(foreign);
+    }
+    return faults;
+}
+
+// A spherical picture's faults: what the log shows, and ink touching a label; and the labels
+// it shows.
+struct SphericalDrawing {
+    QStringList faults;
+    QStringList labels;
+};
+
+SphericalDrawing DrawSpherical(const PictureSize& picture, int l, int m) {
+    platform::Canvas canvas(picture.size.width(), picture.size.height(), picture.ratio);
+    platform::DrawingLog log;
+    canvas.SetLog(&log);
+    PaintSpherical(canvas, MakeState(l + 1, l, m, 3));
+    SphericalDrawing drawing{
+        platform::LabelFaults(log, canvas.Image().size()) + InkFaults(canvas.Image(), log), {}};
+    for (const platform::DrawingLog::Text& label : log.texts)
+        drawing.labels << label.text;
+    return drawing;
+}
+
+// The states of the spherical checks: one lobe round, along z, across it, and many.
+const std::pair<int, int> kSphericalStates[] = {{0, 0},  {1, 0}, {1, 1}, {2, 1},
+                                                {2, -1}, {2, 0}, {3, 0}, {3, 3}};
 } // namespace
 
 class TestLabelsPresentation : public QObject {
@@ -178,10 +235,8 @@ private slots:
                                QStringLiteral("radial %1, mode %2: ").arg(size).arg(int(mode)) +
                                faults.join("; ");
             }
-        for (const auto& [l, m] : {std::pair{0, 0}, std::pair{3, -1}, std::pair{2, 2}}) {
-            const QStringList faults =
-                FaultsOf([](platform::Canvas& c, AtomState& st) { PaintSpherical(c, st); }, sizes_[6],
-                         MakeState(l + 1, l, m, 3));
+        for (const auto& [l, m] : kSphericalStates) {
+            const QStringList faults = DrawSpherical(sizes_[6], l, m).faults;
             if (!faults.isEmpty())
                 all << Where(sizes_[6]) + QStringLiteral("spherical %1,%2: ").arg(l).arg(m) +
                            faults.join("; ");
@@ -253,6 +308,124 @@ private slots:
                                 window->geometry().bottom() >= area.bottom() - 3;
         QVERIFY2(capitals >= Presentation::MinCapitalPixels() || roomFilled,
                  qPrintable(QStringLiteral("%1 px, asked %2").arg(capitals).arg(Presentation::MinCapitalPixels())));
+    }
+
+    // The colour scale stays whole inside its window on every screen, in the mode and out of
+    // it: on the smallest it takes more lines.
+    void colourScaleIsWholeInBothModes() {
+        const auto faults = [this] {
+            QStringList found;
+            auto* window = form_->MdiArea()->findChild<QMdiSubWindow*>(QStringLiteral("Form3"));
+            QWidget* panel = window->findChild<QWidget*>(QStringLiteral("Panel1"));
+            if (panel->geometry().right() >= window->widget()->width()) found << QStringLiteral("panel");
+            QList<QRect> taken;
+            for (const QLabel* label : panel->findChildren<QLabel*>()) {
+                const QRect box = label->geometry();
+                const QString name = QStringLiteral("%1 at %2,%3 %4x%5 in %6 px")
+                                         .arg(label->objectName())
+                                         .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                                         .arg(panel->width());
+                if (!panel->rect().contains(box)) found << name;
+                for (const QRect& other : taken)
+                    if (other.intersects(box)) found << name + QStringLiteral(" (covers another)");
+                taken << box;
+            }
+            return found;
+        };
+        QStringList all = faults();
+        Presentation::SetOn(false);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QStringList normal = faults();
+        for (const QString& fault : normal) all << QStringLiteral("mode off: ") + fault;
+        Presentation::SetOn(true);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY2(all.isEmpty(), qPrintable(all.join(QLatin1Char('\n'))));
+    }
+
+    // With the mode off too the formula stays in sight beside the widened spherical window:
+    // at least a quarter of it at its stored size inside the area.
+    void formulaStaysInSightWithTheModeOff() {
+        Presentation::SetOn(false);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        Enter(*form_, "Edit1", QStringLiteral("4"));
+        Enter(*form_, "Edit2", QStringLiteral("2"));
+        Enter(*form_, "Edit3", QStringLiteral("-1"));
+        form_->Button1Click();
+        auto* formula = form_->MdiArea()->findChild<TForm4*>(QStringLiteral("Form4"));
+        QVERIFY(formula);
+        const int right = formula->x() + formula->StoredWidth() / 4;
+        const int area = form_->MdiArea()->viewport()->width();
+        Presentation::SetOn(true);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY2(right <= area, qPrintable(QStringLiteral("%1 of %2").arg(right).arg(area)));
+    }
+
+    // The spherical picture at the sizes the mode gave it in real windows (measured on an X
+    // server: switched into the mode, started in it, and after "All visible") on the screen the
+    // test runs on: no label touches a line, the ray, the arc, the curve or another label, none
+    // is cut, and the labels that fit are there.
+    void sphericalLabelsClearAtMeasuredSizes_data() {
+        struct Measured {
+            QSize screen;
+            double ratio;
+            QSize picture;
+            const char* labels;
+        };
+        static const Measured kMeasured[] = {
+            {{1920, 1080}, 1, {217, 174}, "z xy θ"},   {{1920, 1080}, 1, {197, 154}, "z xy θ"},
+            {{1280, 720}, 1.5, {140, 109}, "z xy θ"},  {{1280, 720}, 1.5, {120, 89}, "z xy θ"},
+            {{960, 540}, 2, {103, 79}, "z xy θ"},      {{960, 540}, 2, {83, 59}, "z xy"},
+            {{1024, 768}, 1, {167, 135}, "z xy θ"},    {{1024, 768}, 1, {147, 115}, "z xy θ"},
+            {{683, 512}, 1.5, {108, 85}, "z xy θ"},    {{683, 512}, 1.5, {88, 65}, "z xy"},
+            {{512, 384}, 2, {78, 58}, "z xy"},         {{512, 384}, 2, {58, 38}, "xy"},
+            {{3840, 2160}, 1, {445, 363}, "z xy θ"},   {{3840, 2160}, 1, {425, 343}, "z xy θ"},
+            {{2560, 1440}, 1.5, {292, 235}, "z xy θ"}, {{2560, 1440}, 1.5, {272, 215}, "z xy θ"},
+            {{1920, 1080}, 2, {217, 174}, "z xy θ"},   {{1920, 1080}, 2, {197, 154}, "z xy θ"},
+        };
+        QTest::addColumn<PictureSize>("picture");
+        QTest::addColumn<QStringList>("labels");
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        for (const Measured& row : kMeasured)
+            if (row.screen == screen->geometry().size() && row.ratio == screen->devicePixelRatio())
+                QTest::addRow("%dx%d", row.picture.width(), row.picture.height())
+                    << PictureSize{row.picture, row.ratio}
+                    << QString::fromUtf8(row.labels).split(QLatin1Char(' '));
+    }
+    void sphericalLabelsClearAtMeasuredSizes() {
+        QFETCH(PictureSize, picture);
+        QFETCH(QStringList, labels);
+        QStringList all;
+        for (const auto& [l, m] : kSphericalStates) {
+            const SphericalDrawing drawing = DrawSpherical(picture, l, m);
+            for (const QString& label : labels)
+                if (!drawing.labels.contains(label))
+                    all << QStringLiteral("%1,%2: no \"%3\"").arg(l).arg(m).arg(label);
+            if (!drawing.faults.isEmpty())
+                all << QStringLiteral("%1,%2: ").arg(l).arg(m) + drawing.faults.join("; ");
+        }
+        QVERIFY2(all.isEmpty(), qPrintable(Where(picture) + all.join(QLatin1Char('\n'))));
+    }
+
+    // A window resized by hand gives the picture any size: at each, a label is clear or left
+    // out.
+    void sphericalLabelsClearAtEverySize() {
+        const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+        QStringList all;
+        for (int width = 20; width <= 480; width += 23)
+            for (int height = 20; height <= 400; height += 19)
+                for (const auto& [l, m] :
+                     {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 1}, std::pair{3, 3}}) {
+                    const PictureSize picture{QSize(width, height), ratio};
+                    const SphericalDrawing drawing = DrawSpherical(picture, l, m);
+                    if (!drawing.faults.isEmpty())
+                        all << Where(picture) + QStringLiteral("%1,%2: ").arg(l).arg(m) +
+                                   drawing.faults.join("; ");
+                }
+        QVERIFY2(all.isEmpty(), qPrintable(all.join(QLatin1Char('\n'))));
     }
 
 private:

@@ -111,11 +111,11 @@ private slots:
         PictureWindow* window = frame.ByNumber(number);
         platform::Canvas::ImageEdit(window->Picture()).Image().fill(kMarker);
         frame.state.ClearAllRedrawFlags();
-        window->SetClientSize(230, 170);
-        QCOMPARE(window->ClientSize(), QSize(230, 170));
-        QCOMPARE(window->Picture().Width(), 230);
+        window->SetClientSize(360, 170);
+        QCOMPARE(window->ClientSize(), QSize(360, 170));
+        QCOMPARE(window->Picture().Width(), 360);
         QCOMPARE(window->Picture().Height(), 170 - panelHeight);
-        QCOMPARE(window->Image1()->geometry(), QRect(0, 0, 230, 170 - panelHeight));
+        QCOMPARE(window->Image1()->geometry(), QRect(0, 0, 360, 170 - panelHeight));
         QVERIFY(frame.Flag(number));
         const QRgb corner = window->Picture().Pixel(0, 0) | 0xff000000u;
         if (clearColour != 0)
@@ -248,6 +248,7 @@ private slots:
 
     void colorScalePanel() {
         Frame frame;
+        frame.colored->SetClientSize(360, 170);
         const struct {
             const char* name;
             const char* caption;
@@ -283,6 +284,27 @@ private slots:
             auto* box = panel->findChild<QLabel*>(QStringLiteral("Label%1").arg(i));
             QCOMPARE(box->x(), x);
             x += box->width();
+        }
+    }
+
+    // In a window narrower than the row (a small screen at a large scale) the boxes go on lines
+    // below the title, each whole inside the window; the picture keeps the rest.
+    void colorScaleWrapsInANarrowWindow() {
+        Frame frame;
+        for (int width : {150, 100}) {
+            frame.colored->SetClientSize(width, 170);
+            QWidget* panel = frame.colored->Panel1();
+            QVERIFY(panel->height() > TForm3::PanelHeight);
+            const QRect title = panel->findChild<QLabel*>(QStringLiteral("Label11"))->geometry();
+            QList<QRect> taken{title};
+            for (int i = 1; i <= 10; ++i) {
+                const QRect box = panel->findChild<QLabel*>(QStringLiteral("Label%1").arg(i))->geometry();
+                const QString where = QStringLiteral("%1 px: box %2 at %3,%4").arg(width).arg(i).arg(box.x()).arg(box.y());
+                QVERIFY2(panel->rect().contains(box), qPrintable(where));
+                for (const QRect& other : taken) QVERIFY2(!other.intersects(box), qPrintable(where));
+                taken << box;
+            }
+            QCOMPARE(frame.colored->Picture().Height(), 170 - panel->height());
         }
     }
 };

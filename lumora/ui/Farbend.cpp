@@ -2,6 +2,7 @@
 #include "lumora/ui/Farbend.h"
 
 #include "lumora/core/AtomState.h"
+#include "lumora/core/PictureRules.h"
 #include "lumora/paint/Colored.h"
 #include "lumora/paint/DotIntensity.h"
 #include "lumora/ui/ScreenArea.h"
@@ -121,11 +122,25 @@ void TForm3::LayoutScale(int width) {
             std::max(103, title_->fontMetrics().horizontalAdvance(title_->text()) + 1);
         title_->setGeometry(9, 0, titleWidth, 14);
         const int shift = std::max(0, 9 + titleWidth + 3 - kScale[0].x);
+        const ScaleBox& last = kScale[std::size(kScale) - 1];
+        if (width <= 0 || last.x + last.width + shift <= width) {
+            for (std::size_t k = 0; k < boxes_.size(); ++k) {
+                SetPixelFont(boxes_[k], 11, false);
+                boxes_[k]->setGeometry(kScale[k].x + shift, 4, kScale[k].width, 20);
+            }
+            panel1_->setFixedHeight(PanelHeight);
+            return;
+        }
+        // A window narrower than the row (a small screen at a large scale): the boxes go on
+        // lines of their own below the title.
+        std::vector<int> widths;
+        for (const ScaleBox& box : kScale) widths.push_back(box.width);
+        const std::vector<FlowPlace> places = FlowBoxes(widths, 9, 9, width - 4);
         for (std::size_t k = 0; k < boxes_.size(); ++k) {
             SetPixelFont(boxes_[k], 11, false);
-            boxes_[k]->setGeometry(kScale[k].x + shift, 4, kScale[k].width, 20);
+            boxes_[k]->setGeometry(places[k].x, 16 + 20 * places[k].line, kScale[k].width, 20);
         }
-        panel1_->setFixedHeight(PanelHeight);
+        panel1_->setFixedHeight(16 + 20 * (places.back().line + 1) + 3);
         return;
     }
     // The mode's text: the boxes grow with it and stand after the title, or on a line of their
@@ -155,14 +170,16 @@ void TForm3::LayoutScale(int width) {
         const bool oneLine = 9 + titleWidth + 3 + boxesWidth + 4 <= room;
         const bool fits = oneLine || (9 + boxesWidth + 4 <= room && 9 + titleWidth + 2 <= room);
         if (!fits && (tPx > 11 || bPx > 11)) continue;
-        int x = oneLine ? 9 + titleWidth + 3 : 9;
+        // At the usual size and still too narrow, the boxes take as many lines as they need.
         const int boxTop = oneLine ? static_cast<int>(std::lround(4 * f)) : titleHeight + 2;
+        const std::vector<FlowPlace> places =
+            oneLine ? FlowBoxes(widths, 9 + titleWidth + 3, 9, room)
+                    : FlowBoxes(widths, 9, 9, room - 4);
         title_->setGeometry(9, 0, titleWidth, titleHeight);
-        for (std::size_t k = 0; k < boxes_.size(); ++k) {
-            boxes_[k]->setGeometry(x, boxTop, widths[k], boxHeight);
-            x += widths[k];
-        }
-        panel1_->setFixedHeight(std::max(titleHeight, boxTop + boxHeight) + 3);
+        for (std::size_t k = 0; k < boxes_.size(); ++k)
+            boxes_[k]->setGeometry(places[k].x, boxTop + boxHeight * places[k].line, widths[k],
+                                   boxHeight);
+        panel1_->setFixedHeight(std::max(titleHeight, boxTop + boxHeight * (places.back().line + 1)) + 3);
         return;
     }
 }

@@ -76,6 +76,7 @@ bool TForm6::FitCaption() {
     if (missing <= 0) return false;
     int right = x() + width() + missing;
     if (mdiArea()) right = std::min(right, mdiArea()->viewport()->width());
+    if (captionRoom_) right = std::min(right, captionRoom_());
     if (right <= x() + width()) return false;
     captionExtra_ = (width() == widenedWidth_ ? captionExtra_ : 0) + right - x() - width();
     widenedWidth_ = right - x();

@@ -3,6 +3,7 @@
 
 #include "lumora/ui/PictureWindow.h"
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -19,6 +20,8 @@ public:
     // Widens the window (in its normal state) until the caption is shown whole, at most to the
     // right edge of the frame's area; true when it was widened.
     bool FitCaption();
+    // The rightmost x the window may reach by that widening (else the area's edge).
+    void SetCaptionRoom(std::function<int()> rightmost) { captionRoom_ = std::move(rightmost); }
     // The outer width at which `caption` is shown whole in the title at the current fonts.
     int WidthForCaption(const QString& caption) const;
     using PictureWindow::WidthForCaption;
@@ -49,6 +52,7 @@ private:
     int widenedWidth_ = -1;
     int captionExtra_ = 0;
     std::optional<std::pair<int, int>> normalWidening_;
+    std::function<int()> captionRoom_;
 };
 
 } // namespace lumora

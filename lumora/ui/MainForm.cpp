@@ -355,6 +355,12 @@ void TMainForm::CreateWindows() {
     aboutBox_ = new TAboutBox(this);
     form3_ = new TForm3(state_, mdiArea_);
     connect(form6_, &TForm6::WidenedForCaption, this, &TMainForm::KeepFormulaBesideSpherical);
+    // On a small screen at a large scale the caption would push the formula out of sight: a
+    // quarter of it at its stored size stays inside the area.
+    form6_->SetCaptionRoom([this] {
+        const int area = mdiArea_->viewport()->width();
+        return form4_ && !form4_->isMinimized() ? area - form4_->StoredWidth() / 4 - 11 : area;
+    });
     for (QMdiSubWindow* window : mdiArea_->subWindowList())
         window->show();
     UpdateMenuItems();

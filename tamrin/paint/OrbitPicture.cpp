@@ -81,6 +81,8 @@ OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image
     picture.SetPenStyle(PenStyle::Solid);
     picture.SetPenColor(Black);
     picture.Rectangle(0, 0, px(image1.width), px(image1.height));
+    // Large numbers keep a pixel clear of the wide frame.
+    const int frame = platform::Presentation::On() ? picture.DevicePenWidth() + 1 : 0;
     picture.SetBrushStyle(BrushStyle::Clear);
 
     picture.SetFontName(QStringLiteral("Arial"));
@@ -93,7 +95,8 @@ OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image
     // corner where the rows meet) or another of its row (where the ticks crowd) is left out, and
     // so is a number that would run off the picture.
     const std::vector<AxisTick> ticks = OrbitTicks(shapes.view, currentN, at.ratio);
-    const QRect inside(0, 0, picture.Width(), picture.Height());
+    const QRect inside =
+        QRect(0, 0, picture.Width(), picture.Height()).adjusted(frame, frame, -frame, -frame);
     // The numbers drawn, each grown by the gap a reader needs between two.
     std::vector<QRect> placed;
     const auto free = [&placed](const QRect& ink) {

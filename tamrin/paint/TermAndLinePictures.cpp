@@ -261,11 +261,17 @@ void DrawTermScheme(Canvas& term, int image2Width, int image2Height, int seriesL
     term.Rectangle(cx(0), 0, right, px(th));
     // Solid again: a text's cell is filled white.
     term.SetBrushStyle(BrushStyle::Solid);
-    // Large labels stay inside the frame's lines and apart; one that cannot is left out.
-    // In a view (drawn from a later column) the axis strip is laid over its left part.
-    QRect inside = QRect(cx(0) + px(1) + 1, px(1) + 1, right - cx(0) - 2 * px(1) - 2,
-                         px(th) - 2 * px(1) - 2) &
+    // Large labels stay inside the frame's lines, a pixel clear of them, and apart; one that
+    // cannot is left out. In a view (drawn from a later column) the axis strip is laid over
+    // its left part.
+    const int band = large ? term.DevicePenWidth() : px(1);
+    QRect inside = QRect(cx(0) + band + 1, band + 1, right - cx(0) - 2 * band - 2,
+                         px(th) - 2 * band - 2) &
                    term.Image().rect();
+    // Where a label's ink would reach into the frame, it moves in from it.
+    const auto inFrom = [&](int at, int frameInside, int inkOffset) {
+        return large ? std::max(at, frameInside - inkOffset) : at;
+    };
     if (firstColumnPx > 0)
         inside.setLeft(std::max(inside.left(), px(TermAxisStripWidth + shift) + 1));
     PlacedLabels labels(term.TextPx(3));
@@ -292,7 +298,8 @@ void DrawTermScheme(Canvas& term, int image2Width, int image2Height, int seriesL
             const QRect ink = term.TextInk(text);
             top = std::min(y(i) - ink.center().y(), inside.bottom() - ink.bottom());
         }
-        if (fits(text, cx(2), top)) term.TextOut(cx(2), top, text);
+        const int left = inFrom(cx(2), cx(0) + band + 1, term.TextInk(text).left());
+        if (fits(text, left, top)) term.TextOut(left, top, text);
     }
 
     term.SetPenStyle(PenStyle::Solid);
@@ -305,8 +312,9 @@ void DrawTermScheme(Canvas& term, int image2Width, int image2Height, int seriesL
             sx(90 * series) + term.TextInk(name).right() >=
                 sx(90 * (series + 1)) - term.TextPx(4))
             name = name.section(QLatin1Char(' '), 0, 0);
-        if ((!large || !name.isEmpty()) && fits(name, sx(90 * series), px(2)))
-            term.TextOut(sx(90 * series), px(2), name);
+        const int nameTop = inFrom(px(2), band + 1, term.TextInk(name).top());
+        if ((!large || !name.isEmpty()) && fits(name, sx(90 * series), nameTop))
+            term.TextOut(sx(90 * series), nameTop, name);
         term.SetPenColor(LevelColor(series));
         for (int upper = series + 1; upper <= series + 7; ++upper) {
             const int x = sx(TermLineX(series, upper));
@@ -324,7 +332,16 @@ void DrawTermScheme(Canvas& term, int image2Width, int image2Height, int seriesL
     term.LineTo(sx(35), px(5));
     term.MoveTo(sx(40), 0);
     term.LineTo(sx(45), px(5));
-    if (fits(QStringLiteral("[eV]"), cx(8), px(3))) term.TextOut(cx(8), px(3), QStringLiteral("[eV]"));
+    const QString unit = QStringLiteral("[eV]");
+    const int unitTop = inFrom(px(3), band + 1, term.TextInk(unit).top());
+    if (fits(unit, cx(8), unitTop)) term.TextOut(cx(8), unitTop, unit);
+    if (large) {
+        // The wide frame once more over the labels' cells and the rows' dots that ran into it.
+        term.SetBrushStyle(BrushStyle::Clear);
+        term.SetPenStyle(PenStyle::Solid);
+        term.Rectangle(cx(0), 0, right, px(th));
+        term.SetBrushStyle(BrushStyle::Solid);
+    }
 }
 
 } // namespace

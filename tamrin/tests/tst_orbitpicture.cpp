@@ -168,7 +168,7 @@ void OrbitPictureTest::flightFiguresToggle() {
 
 // The numbers along the frame stay whole and apart, also in the corner where the two rows meet,
 // at every scale, for views of a small screen, the documented one and a large one, at 100 %,
-// 150 % and 200 %, in both modes.
+// 150 % and 200 %, in both modes; in the presentation mode also a pixel clear of the wide frame.
 void OrbitPictureTest::axisNumbersAreClear_data() {
     QTest::addColumn<int>("side");
     QTest::addColumn<double>("ratio");
@@ -195,7 +195,12 @@ void OrbitPictureTest::axisNumbersAreClear() {
             platform::DrawingLog log;
             canvas.SetLog(&log);
             PaintOrbitPicture(canvas, Box{1, 85, side, side}, scale, n, OrbitModel::Circular);
-            const QStringList faults = platform::LabelFaults(log, canvas.Image().size());
+            QStringList faults = platform::LabelFaults(log, canvas.Image().size());
+            const int band = canvas.Px(platform::Presentation::MinLineWidth) + 1;
+            const QRect clear = canvas.Image().rect().adjusted(band, band, -band, -band);
+            for (const auto& text : log.texts)
+                if (presentation && !clear.contains(text.ink))
+                    faults << QStringLiteral("\"%1\" touches the frame").arg(text.text);
             QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("scale %1, n = %2: %3")
                                                       .arg(scale)
                                                       .arg(n)

@@ -26,6 +26,37 @@ bool HasColorIn(const platform::Canvas& c, QRgb color, int x1, int y1, int x2, i
     return false;
 }
 
+// The faults of a picture framed in the mode's wide pen, its outer edge at `frame` (device
+// pixels, reaching past the picture where a view shows a part of it): a text that comes within
+// a pixel of the frame's band, and a gap in the band where the picture shows it (a text's cell
+// or a row's dots laid over it).
+QStringList FrameFaults(const platform::Canvas& canvas, const platform::DrawingLog& log, QRect frame) {
+    QStringList faults;
+    const int band = canvas.Px(platform::Presentation::MinLineWidth);
+    const QRect picture = canvas.Image().rect();
+    const QList<QRect> sides{{frame.left(), frame.top(), frame.width(), band},
+                             {frame.left(), frame.bottom() + 1 - band, frame.width(), band},
+                             {frame.left(), frame.top(), band, frame.height()},
+                             {frame.right() + 1 - band, frame.top(), band, frame.height()}};
+    for (const auto& text : log.texts)
+        for (const QRect& side : sides)
+            if (text.ink.intersects(side.adjusted(-1, -1, 1, 1))) {
+                faults << QStringLiteral("\"%1\" touches the frame").arg(text.text);
+                break;
+            }
+    for (const QRect& side : sides) {
+        const QRect shown = side & picture;
+        bool broken = false;
+        for (int y = shown.top(); y <= shown.bottom() && !broken; ++y)
+            for (int x = shown.left(); x <= shown.right() && !broken; ++x)
+                if (canvas.Pixel(x, y) != Black) {
+                    faults << QStringLiteral("the frame is broken at (%1, %2)").arg(x).arg(y);
+                    broken = true;
+                }
+    }
+    return faults;
+}
+
 } // namespace
 
 class TermAndLinePicturesTest : public QObject {
@@ -197,7 +228,8 @@ void TermAndLinePicturesTest::largeLabelsAreClear_data() {
 }
 
 // Every label of the term scheme and the spectrum, their bitmaps and the views drawn straight,
-// with the large text: inside the picture, struck by no line and apart from the others.
+// with the large text: inside the picture, struck by no line and apart from the others; the
+// term scheme's labels also clear of its wide frame, which no text's cell breaks.
 void TermAndLinePicturesTest::largeLabelsAreClear() {
     QFETCH(int, width);
     QFETCH(int, height);
@@ -206,8 +238,9 @@ void TermAndLinePicturesTest::largeLabelsAreClear() {
     const auto off = qScopeGuard([] { platform::Presentation::SetOn(false); });
     // A view scrolled far right may show no label at all; a bitmap always has some.
     const auto check = [](const platform::Canvas& canvas, const platform::DrawingLog& log,
-                          const QString& what, bool labelled = false) {
-        const QStringList faults = platform::LabelFaults(log, canvas.Image().size());
+                          const QString& what, bool labelled = false, QRect frame = {}) {
+        QStringList faults = platform::LabelFaults(log, canvas.Image().size());
+        if (!frame.isNull()) faults << FrameFaults(canvas, log, frame);
         QVERIFY2(!labelled || !log.texts.isEmpty(), qPrintable(what + QStringLiteral(": no labels")));
         QVERIFY2(faults.isEmpty(), qPrintable(what + QStringLiteral(": ") + faults.join("; ")));
     };
@@ -216,13 +249,15 @@ void TermAndLinePicturesTest::largeLabelsAreClear() {
         platform::DrawingLog termLog;
         term.SetLog(&termLog);
         PaintTermScheme(term, width, height, series);
-        check(term, termLog, QStringLiteral("term scheme from series %1").arg(series), true);
+        check(term, termLog, QStringLiteral("term scheme from series %1").arg(series), true,
+              term.Image().rect());
         for (int position : {TermScrollMin(series), TermScrollMin(series) + 333}) {
             platform::Canvas view(width, height, ratio);
             platform::DrawingLog viewLog;
             view.SetLog(&viewLog);
             PaintTermView(view, width, height, series, position);
-            check(view, viewLog, QStringLiteral("term view %1 at %2").arg(series).arg(position));
+            check(view, viewLog, QStringLiteral("term view %1 at %2").arg(series).arg(position),
+                  false, term.Image().rect().translated(-view.Px(position), 0));
         }
     }
     const int h3 = SpectrumMinHeight();

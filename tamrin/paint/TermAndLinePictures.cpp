@@ -200,23 +200,31 @@ void DrawWavelengthArrow(Canvas& view, int viewHeight) {
     const int wing = large ? px(5) : 0;
     ResetPen(view);
     view.SetPenColor(Black);
-    view.MoveTo(0, tip);
-    view.LineTo(px(5), large ? tip + wing : px(viewHeight - 9));
-    view.MoveTo(0, tip);
-    view.LineTo(px(5), large ? tip - wing : px(viewHeight - 19));
     view.SetBrushStyle(BrushStyle::Solid);
     view.SetBrushColor(White);
     view.SetFontColor(Black);
     view.SetFontName(QStringLiteral("Symbol"));
     view.SetFontSize(10);
     view.SetFontBold(true);
+    QPoint lambda(px(6), px(viewHeight - 30));
     if (large) {
+        // Above the wing and right of it, a pixel clear of its wide pen, on white as far as a
+        // gap beyond its ink: the lines that end on the baseline there would touch it.
+        const int pen = view.DevicePenWidth();
         const QRect ink = view.TextInk(QStringLiteral("l"));
-        view.TextOut(px(6), std::max(tip - wing - 1 - ink.bottom(), -ink.top()),
-                     QStringLiteral("l"));
-    } else {
-        view.TextOut(px(6), px(viewHeight - 30), QStringLiteral("l"));
+        lambda = {std::max(px(6), px(5) + pen - ink.left()),
+                  std::max(tip - wing - pen - 1 - ink.bottom(), -ink.top())};
+        const int right = ink.translated(lambda).right() + 1 + view.TextPx(2);
+        const int baseline = tip - px(1);
+        view.FillRect(0, 0, right, baseline + pen);
+        view.MoveTo(0, baseline);
+        view.LineTo(right, baseline);
     }
+    view.MoveTo(0, tip);
+    view.LineTo(px(5), large ? tip + wing : px(viewHeight - 9));
+    view.MoveTo(0, tip);
+    view.LineTo(px(5), large ? tip - wing : px(viewHeight - 19));
+    view.TextOut(lambda.x(), lambda.y(), QStringLiteral("l"));
     view.SetFontName(QStringLiteral("Arial"));
 }
 
@@ -294,7 +302,9 @@ void DrawTermScheme(Canvas& term, int image2Width, int image2Height, int seriesL
         const QString text = QString::fromStdString(LevelLabelText(i));
         int top = y(i) - term.TextPx(6);
         if (large) {
-            // Centred on its row, but inside the frame.
+            // Centred on its row, but inside the frame; a row below the picture (a level
+            // under the series' own) gets no number that would stand at another row.
+            if (y(i) > inside.bottom()) continue;
             const QRect ink = term.TextInk(text);
             top = std::min(y(i) - ink.center().y(), inside.bottom() - ink.bottom());
         }

@@ -73,6 +73,8 @@ private slots:
     void largeLabelsAreClear_data();
     void largeLabelsAreClear();
     void largeLabelsKeepTheFlightOnItsRows();
+    void largeLambdaStandsClear_data();
+    void largeLambdaStandsClear();
 };
 
 void TermAndLinePicturesTest::termSchemeOfTheLymanSeries() {
@@ -251,6 +253,18 @@ void TermAndLinePicturesTest::largeLabelsAreClear() {
         PaintTermScheme(term, width, height, series);
         check(term, termLog, QStringLiteral("term scheme from series %1").arg(series), true,
               term.Image().rect());
+        // A level's number stands at its row: the rows of levels below the series' own lie
+        // under the picture, and their numbers are not shown.
+        const TermMargins m = TermPictureMargins();
+        const int levelsHeight = height - (m.top - 15) - (m.bottom - 10);
+        for (const auto& text : termLog.texts)
+            for (int level = 1; level <= 3; ++level) {
+                if (text.text != QString::fromStdString(LevelLabelText(level))) continue;
+                const int row = TermLevelRowPx(level, series, levelsHeight, ratio, term.Px(m.top));
+                QVERIFY2(std::abs(text.ink.center().y() - row) <= text.ink.height(),
+                         qPrintable(QStringLiteral("series %1: %2 at y = %3, its row at %4")
+                                        .arg(series).arg(text.text).arg(text.ink.center().y()).arg(row)));
+            }
         for (int position : {TermScrollMin(series), TermScrollMin(series) + 333}) {
             platform::Canvas view(width, height, ratio);
             platform::DrawingLog viewLog;
@@ -308,6 +322,43 @@ void TermAndLinePicturesTest::largeLabelsKeepTheFlightOnItsRows() {
     QCOMPARE(term.Pixel(x, (arrow.from.y + arrow.to.y) / 2 - image2.top), LevelColor(1));
     for (const int row : {arrow.from.y - image2.top, arrow.to.y - image2.top})
         QCOMPARE(term.Pixel(x + 30, row), Silver);
+}
+
+void TermAndLinePicturesTest::largeLambdaStandsClear_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+}
+
+// The large lambda at the spectrum's left end, wherever the view is scrolled: whole, and a pixel
+// clear all round of the lines that pass under it and of the arrow's wings beside it.
+void TermAndLinePicturesTest::largeLambdaStandsClear() {
+    QFETCH(double, ratio);
+    platform::Presentation::SetOn(true);
+    const auto off = qScopeGuard([] { platform::Presentation::SetOn(false); });
+    const int h3 = SpectrumMinHeight();
+    for (double scale : {1.0, 4.0}) {
+        const int sw = SpectrumWidthFor(scale);
+        const int last = SpectrumScrollMax(sw, W3);
+        for (int position = 0; position <= last; position += std::max(1, last / 60)) {
+            platform::Canvas view(W3, h3, ratio);
+            platform::DrawingLog log;
+            view.SetLog(&log);
+            PaintSpectrumView(view, sw, W3, h3, scale, position);
+            QRect ink;
+            for (const auto& text : log.texts)
+                if (text.text == QStringLiteral("\u03bb")) ink = text.ink;
+            const QString at = QStringLiteral("scale %1, position %2").arg(scale).arg(position);
+            QVERIFY2(!ink.isNull() && view.Image().rect().contains(ink), qPrintable(at));
+            const QRect ring = ink.adjusted(-1, -1, 1, 1) & view.Image().rect();
+            for (int y = ring.top(); y <= ring.bottom(); ++y)
+                for (int x = ring.left(); x <= ring.right(); ++x)
+                    if (!ink.contains(x, y) && view.Pixel(x, y) != White)
+                        QFAIL(qPrintable(QStringLiteral("%1: (%2, %3) beside the lambda is not white")
+                                             .arg(at).arg(x).arg(y)));
+        }
+    }
 }
 
 QTEST_MAIN(TermAndLinePicturesTest)

@@ -124,7 +124,7 @@ public:
     // Pen. The width is in logical pixels (see above); DevicePenWidth() is what is drawn.
     void SetPenColor(QRgb color) { penColor_ = color | 0xff000000u; }
     QRgb PenColor() const { return penColor_; }
-    // While the presentation mode is on, a solid pen draws at least Presentation::MinLineWidth
+    // While the presentation mode is on, a solid pen draws at least Presentation::LineWidth()
     // wide; PenWidth() stays the width asked for.
     void SetPenWidth(int width) {
         requestedPenWidth_ = width < 1 ? 1 : width;
@@ -307,7 +307,7 @@ private:
     void ApplyPenWidth() {
         penPresentation_ = Presentation::On();
         penWidth_ = penPresentation_ && penGrows_ && penStyle_ == PenStyle::Solid
-                        ? std::max(requestedPenWidth_, Presentation::MinLineWidth)
+                        ? std::max(requestedPenWidth_, Presentation::LineWidth())
                         : requestedPenWidth_;
         devicePenWidth_ = std::max(1, Px(penWidth_));
         FollowLineCase();

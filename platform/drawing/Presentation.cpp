@@ -69,6 +69,11 @@ double Presentation::MinCapitalPixels() {
     return CapitalsOn1080 * logicalHeight / 1080.0;
 }
 
+int Presentation::LineWidth() {
+    const double grown = MinLineWidth * MinCapitalPixels() / CapitalsOn1080;
+    return std::max(MinLineWidth, static_cast<int>(std::lround(grown)));
+}
+
 int Presentation::TextPixelSize(const QString& family, bool bold) {
     // Measured once per font and screen height: fonts are set for every label.
     static QMutex mutex;

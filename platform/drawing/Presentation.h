@@ -28,6 +28,9 @@ public:
     static constexpr double MinContrast = 7.0;
     // Capital height of a picture's text in logical pixels of the primary screen.
     static double MinCapitalPixels();
+    // The width of the pictures' solid lines in logical pixels: MinLineWidth on 1080 rows,
+    // growing with the screen as the text does (never thinner).
+    static int LineWidth();
     // The pixel size of a font of `family` whose capitals are MinCapitalPixels() high.
     static int TextPixelSize(const QString& family, bool bold);
     // How much larger than the pictures' usual 8 pt text the mode's text is (1 while off): the

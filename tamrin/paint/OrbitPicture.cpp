@@ -82,7 +82,7 @@ OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image
     picture.SetPenColor(Black);
     picture.Rectangle(0, 0, px(image1.width), px(image1.height));
     // Large numbers keep a pixel clear of the wide frame.
-    const int frame = platform::Presentation::On() ? picture.DevicePenWidth() + 1 : 0;
+    const int frame = platform::Presentation::On() ? picture.DevicePenWidth() + px(1) : 0;
     picture.SetBrushStyle(BrushStyle::Clear);
 
     picture.SetFontName(QStringLiteral("Arial"));

@@ -269,12 +269,11 @@ void DrawTermScheme(Canvas& term, int image2Width, int image2Height, int seriesL
     term.Rectangle(cx(0), 0, right, px(th));
     // Solid again: a text's cell is filled white.
     term.SetBrushStyle(BrushStyle::Solid);
-    // Large labels stay inside the frame's lines, a pixel clear of them, and apart; one that
-    // cannot is left out. In a view (drawn from a later column) the axis strip is laid over
-    // its left part.
-    const int band = large ? term.DevicePenWidth() : px(1);
-    QRect inside = QRect(cx(0) + band + 1, band + 1, right - cx(0) - 2 * band - 2,
-                         px(th) - 2 * band - 2) &
+    // Large labels stay inside the frame's lines, a logical pixel clear of the wide pen, and
+    // apart; one that cannot is left out. In a view (drawn from a later column) the axis
+    // strip is laid over its left part.
+    const int clear = large ? term.DevicePenWidth() + px(1) : px(1) + 1;
+    QRect inside = QRect(cx(0) + clear, clear, right - cx(0) - 2 * clear, px(th) - 2 * clear) &
                    term.Image().rect();
     // Where a label's ink would reach into the frame, it moves in from it.
     const auto inFrom = [&](int at, int frameInside, int inkOffset) {
@@ -308,7 +307,7 @@ void DrawTermScheme(Canvas& term, int image2Width, int image2Height, int seriesL
             const QRect ink = term.TextInk(text);
             top = std::min(y(i) - ink.center().y(), inside.bottom() - ink.bottom());
         }
-        const int left = inFrom(cx(2), cx(0) + band + 1, term.TextInk(text).left());
+        const int left = inFrom(cx(2), cx(0) + clear, term.TextInk(text).left());
         if (fits(text, left, top)) term.TextOut(left, top, text);
     }
 
@@ -322,7 +321,7 @@ void DrawTermScheme(Canvas& term, int image2Width, int image2Height, int seriesL
             sx(90 * series) + term.TextInk(name).right() >=
                 sx(90 * (series + 1)) - term.TextPx(4))
             name = name.section(QLatin1Char(' '), 0, 0);
-        const int nameTop = inFrom(px(2), band + 1, term.TextInk(name).top());
+        const int nameTop = inFrom(px(2), clear, term.TextInk(name).top());
         if ((!large || !name.isEmpty()) && fits(name, sx(90 * series), nameTop))
             term.TextOut(sx(90 * series), nameTop, name);
         term.SetPenColor(LevelColor(series));
@@ -343,7 +342,7 @@ void DrawTermScheme(Canvas& term, int image2Width, int image2Height, int seriesL
     term.MoveTo(sx(40), 0);
     term.LineTo(sx(45), px(5));
     const QString unit = QStringLiteral("[eV]");
-    const int unitTop = inFrom(px(3), band + 1, term.TextInk(unit).top());
+    const int unitTop = inFrom(px(3), clear, term.TextInk(unit).top());
     if (fits(unit, cx(8), unitTop)) term.TextOut(cx(8), unitTop, unit);
     if (large) {
         // The wide frame once more over the labels' cells and the rows' dots that ran into it.

@@ -10,9 +10,10 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace kestavo {
 
@@ -102,36 +103,94 @@ void CopySameRect(const QImage& from, Canvas& to, const QRect& area) {
                     reinterpret_cast<const QRgb*>(from.constScanLine(y)) + area.left(), rowBytes);
 }
 
+// A number of an axis where it would stand: its tick, its place and its letters there, and
+// whether it left its usual place to stay whole (below its tick, right of the vertical axis,
+// moved in from an edge).
+struct TickLabel {
+    long long Tick = 0;
+    QString Text;
+    QPoint At;
+    QRect Ink;
+    bool Moved = false;
+};
+
+// The free pixels between two labels' letters in the direction that parts them.
+int FreeBetween(const QRect& a, const QRect& b) {
+    const int across = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
+    const int down = std::max(b.top() - a.bottom(), a.top() - b.bottom()) - 1;
+    return std::max(across, down);
+}
+
+// The labels of `wanted` (in the order of their ticks) that keep `gapPx` free pixels from the
+// one kept before them. Where `usualFirst`, a moved label gives way to a usual one it would
+// crowd (so the numbers keep their even steps); else the later one goes.
+std::vector<TickLabel> KeepApart(const std::vector<TickLabel>& wanted, int gapPx, bool usualFirst) {
+    std::vector<TickLabel> kept;
+    for (const TickLabel& label : wanted) {
+        if (kept.empty() || FreeBetween(kept.back().Ink, label.Ink) >= gapPx) {
+            kept.push_back(label);
+        } else if (usualFirst && kept.back().Moved && !label.Moved) {
+            kept.back() = label;
+        }
+    }
+    return kept;
+}
+
+// Every how many labelled ticks, `spacingPx` apart, a number stands so that from one number's
+// tick to the next there are `neededPx`: 1, 2, 4 ...; 1 where the ticks are less than a pixel
+// apart.
+long long SpanFor(double spacingPx, int neededPx) {
+    long long span = 1;
+    if (!(spacingPx >= 1)) return span;
+    while (span * spacingPx < neededPx && span < (1LL << 40))
+        span *= 2;
+    return span;
+}
+
+// Two numbers closer than this read as one from the back of the room: half a capital in the
+// presentation mode; else a pixel between the vertical numbers and two beside each other.
+int ClearGapPx(const Canvas& view, int usualPx) {
+    if (!platform::Presentation::On()) return usualPx;
+    return std::max(usualPx, static_cast<int>(std::ceil(platform::Presentation::MinCapitalPixels() *
+                                                        view.DevicePixelRatio() / 2)));
+}
+
 // A number of the vertical axis, ending before the shorter ticks (a number too long for that
 // margin: right of the axis), above its tick and far enough from it that the source shape
 // standing at the tick leaves it free, and below where above is cut by the view's top; none for
-// a tick outside the view or in the rows of the horizontal axis, nor where it would touch the
-// number drawn before it (`last`, its ink).
-void LabelVerticalTick(Canvas& view, int tickY, int axisY, const QString& text, QRect& last) {
+// a tick outside the view or in the rows of the horizontal axis.
+std::optional<TickLabel> VerticalTickLabel(const Canvas& view, long long tick, int tickY,
+                                           int axisY, const QString& text) {
     const QRect ink = view.TextInk(text);
+    TickLabel label{tick, text, {}, {}, false};
     int x = view.TextPx(25) - 2 - ink.right();
-    if (x + ink.left() < 0) x = view.TextPx(30) + view.DevicePenWidth() + 1 - ink.left();
+    if (x + ink.left() < 0) {
+        x = view.TextPx(30) + view.DevicePenWidth() + 1 - ink.left();
+        label.Moved = true;
+    }
     const int gap = view.Px(SourceShapeHeight / 2 + 2);
     int y = tickY - gap - ink.bottom();
-    if (y + ink.top() < 0) y = tickY + gap - ink.top();
-    if (tickY < 0 || y + ink.bottom() >= axisY) return;
-    if (ink.translated(x, y).adjusted(-1, -1, 1, 1).intersects(last)) return;
-    view.TextOut(x, y, text);
-    last = ink.translated(x, y);
+    if (y + ink.top() < 0) {
+        y = tickY + gap - ink.top();
+        label.Moved = true;
+    }
+    if (tickY < 0 || y + ink.bottom() >= axisY) return std::nullopt;
+    label.At = {x, y};
+    label.Ink = ink.translated(x, y);
+    return label;
 }
 
 // A number of the horizontal axis below its tick, moved in where it would be cut by the view's
-// right edge or meet the vertical axis; none for a tick outside the view or left of that axis,
-// nor where it would touch the number before it (`lastRight`, the last column of its ink).
-void LabelHorizontalTick(Canvas& view, int tickX, int axisX, const QString& text,
-                         int& lastRight) {
-    if (tickX <= axisX || tickX >= view.Width()) return;
+// right edge or meet the vertical axis; none for a tick outside the view or left of that axis.
+std::optional<TickLabel> HorizontalTickLabel(const Canvas& view, long long tick, int tickX,
+                                             int axisX, const QString& text) {
+    if (tickX <= axisX || tickX >= view.Width()) return std::nullopt;
     const QRect ink = view.TextInk(text);
-    const int x = std::clamp(tickX - view.TextPx(5), axisX + view.DevicePenWidth() + 1 - ink.left(),
+    const int usual = tickX - view.TextPx(5);
+    const int x = std::clamp(usual, axisX + view.DevicePenWidth() + 1 - ink.left(),
                              view.Width() - 1 - ink.right());
-    if (x + ink.left() <= lastRight + 2) return;
-    view.TextOut(x, view.Height() - view.TextPx(15), text);
-    lastRight = x + ink.right();
+    const QPoint at(x, view.Height() - view.TextPx(15));
+    return TickLabel{tick, text, at, ink.translated(at), x != usual};
 }
 
 } // namespace
@@ -214,6 +273,7 @@ int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int
         const int tick = TickStepFm(v.ZoomRange);
         const int n = LabelStep(v.ZoomRange);
         const double tickPx = tick * ppf;
+        const bool presenting = platform::Presentation::On();
         // The documented counts of ticks stop short of the edges at some zooms and sizes: the
         // ticks run on at their spacing to the edges of the view (a label reaches 5 pixels above
         // its tick and about 30 to the right of it), and no further, which also bounds the loops
@@ -226,14 +286,37 @@ int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int
             rowsToEdges ? static_cast<long long>(std::ceil((-px(20) - oy) / tickPx)) : 0;
         const long long bottom =
             rowsToEdges ? static_cast<long long>(std::floor((h + px(5) - oy) / tickPx)) : 0;
-        QRect lastLabel;
-        for (long long k = rowsToEdges ? std::min(-rows - 1, top) : -rows - 1;
-             k <= (rowsToEdges ? std::max(rows + 1, bottom) : rows + 1); ++k) {
-            const int y = RoundPx(static_cast<double>(k) * tickPx) + oy;
+        const long long firstRow = rowsToEdges ? std::min(-rows - 1, top) : -rows - 1;
+        const long long lastRow = rowsToEdges ? std::max(rows + 1, bottom) : rows + 1;
+        const auto rowY = [&](long long k) {
+            return RoundPx(static_cast<double>(k) * tickPx) + oy;
+        };
+        // For a class the numbers stand a clear gap apart: where they would crowd, every
+        // second (fourth ...) labelled tick keeps its number and its long tick.
+        const int rowGap = ClearGapPx(view, 1);
+        const long long rowSpan =
+            presenting ? SpanFor(n * tickPx, view.Px(SourceShapeHeight / 2 + 2) +
+                                                 view.TextInk(QStringLiteral("0")).height() +
+                                                 rowGap + view.DevicePenWidth())
+                       : 1;
+        std::vector<TickLabel> rowLabels;
+        for (long long k = firstRow; k <= lastRow; ++k) {
+            const int y = rowY(k);
+            if (y < -px(20) || y > h + px(5) || k % (n * rowSpan) != 0) continue;
+            if (auto label = VerticalTickLabel(view, k, y, axisY, QString::number(-k * tick)))
+                rowLabels.push_back(*label);
+        }
+        rowLabels = KeepApart(rowLabels, rowGap, presenting);
+        auto nextRowLabel = rowLabels.cbegin();
+        for (long long k = firstRow; k <= lastRow; ++k) {
+            const int y = rowY(k);
             if (y < -px(20) || y > h + px(5)) continue;
-            const bool labelled = k % n == 0;
+            const bool labelled = k % (n * rowSpan) == 0;
             Line(view, axisX, y, labelled ? tx(20) : tx(25), y);
-            if (labelled) LabelVerticalTick(view, y, axisY, QString::number(-k * tick), lastLabel);
+            if (nextRowLabel != rowLabels.cend() && nextRowLabel->Tick == k) {
+                view.TextOut(nextRowLabel->At.x(), nextRowLabel->At.y(), nextRowLabel->Text);
+                ++nextRowLabel;
+            }
         }
 
         // Ticks closer than a pixel would only blacken the axis: the documented count then.
@@ -246,13 +329,36 @@ int DrawCoordinateSystem(Canvas& view, TrajectoryView& v, int impactParamFm, int
         const long long last =
             toEdges ? static_cast<long long>(std::floor((w + px(TickMarginPx) - w / 2) / tickPx))
                     : columns + 3;
-        int lastLabelRight = INT_MIN / 2;
+        const auto columnX = [&](long long k) { return w / 2 + RoundPx(tickPx * k); };
+        const int columnGap = ClearGapPx(view, 2);
+        long long columnSpan = 1;
+        if (presenting && toEdges) {
+            // The widest numbers are those at the ends of the axis that shows.
+            const long long leftmost = static_cast<long long>(std::ceil((axisX - w / 2) / tickPx));
+            const long long rightmost = static_cast<long long>(std::floor((w - w / 2) / tickPx));
+            const int widest =
+                std::max(view.TextInk(QString::number(leftmost * tick)).width(),
+                         view.TextInk(QString::number(rightmost * tick)).width());
+            columnSpan = SpanFor(n * tickPx, widest + columnGap + 2);
+        }
+        std::vector<TickLabel> columnLabels;
         for (long long k = first; k <= last; ++k) {
-            const int x = w / 2 + RoundPx(tickPx * k);
-            const bool labelled = k % n == 0;
+            if (k % (n * columnSpan) != 0) continue;
+            if (auto label =
+                    HorizontalTickLabel(view, k, columnX(k), axisX, QString::number(k * tick)))
+                columnLabels.push_back(*label);
+        }
+        columnLabels = KeepApart(columnLabels, columnGap, presenting);
+        auto nextColumnLabel = columnLabels.cbegin();
+        for (long long k = first; k <= last; ++k) {
+            const int x = columnX(k);
+            const bool labelled = k % (n * columnSpan) == 0;
             Line(view, x, axisY, x, labelled ? h - tx(20) : h - tx(25));
-            if (labelled)
-                LabelHorizontalTick(view, x, axisX, QString::number(k * tick), lastLabelRight);
+            if (nextColumnLabel != columnLabels.cend() && nextColumnLabel->Tick == k) {
+                view.TextOut(nextColumnLabel->At.x(), nextColumnLabel->At.y(),
+                             nextColumnLabel->Text);
+                ++nextColumnLabel;
+            }
         }
 
         view.SetPenMode(PenMode::Mask);

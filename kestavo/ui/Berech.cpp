@@ -81,8 +81,16 @@ TBerechnungwindow::TBerechnungwindow(QMdiArea* area, TrajectoryView& view, int m
     connect(radioProbe_, &TSourceShape::MouseUp, this, &TBerechnungwindow::Maushoch);
 
     EnableDrawing();
-    SetOuterGeometry(0, 0, mainClientWidth / 2 - 10, mainClientHeight / 2 - 5);
+    PlaceInArea(mainClientWidth, mainClientHeight);
     show();
+}
+
+void TBerechnungwindow::PlaceInArea(int mainClientWidth, int mainClientHeight) {
+    // A maximized window keeps the place it had before; only shown normal it takes a new one.
+    const bool maximized = isMaximized();
+    if (maximized) showNormal();
+    SetOuterGeometry(0, 0, mainClientWidth / 2 - 10, mainClientHeight / 2 - 5);
+    if (maximized) showMaximized();
 }
 
 void TBerechnungwindow::DrawCoordinates(int impactParamFm, int circleRadiusFm, int penWidth) {

@@ -47,6 +47,10 @@ public:
     TBerechnungwindow(QMdiArea* area, TrajectoryView& view, int mainClientWidth,
                       int mainClientHeight);
 
+    // The place it is created at in an area of that size: also the place a maximized window
+    // comes back to.
+    void PlaceInArea(int mainClientWidth, int mainClientHeight);
+
     platform::Canvas& View() { return Picture(); }
     const platform::Canvas& View() const { return Picture(); }
     platform::PictureBox* Image1() const { return PictureControl(); }

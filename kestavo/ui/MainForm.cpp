@@ -433,6 +433,8 @@ void TKestavoForm::CreateWindows() {
             // A class expects the picture to stay: what was drawn is drawn again at the new size.
             // Also through the new sizes the layout of the grown or shrunk panels gives it.
             keepTrajectories_ = true;
+            // Laid out as if opened in the new area.
+            if (berechnung_) berechnung_->PlaceInArea(mainClientWidth_, mainClientHeight_);
             koordinatensystem();
             QTimer::singleShot(0, this, [this] { keepTrajectories_ = false; });
         }

@@ -66,14 +66,15 @@ FrameMarks LargeMarks(const platform::Canvas& picture) {
     return marks;
 }
 
-// The margin (logical pixels) that holds the column's outermost numbers beside their ticks:
-// the top one below the top row's ticks, the bottom one clear of the frame, so that the column
-// reads the same both ways.
+// The margin (logical pixels) that holds the large numbers as the 20 pixels hold the small
+// ones: the top row above the view's extent, so that a shell there crosses none of them, and the
+// column's outermost numbers beside their ticks, the bottom one clear of the frame, so that the
+// column reads the same both ways.
 int LargeLabelMargin(const platform::Canvas& picture, const FrameMarks& marks) {
     const QRect ink = picture.TextInk(Digits);
     const int lift = picture.TextPx(7);
     // Two device pixels for the rounding of the nucleus' place and of the ticks' offsets.
-    const int above = marks.tickTo + marks.gap + lift - ink.top() + 2;
+    const int above = marks.tickTo + 2 * marks.gap + ink.height() + 2;
     const int below = ink.bottom() - lift + 1 + marks.clear + 2;
     const double need = std::max(above, below) / picture.DevicePixelRatio();
     return std::max(OrbitLabelMargin, static_cast<int>(std::ceil(need)));
@@ -132,7 +133,9 @@ OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image
     const std::vector<AxisTick> ticks = OrbitTicks(shapes.view, currentN, at.ratio);
     const QRect inside = QRect(0, 0, picture.Width(), picture.Height())
                              .adjusted(marks.clear, marks.clear, -marks.clear, -marks.clear);
-    // The numbers drawn, each grown by the gap a reader needs between two.
+    // The numbers drawn, each grown by the gap a reader needs between two: side by side, large
+    // ones as far apart as from their ticks, or "32" and "40" read as "3240".
+    const int apart = large ? marks.gap : 1;
     std::vector<QRect> placed;
     const auto free = [&placed](const QRect& ink) {
         return std::none_of(placed.begin(), placed.end(),
@@ -167,7 +170,7 @@ OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image
         const QRect placedInk = ink.translated(x, y);
         if (oy - t >= 0 && inside.contains(placedInk) && free(placedInk)) {
             picture.TextOut(x, y, text);
-            placed.push_back(placedInk.adjusted(-1, -1, 1, 1));
+            placed.push_back(placedInk.adjusted(-apart, -1, apart, 1));
         }
     }
     for (const AxisTick& tick : ticks) {
@@ -188,7 +191,7 @@ OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image
         const QRect ink = picture.TextInk(text).translated(x, y);
         if (ox - t >= 0 && inside.contains(ink) && ink.left() > left && free(ink)) {
             picture.TextOut(x, y, text);
-            placed.push_back(ink.adjusted(-1, -1, 1, 1));
+            placed.push_back(ink.adjusted(-apart, -1, apart, 1));
         }
     }
 

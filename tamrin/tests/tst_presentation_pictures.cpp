@@ -115,9 +115,10 @@ private slots:
     }
 
     // Every number along the orbit view's frame stands at least a third of its height apart
-    // from the nearest tick, left of it in its rows and above it in its columns; the ticks stand
-    // inside the wide frame, which stays whole.
-    void ticksStandApartFromTheirNumbers() {
+    // from the nearest tick, left of it in its rows and above it in its columns, and as far from
+    // the numbers beside it; no shell crosses it (at the coarsest scale shell 1 runs at the view's
+    // extent); the ticks stand inside the wide frame, which stays whole.
+    void ticksAndNumbersStandApart() {
         for (const int scale : {MassStabMin, 25, 40, 55, MassStabMax}) {
             const Picture p = Orbit(scale);
             const platform::Canvas& c = *p.canvas;
@@ -157,6 +158,17 @@ private slots:
                                              .arg(ink.height())));
                 }
                 shown += ticked;
+                for (const auto& other : p.log.texts)
+                    if (&other != &text && other.ink.intersects(ink.adjusted(-least, 0, least, 0)))
+                        QFAIL(qPrintable(QStringLiteral("%1: \"%2\" and \"%3\" run together")
+                                             .arg(at, text.text, other.text)));
+                const QRect ring = ink.adjusted(-1, -1, 1, 1);
+                for (int y = ring.top(); y <= ring.bottom(); ++y)
+                    for (int x = ring.left(); x <= ring.right(); ++x)
+                        for (int shell = 1; shell <= 6; ++shell)
+                            if (c.Pixel(x, y) == LevelColor(shell))
+                                QFAIL(qPrintable(QStringLiteral("%1: shell %2 crosses \"%3\"")
+                                                     .arg(at).arg(shell).arg(text.text)));
             }
             QVERIFY2(shown * 2 > p.log.texts.size(), qPrintable(at));
         }

@@ -138,9 +138,9 @@ void PaintClassic(platform::Canvas& canvas, const AtomState& state) {
 
 // The presentation mode's large labels on a small picture: the lines first, then each label
 // only on white, so none touches a line or another label. "z" stands left of its axis, which
-// leaves the angle right of it to the arc and "θ". The lobes end before "z" and "xy" while
-// they keep a third of their size, and give "θ" its room above the arc while they keep three
-// quarters of what is left; a label that would take more is left out.
+// leaves the angle right of it to the arc and "θ". The lobes end before "xy" while they keep a
+// third of their size, and give "θ" its room above the arc while they keep three quarters of
+// what is left; a label that would take more is left out.
 void PaintLarge(platform::Canvas& canvas, const AtomState& state) {
     const auto px = [&canvas](int logical) { return canvas.Px(logical); };
     const int w = canvas.Width();
@@ -170,7 +170,10 @@ void PaintLarge(platform::Canvas& canvas, const AtomState& state) {
         g = std::min(g, limit);
         return true;
     };
-    const bool drawZ = keeps(hh - zInk.bottom() - clearance, natural / 3);
+    // The lobes end below "z" while they keep more than two fifths of their size; past that
+    // they keep more, and "z" looks for white further left.
+    if (const int belowZ = hh - zInk.bottom() - clearance; 5 * belowZ > 2 * natural)
+        g = std::min(g, belowZ);
     const bool drawXy = keeps(xyAt.x() + xyInk.left() - clearance - hw, natural / 3);
     // The arc a white band outside the lobes, "θ" on white above it.
     const int arcGap = 3 * pen;
@@ -191,12 +194,12 @@ void PaintLarge(platform::Canvas& canvas, const AtomState& state) {
 
     const QImage drawn = canvas.Image();
     canvas.SetFontColor(Black);
-    if (drawZ) // left of the axis, moved left where the arrow's arm is in the way
-        for (int x = hw - 2 - zInk.right(), leftmost = x - px(5) - pen; x >= leftmost; --x)
-            if (WhiteAround(drawn, zInk.translated(x, 0))) {
-                canvas.TextOut(x, 0, QStringLiteral("z"));
-                break;
-            }
+    // Left of the axis, moved left where the arrow's arm or a lobe is in the way.
+    for (int x = hw - 2 - zInk.right(), leftmost = x - px(5) - pen - zInk.width(); x >= leftmost; --x)
+        if (WhiteAround(drawn, zInk.translated(x, 0))) {
+            canvas.TextOut(x, 0, QStringLiteral("z"));
+            break;
+        }
     if (drawXy && WhiteAround(drawn, xyInk.translated(xyAt)))
         canvas.TextOut(xyAt.x(), xyAt.y(), QStringLiteral("xy"));
     if (!drawTheta) return;

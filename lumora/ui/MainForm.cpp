@@ -409,9 +409,6 @@ void TMainForm::SetTermNumber(int n) {
 }
 
 void TMainForm::PlaceExponents() {
-    // Off, the documented places hold (the panel gives them back). On, the items' letters and
-    // the digits grow by different amounts, so the grown places miss the letters.
-    if (!platform::Presentation::On()) return;
     const struct {
         const char* exponent;
         const char* item;
@@ -419,27 +416,47 @@ void TMainForm::PlaceExponents() {
     } exponents[] = {{"Edit7", "RadioGroup1Item1", "R"},
                      {"Edit8", "RadioGroup1Item2", "r"},
                      {"Edit9", "RadioGroup1Item2", "r  R"}};
+    // Off, the documented places hold (the panel gives them back). On, the items' letters and
+    // the digits grow by different amounts, so the grown places miss the letters.
+    const bool on = platform::Presentation::On();
     for (const auto& e : exponents) {
         auto* digit = panel1_->findChild<QLineEdit*>(QLatin1String(e.exponent));
         auto* item = panel1_->findChild<QRadioButton*>(QLatin1String(e.item));
         if (!digit || !item) continue;
+        if (!on) {
+            digit->setTextMargins(0, 0, 0, 0);
+            continue;
+        }
         QStyleOptionButton option;
         option.initFrom(item);
         const QRect text = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
         const QFontMetrics letters(item->font());
         const QPoint origin = item->mapTo(panel1_, text.topLeft());
-        const int letterRight = origin.x() + letters.horizontalAdvance(QLatin1String(e.before));
+        const QString before = QLatin1String(e.before);
+        // By ink, not by advance: at a large size the glyphs' bearings alone would open a gap.
+        const int letterInkRight = origin.x() + letters.horizontalAdvance(before.chopped(1)) +
+                                   letters.tightBoundingRect(before.back()).right();
         const int capTop = origin.y() + (text.height() - letters.height()) / 2 + letters.ascent() -
                            letters.capHeight();
-        // The digit's baseline at the middle of the letter's capitals; a frameless field
-        // draws its text 2 px in from its left and centred in its height.
+        // The digit's ink ends a row above the middle of the letter's capitals and starts a free
+        // column after the letter's ink. Its field holds just that column and the digit's ink
+        // and one more, so its background covers no letter, also where the next letter is
+        // near: the text margins take out the frameless field's 2 px inset and the digit's
+        // bearings.
         const QFontMetrics digits(digit->font());
+        const QString two = QStringLiteral("2");
+        const QRect ink = digits.tightBoundingRect(two);
+        const int width = 1 + ink.width() + 1;
+        // A line edit scrolls a text that leaves no room for the font's widest bearings; the
+        // right margin reaches past the field to leave it that room.
+        const int left = -1 - ink.left();
+        const int lineWidth = std::max(0, -digits.minLeftBearing()) + digits.horizontalAdvance(two) +
+                              1 + std::max(0, -digits.minRightBearing());
+        digit->setTextMargins(left, 0, width - 4 - left - lineWidth, 0);
         const int height = std::max(digit->height(), digits.height());
-        const int baseline = capTop + letters.capHeight() / 2;
+        const int baseline = capTop + letters.capHeight() / 2 - 2 - ink.bottom();
         const int top = baseline - digits.ascent() - (height - digits.height()) / 2;
-        digit->setGeometry(letterRight + 1 - 2, std::max(0, top),
-                           std::max(digit->width(), digits.horizontalAdvance(QLatin1Char('2')) + 4),
-                           height);
+        digit->setGeometry(letterInkRight + 1, std::max(0, top), width, height);
     }
 }
 

@@ -28,12 +28,13 @@ bool IsBound(int n) {
 
 } // namespace
 
-OrbitView MakeOrbitView(int image1Width, int image1Height, int scalePosition) {
+OrbitView MakeOrbitView(int image1Width, int image1Height, int scalePosition, int labelMargin) {
     OrbitView view;
     view.scalePosition = std::clamp(scalePosition, MassStabMin, MassStabMax);
     view.originX = std::max(image1Width, 0) / 2;
     view.originY = std::max(image1Height, 0) / 2;
-    view.radiusPx = std::max(std::min(view.originX, view.originY) - 20, 1);
+    const int margin = std::max(labelMargin, OrbitLabelMargin);
+    view.radiusPx = std::max(std::min(view.originX, view.originY) - margin, 1);
     const double q = 10.0 / view.scalePosition;
     view.pixelsPerA0 = q * q * view.radiusPx;
     return view;

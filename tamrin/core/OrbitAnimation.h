@@ -16,8 +16,9 @@ inline constexpr int MassStabMax = 82;
 inline constexpr int SubStepsPerTick = 20;
 
 // Scale of the orbit view for a W1 x H1 picture: nucleus at (W1 div 2, H1 div 2),
-// R = min(W1 div 2, H1 div 2) - 20 (at least 1, so s never vanishes), s = (10 / P)^2 R pixels
-// per a0. P is kept within 10..82.
+// R = min(W1 div 2, H1 div 2) - M (at least 1, so s never vanishes), s = (10 / P)^2 R pixels
+// per a0. P is kept within 10..82. M is the margin that holds the outermost numbers: 20, or
+// more for larger ones.
 struct OrbitView {
     int scalePosition = 40; // P
     int originX = 0;        // ox, in picture coordinates
@@ -25,7 +26,9 @@ struct OrbitView {
     int radiusPx = 1;       // R
     double pixelsPerA0 = 0; // s
 };
-OrbitView MakeOrbitView(int image1Width, int image1Height, int scalePosition);
+inline constexpr int OrbitLabelMargin = 20;
+OrbitView MakeOrbitView(int image1Width, int image1Height, int scalePosition,
+                        int labelMargin = OrbitLabelMargin);
 
 // Text of Edit2: (P / 10)^2 a0 with one decimal, "16.0" for P = 40.
 std::string HalfWidthText(int scalePosition);

@@ -17,6 +17,8 @@ constexpr QRgb Black = 0xff000000u;
 constexpr QRgb White = 0xffffffffu;
 constexpr QRgb Silver = 0xffc0c0c0u;
 
+const QString Digits = QStringLiteral("-0123456789");
+
 QString Number(int value) {
     return QString::fromStdString(platform::FormatInt(value));
 }
@@ -45,17 +47,58 @@ void DashedEllipse(platform::Canvas& picture, int x1, int y1, int x2, int y2) {
     }
 }
 
+// Where the ticks and numbers along the frame go, in device pixels from the picture's edge.
+struct FrameMarks {
+    int frame = 1;  // the frame's width, and the ticks' thickness
+    int tickTo = 0; // where the ticks end
+    int gap = 0;    // between a tick's end and its number's ink
+    int clear = 0;  // numbers keep this far from the edge
+};
+
+// For a class the ticks start inside the wide frame and grow with the text, and a number stands
+// a third of its height clear of its tick, so "-4" does not read as a long dash.
+FrameMarks LargeMarks(const platform::Canvas& picture) {
+    FrameMarks marks;
+    marks.frame = picture.DevicePenWidth();
+    marks.tickTo = marks.frame + picture.TextPx(4);
+    marks.gap = std::max(picture.TextPx(2), (picture.TextInk(Digits).height() + 2) / 3);
+    marks.clear = marks.frame + picture.Px(1);
+    return marks;
+}
+
+// The margin (logical pixels) that holds the column's outermost numbers beside their ticks:
+// the top one below the top row's ticks, the bottom one clear of the frame, so that the column
+// reads the same both ways.
+int LargeLabelMargin(const platform::Canvas& picture, const FrameMarks& marks) {
+    const QRect ink = picture.TextInk(Digits);
+    const int lift = picture.TextPx(7);
+    // Two device pixels for the rounding of the nucleus' place and of the ticks' offsets.
+    const int above = marks.tickTo + marks.gap + lift - ink.top() + 2;
+    const int below = ink.bottom() - lift + 1 + marks.clear + 2;
+    const double need = std::max(above, below) / picture.DevicePixelRatio();
+    return std::max(OrbitLabelMargin, static_cast<int>(std::ceil(need)));
+}
+
 } // namespace
 
 OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image1,
                                      int scalePosition, int currentN, OrbitModel model) {
     using platform::BrushStyle;
     using platform::PenStyle;
+    const bool large = platform::Presentation::On();
     OrbitPictureShapes shapes;
-    shapes.view = MakeOrbitView(image1.width, image1.height, scalePosition);
+    picture.SetPenMode(platform::PenMode::Copy);
+    picture.SetPenWidth(1);
+    picture.SetPenStyle(PenStyle::Solid);
+    picture.SetFontName(QStringLiteral("Arial"));
+    picture.SetFontSize(8);
+    picture.SetFontBold(true);
+    const FrameMarks marks = large ? LargeMarks(picture) : FrameMarks{};
+    shapes.view = MakeOrbitView(image1.width, image1.height, scalePosition,
+                                large ? LargeLabelMargin(picture, marks) : OrbitLabelMargin);
     shapes.nucleus = NucleusBox(shapes.view, image1);
     shapes.electronSizePx = ElectronSizePx(shapes.view.scalePosition);
-    if (platform::Presentation::On()) {
+    if (large) {
         // Seen from the back of the room: the electron grows with the text, and the nucleus is
         // never smaller than the text's share of its least radius.
         const double k = platform::Presentation::TextScale();
@@ -74,20 +117,12 @@ OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image
                           {px(shapes.view.originX), px(shapes.view.originY)}};
     const int ox = at.nucleus.x, oy = at.nucleus.y;
 
-    picture.SetPenMode(platform::PenMode::Copy);
-    picture.SetPenWidth(1);
     picture.SetBrushStyle(BrushStyle::Solid);
     picture.SetBrushColor(White);
-    picture.SetPenStyle(PenStyle::Solid);
     picture.SetPenColor(Black);
     picture.Rectangle(0, 0, px(image1.width), px(image1.height));
-    // Large numbers keep a pixel clear of the wide frame.
-    const int frame = platform::Presentation::On() ? picture.DevicePenWidth() + px(1) : 0;
     picture.SetBrushStyle(BrushStyle::Clear);
 
-    picture.SetFontName(QStringLiteral("Arial"));
-    picture.SetFontSize(8);
-    picture.SetFontBold(true);
     picture.SetFontColor(Silver);
     picture.SetPenColor(Silver);
     // A number stands beside its tick when it is whole there: the left column's first, each
@@ -95,37 +130,64 @@ OrbitPictureShapes PaintOrbitPicture(platform::Canvas& picture, const Box& image
     // corner where the rows meet) or another of its row (where the ticks crowd) is left out, and
     // so is a number that would run off the picture.
     const std::vector<AxisTick> ticks = OrbitTicks(shapes.view, currentN, at.ratio);
-    const QRect inside =
-        QRect(0, 0, picture.Width(), picture.Height()).adjusted(frame, frame, -frame, -frame);
+    const QRect inside = QRect(0, 0, picture.Width(), picture.Height())
+                             .adjusted(marks.clear, marks.clear, -marks.clear, -marks.clear);
     // The numbers drawn, each grown by the gap a reader needs between two.
     std::vector<QRect> placed;
     const auto free = [&placed](const QRect& ink) {
         return std::none_of(placed.begin(), placed.end(),
                             [&ink](const QRect& r) { return r.intersects(ink); });
     };
+    // A tick for a class: a bar of the frame's width inside the frame, drawn exactly.
+    const QRect withinFrame = QRect(0, 0, picture.Width(), picture.Height())
+                                  .adjusted(marks.frame, marks.frame, -marks.frame, -marks.frame);
+    const auto largeTick = [&](const QRect& bar) {
+        const QRect shown = bar & withinFrame;
+        if (shown.isEmpty()) return;
+        picture.SetBrushColor(Silver);
+        picture.FillRect(shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1);
+        picture.SetBrushColor(White);
+    };
+    const int numbersFrom = marks.tickTo + marks.gap;
     for (const AxisTick& tick : ticks) {
         const int t = tick.offsetPx;
-        picture.MoveTo(px(1), oy - t);
+        if (!large) picture.MoveTo(px(1), oy - t);
         if (!tick.labelled) continue;
-        picture.LineTo(px(5), oy - t);
         const QString text = Number(tick.valueA0);
         const QRect ink = picture.TextInk(text);
-        const int y = std::max(oy - t - picture.TextPx(7), px(5) + 1 - ink.top());
-        const QRect placedInk = ink.translated(px(7), y);
+        int x = px(7), y = std::max(oy - t - picture.TextPx(7), px(5) + 1 - ink.top());
+        if (large) {
+            largeTick(
+                {marks.frame, oy - t - marks.frame / 2, marks.tickTo - marks.frame, marks.frame});
+            x = numbersFrom - ink.left();
+            y = std::max(oy - t - picture.TextPx(7), numbersFrom - ink.top());
+        } else {
+            picture.LineTo(px(5), oy - t);
+        }
+        const QRect placedInk = ink.translated(x, y);
         if (oy - t >= 0 && inside.contains(placedInk) && free(placedInk)) {
-            picture.TextOut(px(7), y, text);
+            picture.TextOut(x, y, text);
             placed.push_back(placedInk.adjusted(-1, -1, 1, 1));
         }
     }
     for (const AxisTick& tick : ticks) {
         const int t = tick.offsetPx;
-        picture.MoveTo(ox - t, px(1));
+        if (!large) picture.MoveTo(ox - t, px(1));
         if (!tick.labelled) continue;
-        picture.LineTo(ox - t, px(5));
         const QString text = Number(-tick.valueA0);
-        const QRect ink = picture.TextInk(text).translated(ox - t - picture.TextPx(4), px(7));
-        if (ox - t >= 0 && inside.contains(ink) && ink.left() > px(5) && free(ink)) {
-            picture.TextOut(ox - t - picture.TextPx(4), px(7), text);
+        const int x = ox - t - picture.TextPx(4);
+        int y = px(7), left = px(5);
+        if (large) {
+            largeTick(
+                {ox - t - marks.frame / 2, marks.frame, marks.frame, marks.tickTo - marks.frame});
+            y = numbersFrom - picture.TextInk(text).top();
+            left = numbersFrom - 1;
+        } else {
+            picture.LineTo(ox - t, px(5));
+        }
+        const QRect ink = picture.TextInk(text).translated(x, y);
+        if (ox - t >= 0 && inside.contains(ink) && ink.left() > left && free(ink)) {
+            picture.TextOut(x, y, text);
             placed.push_back(ink.adjusted(-1, -1, 1, 1));
         }
     }

@@ -197,7 +197,8 @@ void DrawWavelengthArrow(Canvas& view, int viewHeight) {
     const bool large = Presentation::On();
     // At the baseline, which large text lifts.
     const int tip = large ? px(viewHeight) - view.TextPx(15) + px(1) : px(viewHeight - 14);
-    const int wing = large ? px(5) : 0;
+    // For a class the head grows with the lambda beside it: as long as each wing is high.
+    const int head = large ? view.TextPx(5) : px(5);
     ResetPen(view);
     view.SetPenColor(Black);
     view.SetBrushStyle(BrushStyle::Solid);
@@ -208,23 +209,28 @@ void DrawWavelengthArrow(Canvas& view, int viewHeight) {
     view.SetFontBold(true);
     QPoint lambda(px(6), px(viewHeight - 30));
     if (large) {
-        // Above the wing and right of it, a pixel clear of its wide pen, on white as far as a
-        // gap beyond its ink: the lines that end on the baseline there would touch it.
+        // Above the upper wing and right of the head, a pixel clear of its wide pen, on white as
+        // far as a gap beyond its ink: the lines that end on the baseline there would touch it,
+        // and a tick of the scale the lower wing.
         const int pen = view.DevicePenWidth();
         const QRect ink = view.TextInk(QStringLiteral("l"));
-        lambda = {std::max(px(6), px(5) + pen - ink.left()),
-                  std::max(tip - wing - pen - 1 - ink.bottom(), -ink.top())};
+        lambda = {std::max(px(6), head + pen - ink.left()),
+                  std::max(tip - head - pen - 1 - ink.bottom(), -ink.top())};
         const int right = ink.translated(lambda).right() + 1 + view.TextPx(2);
         const int baseline = tip - px(1);
         view.FillRect(0, 0, right, baseline + pen);
+        view.FillRect(0, baseline, head + pen, tip + head + pen);
         view.MoveTo(0, baseline);
         view.LineTo(right, baseline);
     }
     view.MoveTo(0, tip);
-    view.LineTo(px(5), large ? tip + wing : px(viewHeight - 9));
+    view.LineTo(head, large ? tip + head : px(viewHeight - 9));
     view.MoveTo(0, tip);
-    view.LineTo(px(5), large ? tip - wing : px(viewHeight - 19));
+    view.LineTo(head, large ? tip - head : px(viewHeight - 19));
+    // The lambda's cell would cut into the baseline under it; the white is laid already.
+    if (large) view.SetBrushStyle(BrushStyle::Clear);
     view.TextOut(lambda.x(), lambda.y(), QStringLiteral("l"));
+    view.SetBrushStyle(BrushStyle::Solid);
     view.SetFontName(QStringLiteral("Arial"));
 }
 

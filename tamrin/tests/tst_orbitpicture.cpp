@@ -211,7 +211,8 @@ void OrbitPictureTest::axisNumbersAreClear() {
 
 // In the presentation mode the electron grows with the text at every scale, and the nucleus
 // keeps its centre and never falls below the text's share of its least size; a nucleus already
-// larger (a fine scale) stays as it is.
+// larger (a fine scale) stays as its view's scale makes it (the wider margins of the large
+// numbers make the scale a little smaller).
 void OrbitPictureTest::electronAndNucleusGrowForAClass() {
     const auto off = qScopeGuard([] { platform::Presentation::SetOn(false); });
     for (const int scale : {MassStabMin, 40, MassStabMax}) {
@@ -230,9 +231,10 @@ void OrbitPictureTest::electronAndNucleusGrowForAClass() {
         QCOMPARE(large.nucleus.top + large.nucleus.height / 2,
                  normal.nucleus.top + normal.nucleus.height / 2);
         QCOMPARE(large.nucleus.width, large.nucleus.height);
-        QVERIFY2(large.nucleus.width >= std::max(normal.nucleus.width, 2 * int(std::lround(2 * k))),
-                 at);
-        if (normal.nucleus.width >= 2 * std::lround(2 * k)) QCOMPARE(large.nucleus, normal.nucleus);
+        const Box scaled = NucleusBox(large.view, Image1);
+        QVERIFY(large.view.pixelsPerA0 <= normal.view.pixelsPerA0);
+        QVERIFY2(large.nucleus.width >= std::max(scaled.width, 2 * int(std::lround(2 * k))), at);
+        if (scaled.width >= 2 * std::lround(2 * k)) QCOMPARE(large.nucleus, scaled);
     }
 }
 

@@ -437,7 +437,22 @@ void DialogsTest::growForAClassWithinTheScreenAndComeBack() {
     }
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
 
+    // The angle symbol's letter inside the gap its line leaves for it, apart from the words.
+    const auto symbolInItsGap = [&result] {
+        const auto* line = result.findChild<QLabel*>(QStringLiteral("Label3"));
+        const auto* symbol = result.findChild<QLabel*>(QStringLiteral("Label5"));
+        const QString before = QStringLiteral("The proportion of the relativ hitrate under angle");
+        const QFontMetrics metrics(line->font());
+        const int gapLeft = line->x() + metrics.horizontalAdvance(before);
+        const int gapRight = line->x() + metrics.horizontalAdvance(before + QStringLiteral("    "));
+        const QRect ink = QFontMetrics(symbol->font())
+                              .tightBoundingRect(symbol->text())
+                              .translated(symbol->x() + symbol->contentsRect().left(), 0);
+        return ink.left() > gapLeft && ink.right() < gapRight;
+    };
+    QVERIFY(symbolInItsGap());
     platform::Presentation::SetOn(true);
+    QVERIFY(symbolInItsGap());
     for (qsizetype i = 0; i < dialogs.size(); ++i) {
         QDialog* dialog = dialogs[i];
         const QByteArray objectName = dialog->objectName().toLatin1();
@@ -460,6 +475,7 @@ void DialogsTest::growForAClassWithinTheScreenAndComeBack() {
         dialog->show();
         QTRY_VERIFY(dialog->isVisible());
         QVERIFY2(screen.contains(dialog->frameGeometry()), name);
+        if (dialog == &result) QVERIFY(symbolInItsGap());
         dialog->hide();
     }
     TLoesung madeInTheMode;

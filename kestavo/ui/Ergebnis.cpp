@@ -7,8 +7,10 @@
 #include "ControlTable.h"
 #include "PresentationGrowth.h"
 #include "Fonts.h"
+#include "Presentation.h"
 #include "Services.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -212,11 +214,12 @@ Tergebnisdialog::Tergebnisdialog(ComparisonState& comparison, const MemoryBank& 
                            {"Label12", "Bevel3", "Label13", "Label18"}, "Memory2");
 
     // The angle symbol stands in the gap the explanation leaves for it.
-    auto* label3 = controls.Get<QLabel>(QStringLiteral("Label3"));
-    auto* theta = controls.Get<QLabel>(QStringLiteral("Label5"));
-    const QFontMetrics metrics(label3->font());
-    const int gapLeft = label3->x() + metrics.horizontalAdvance(kAngleLineStart);
-    theta->move(gapLeft + (metrics.horizontalAdvance(kAngleGap) - theta->width()) / 2, label3->y());
+    angleLine_ = controls.Get<QLabel>(QStringLiteral("Label3"));
+    angleSymbol_ = controls.Get<QLabel>(QStringLiteral("Label5"));
+    const QFontMetrics metrics(angleLine_->font());
+    const int gapLeft = angleLine_->x() + metrics.horizontalAdvance(kAngleLineStart);
+    angleSymbol_->move(gapLeft + (metrics.horizontalAdvance(kAngleGap) - angleSymbol_->width()) / 2,
+                       angleLine_->y());
     for (const char* name : {"Label8", "Label9", "Label10", "Label12", "Label13", "Label18"})
         controls.Get<QLabel>(QString::fromLatin1(name))->setAlignment(Qt::AlignHCenter);
 
@@ -244,6 +247,32 @@ Tergebnisdialog::Tergebnisdialog(ComparisonState& comparison, const MemoryBank& 
 
     loesung_ = new TLoesung(this);
     platform::GrowWithPresentation(this);
+    // After the growth, which has its say first.
+    connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this,
+            [this](bool on) {
+                if (on) CentreAngleSymbol();
+            });
+    if (platform::Presentation::On()) CentreAngleSymbol();
+}
+
+void Tergebnisdialog::CentreAngleSymbol() {
+    // The fonts grow by whole pixels, so the text's gap does not grow by the factor the places
+    // do: the symbol is centred in the gap again at the fonts it has now.
+    const QFontMetrics line(angleLine_->font());
+    const int gapLeft = angleLine_->x() + line.horizontalAdvance(kAngleLineStart);
+    const int symbolWidth = QFontMetrics(angleSymbol_->font()).horizontalAdvance(angleSymbol_->text());
+    angleSymbol_->move(gapLeft + (line.horizontalAdvance(kAngleGap) - symbolWidth) / 2 -
+                           angleSymbol_->contentsRect().left(),
+                       angleSymbol_->y());
+}
+
+bool Tergebnisdialog::event(QEvent* event) {
+    const bool handled = platform::CentredDialog::event(event);
+    // Shown or resized, the dialog may have grown again (its growth sees the event first).
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Resize) &&
+        platform::Presentation::On())
+        CentreAngleSymbol();
+    return handled;
 }
 
 void Tergebnisdialog::ShowOutcome(const ComparisonOutcome& outcome) {

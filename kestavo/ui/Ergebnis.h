@@ -39,7 +39,15 @@ public slots:
     void ScrollBar1Change();
     void BitBtn1Click();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    // In the presentation mode: the angle symbol in the middle of the gap left for it.
+    void CentreAngleSymbol();
+
+    QLabel* angleLine_;
+    QLabel* angleSymbol_;
     ComparisonState& comparison_;
     const MemoryBank& bank1_;
     const MemoryBank& bank2_;

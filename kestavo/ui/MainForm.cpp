@@ -411,36 +411,49 @@ void TKestavoForm::CreateWindows() {
     trickFilm_ = new TtrickFilmwindow(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
     szintillation_ = new Tszintillation(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
     if (szintillation_->LabelGrowth() > 0) FitAnimationWindows();
-    // The screen grows and shrinks with the presentation mode's labels.
+    // A switch keeps what was drawn through each new size it brings, whichever window answers
+    // the switch first.
     connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, this, [this] {
-        // The panels and the menu bar have grown or shrunk: the pictures take what is left.
-        // Off, the area is the one of the start again: a maximized window's buttons make the
-        // menu bar of another mode a row higher.
-        if (QLayout* frameLayout = layout()) frameLayout->activate();
-        mainClientHeight_ = PictureAreaHeight(platform::Presentation::On()
-                                                  ? platform::ClientAreaBelowMenu(this).height()
-                                                  : normalClientHeight_);
-        if (mode_ == Mode::Animation) FitAnimationWindows();
-        if (mode_ == Mode::Simulation && form1_ && graph_) {
-            const int graphWidth = TGraph::OuterWidth(devicePixelRatioF(), mainClientWidth_);
-            const int w = mainClientWidth_;
-            // As high as the area the grown panels leave, or the axis would hide below it.
-            const int h = std::max(0, mainClientHeight_ - 15);
-            form1_->SetOuterGeometry(0, 0, std::max(0, w - 20 - graphWidth), h);
-            graph_->SetOuterGeometry(std::max(0, w - 10 - graphWidth), 0, graphWidth, h);
-        }
-        if (mode_ == Mode::Trajectory) {
-            // A class expects the picture to stay: what was drawn is drawn again at the new size.
-            // Also through the new sizes the layout of the grown or shrunk panels gives it.
-            keepTrajectories_ = true;
-            // Laid out as if opened in the new area.
-            if (berechnung_) berechnung_->PlaceInArea(mainClientWidth_, mainClientHeight_);
-            koordinatensystem();
-            QTimer::singleShot(0, this, [this] { keepTrajectories_ = false; });
-        }
+        keepTrajectories_ = true;
+        QTimer::singleShot(0, this, [this] { keepTrajectories_ = false; });
     });
+    FollowPresentationAfterWindows();
     btnBottomDlg_ = new TBtnBottomDlg(this);
     ergebnisdialog_ = new Tergebnisdialog(comparison_, bank1_, bank2_, this);
+}
+
+void TKestavoForm::FollowPresentationAfterWindows() {
+    // Connected anew after each new window's own handler, so the windows have followed the mode
+    // (grown their title bars) before they are laid out.
+    disconnect(presentationFollow_);
+    presentationFollow_ = connect(&platform::Presentation::Instance(),
+                                  &platform::Presentation::Changed, this,
+                                  &TKestavoForm::FollowPresentation);
+}
+
+void TKestavoForm::FollowPresentation() {
+    // The panels and the menu bar have grown or shrunk: the pictures take what is left.
+    // Off, the area is the one of the start again: a maximized window's buttons make the
+    // menu bar of another mode a row higher.
+    if (QLayout* frameLayout = layout()) frameLayout->activate();
+    mainClientHeight_ = PictureAreaHeight(platform::Presentation::On()
+                                              ? platform::ClientAreaBelowMenu(this).height()
+                                              : normalClientHeight_);
+    if (mode_ == Mode::Animation) FitAnimationWindows();
+    if (mode_ == Mode::Simulation && form1_ && graph_) {
+        const int graphWidth = TGraph::OuterWidth(devicePixelRatioF(), mainClientWidth_);
+        const int w = mainClientWidth_;
+        // As high as the area the grown panels leave, or the axis would hide below it.
+        const int h = std::max(0, mainClientHeight_ - 15);
+        form1_->SetOuterGeometry(0, 0, std::max(0, w - 20 - graphWidth), h);
+        graph_->SetOuterGeometry(std::max(0, w - 10 - graphWidth), 0, graphWidth, h);
+    }
+    if (mode_ == Mode::Trajectory) {
+        // Laid out as if opened in the new area; a class expects the picture to stay: what was
+        // drawn is drawn again at the new size.
+        if (berechnung_) berechnung_->PlaceInArea(mainClientWidth_, mainClientHeight_);
+        koordinatensystem();
+    }
 }
 
 void TKestavoForm::ShowAtStart() {
@@ -561,6 +574,7 @@ void TKestavoForm::Trickfil1Click() {
         szintillation_ =
             new Tszintillation(mdiArea_, animation_, mainClientWidth_, mainClientHeight_);
         if (szintillation_->LabelGrowth() > 0) FitAnimationWindows();
+        FollowPresentationAfterWindows();
     }
     ResetAnimation(animation_);
     SetAnimationButton(Q(StartCaption));
@@ -587,6 +601,7 @@ void TKestavoForm::BerechnungClick() {
         });
         connect(berechnung_, &TBerechnungwindow::RunAsked, this, &TKestavoForm::BitBtn3Click);
         berechnung_->showMaximized();
+        FollowPresentationAfterWindows();
     }
     koordinatensystem();
     if (!timer1_->isActive()) timer1_->start();
@@ -607,6 +622,7 @@ void TKestavoForm::SimulationClick() {
     if (changed) {
         form1_ = new TForm1(mdiArea_, sim_, mainClientWidth_, mainClientHeight_);
         graph_ = new TGraph(mdiArea_, sim_, mainClientWidth_, mainClientHeight_);
+        FollowPresentationAfterWindows();
     }
     mdiArea_->setBackground(ButtonFace);
     BeginSimulationMode(sim_);

@@ -78,6 +78,9 @@ public:
     void CreateWindows();
     // The set-up and screen windows at their places, the screen as tall as its labels need.
     void FitAnimationWindows();
+    // The mode's windows follow a switch of the presentation mode: the area the grown or shrunk
+    // panels leave is shared again (and the trajectories drawn again in it).
+    void FollowPresentation();
     // The height the picture windows share below the panels, of a client area `clientHeight`
     // high below the menu bar.
     int PictureAreaHeight(int clientHeight) const;
@@ -274,6 +277,9 @@ private:
     QTimer* timer1_ = nullptr;
     // While the presentation mode switches, the trajectory view's drawing is drawn again.
     bool keepTrajectories_ = false;
+    // FollowPresentation's connection, made again after each new window's.
+    QMetaObject::Connection presentationFollow_;
+    void FollowPresentationAfterWindows();
 
     // Menus.
     QMenu* daten1_ = nullptr;

@@ -51,7 +51,10 @@ void Tszintillation::FormResize() {
 
 int Tszintillation::LabelGrowth() const {
     const int need = ScreenLabelsHeight(Picture().DevicePixelRatio());
-    return need == 0 ? 0 : std::max(0, need - (UsualHeight - (height() - ClientSize().height())));
+    // The frame by its margins: a title bar grown for a class may leave the usual height no
+    // client at all, and the client's height then says nothing of the frame's.
+    const QMargins frame = contentsMargins();
+    return need == 0 ? 0 : std::max(0, need - (UsualHeight - frame.top() - frame.bottom()));
 }
 
 bool Tszintillation::OnSizingBorder(const QPoint& pos) const {

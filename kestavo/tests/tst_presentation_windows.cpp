@@ -1,13 +1,16 @@
-// Tests of the trajectory window in the presentation mode on the screens of a classroom: opened
-// in the mode it is laid out as when switched into the mode, maximized and shown normal, and
-// switched back it is laid out as when opened without the mode; its axis numbers stand apart
-// by a gap a class sees, at the window's sizes here and under X.
+// Tests of the child windows in the presentation mode on the screens of a classroom: made in the
+// mode they are laid out as when switched into it, in every mode; the trajectory window so
+// maximized and shown normal, and switched back as when opened without the mode; its axis
+// numbers stand apart by a gap a class sees, at the window's sizes here and under X.
 #include "KestavoFormFixture.h"
 #include "Presentation.h"
 #include "ScreenSize.h"
 #include "kestavo/core/TrajectoryRules.h"
 #include "kestavo/ui/Berech.h"
 
+#include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 
 #include <cmath>
@@ -120,9 +123,36 @@ QStringList CrowdedNumbers(QSize device, double ratio) {
     return faults;
 }
 
+// Each child window's place, by name.
+QMap<QString, QRect> WindowPlaces(const TKestavoForm& form) {
+    QMap<QString, QRect> places;
+    for (const QMdiSubWindow* window : form.MdiArea()->subWindowList())
+        places.insert(window->objectName(), window->geometry());
+    return places;
+}
+
+// The windows whose places differ by more than a pixel: a panel fitted to the screen at another
+// moment may grow by a factor a hair different, and the area below it by a pixel.
+QStringList PlacesApart(const QMap<QString, QRect>& got, const QMap<QString, QRect>& expected) {
+    QStringList apart;
+    const auto rect = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        const QRect g = got.value(it.key());
+        const QRect& e = it.value();
+        if (std::abs(g.left() - e.left()) > 1 || std::abs(g.top() - e.top()) > 1 ||
+            std::abs(g.right() - e.right()) > 1 || std::abs(g.bottom() - e.bottom()) > 1)
+            apart << QStringLiteral("%1 at %2, made in the mode at %3")
+                         .arg(it.key(), rect(g), rect(e));
+    }
+    if (got.keys() != expected.keys()) apart << QStringLiteral("other windows");
+    return apart;
+}
+
 } // namespace
 
-class TrajectoryPresentationTest : public QObject {
+class PresentationWindowsTest : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() {
@@ -155,6 +185,43 @@ private slots:
         QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("switched off: ") + off));
     }
 
+    // The windows of each mode made after the start, the mode off, and then switched on are laid
+    // out as when made in the mode: the frame's own handler lays them out after they followed.
+    void madeInTheModeAsSwitchedIntoIt_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("Animation") << QStringList{"SimulationClick", "Trickfil1Click"};
+        QTest::newRow("Trajectory") << QStringList{"BerechnungClick"};
+        QTest::newRow("Simulation") << QStringList{"SimulationClick"};
+    }
+    void madeInTheModeAsSwitchedIntoIt() {
+        QFETCH(QStringList, steps);
+        kestavo_test::Boxes boxes;
+        const auto enter = [&steps](TKestavoForm& form) {
+            for (const QString& step : steps) {
+                if (!QMetaObject::invokeMethod(&form, step.toLatin1().constData())) return false;
+                if (!kestavo_test::CalibrationFinished(form)) return false;
+                form.Timer1()->stop();
+            }
+            QCoreApplication::processEvents();
+            return true;
+        };
+        QMap<QString, QRect> made;
+        {
+            Presentation::SetOn(true);
+            const auto form = kestavo_test::MakeForm();
+            QVERIFY(form && enter(*form));
+            made = WindowPlaces(*form);
+        }
+        Presentation::SetOn(false);
+        kestavo_test::FlushDeletes();
+        const auto form = kestavo_test::MakeForm();
+        QVERIFY(form && enter(*form));
+        Presentation::SetOn(true);
+        QCoreApplication::processEvents();
+        const QStringList apart = PlacesApart(WindowPlaces(*form), made);
+        QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QStringLiteral("; "))));
+    }
+
     void axisNumbersStandApart() {
         kestavo_test::Boxes boxes;
         const auto form = OpenTrajectory(true);
@@ -182,7 +249,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    return platform::RunOnClassroomScreens<TrajectoryPresentationTest>(argc, argv);
+    return platform::RunOnClassroomScreens<PresentationWindowsTest>(argc, argv);
 }
 
-#include "tst_trajectory_presentation.moc"
+#include "tst_presentation_windows.moc"

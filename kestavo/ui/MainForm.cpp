@@ -17,6 +17,7 @@
 #include "kestavo/ui/Graphdar.h"
 #include "kestavo/paint/Glyphs.h"
 #include "kestavo/ui/Loesng.h"
+#include "kestavo/ui/PanelWarning.h"
 #include "kestavo/ui/Polard.h"
 #include "kestavo/ui/Szintill.h"
 #include "kestavo/ui/Trickf1.h"
@@ -319,8 +320,13 @@ void TKestavoForm::BuildPanel3() {
     QPalette red = label2->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     label2->setPalette(red);
+    // Within the room the window keeps above its pictures for the tallest panel.
+    panelWarning_ = new TPanelWarning(panel3_, label2, SpeedPanelHeight);
     panel3Bar_ =
         platform::AddPanelBar(this, Qt::TopToolBarArea, QStringLiteral("Panel3Bar"), panel3_);
+    connect(&platform::Presentation::Instance(), &platform::Presentation::Changed, panelWarning_,
+            &TPanelWarning::FollowGrowth);
+    panelWarning_->FollowGrowth();
     addToolBarBreak(Qt::TopToolBarArea);
 }
 
@@ -748,7 +754,7 @@ int TKestavoForm::PictureAreaHeight(int clientHeight) const {
     const auto growth = [](const QWidget* panel, int pixels) {
         return platform::GrownHeight(panel, pixels) - pixels;
     };
-    const int shownGrowth = mode_ == Mode::Animation    ? growth(panel3_, Panel3Height)
+    const int shownGrowth = mode_ == Mode::Animation    ? growth(panel3_, panelWarning_->PanelHeight())
                             : mode_ == Mode::Simulation ? growth(panel1_, Panel1Height)
                                                         : growth(speedPanel_, SpeedPanelHeight);
     return clientHeight - SpeedPanelHeight - StatusBarHeight - shownGrowth -

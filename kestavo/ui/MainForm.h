@@ -49,6 +49,7 @@ class TLoesung;
 class Tergebnisdialog;
 class TtrickFilmwindow;
 class Tszintillation;
+class TPanelWarning;
 
 // TKestavoForm ("Kestavo"): a maximized frame whose central widget is the QMdiArea of the child
 // windows. Three panels stand above it, one per mode and only that one shown: SpeedPanel (81 px,
@@ -335,6 +336,7 @@ private:
     QRadioButton* remain_ = nullptr;
     QButtonGroup* radioGroup1_ = nullptr;
     QPushButton* bitBtn6_ = nullptr;
+    TPanelWarning* panelWarning_ = nullptr;
 
     // Panel1.
     QLineEdit* edit6_ = nullptr;

@@ -1,5 +1,6 @@
 // Tests of the services: message hook, guarded handlers, hourglass, help viewer, information box.
 #include "AboutBox.h"
+#include "CentredDialog.h"
 #include "Fonts.h"
 #include "HelpViewer.h"
 #include "HelpWindow.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -85,6 +87,7 @@ private slots:
     void helpOpensInsideTheAvailableArea();
     void aboutBoxLayout();
     void messageBoxButtonsGrowWithThePresentationMode();
+    void dialogStandsInTheMiddleOrKeepsItsTitleOnTheScreen();
 };
 
 void TestServices::beepIsCounted() {
@@ -423,6 +426,31 @@ void TestServices::messageBoxButtonsGrowWithThePresentationMode() {
     const Seen again = look();
     QCOMPARE(again.extra, 0);
     QCOMPARE(again.margin, normal.margin);
+}
+
+// A dialog stands in the middle of the available area; one larger than the area keeps its
+// top-left corner, and so its title, on the screen.
+void TestServices::dialogStandsInTheMiddleOrKeepsItsTitleOnTheScreen() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        QSize size;
+        bool wider, higher; // than the area
+    } cases[] = {
+        {QSize(200, 100), false, false},
+        {area.size() + QSize(100, 60), true, true},
+        {QSize(200, area.height() + 60), false, true},
+    };
+    for (const auto& c : cases) {
+        CentredDialog dialog(QStringLiteral("Dialog1"), QStringLiteral("Dialog"), c.size.width(),
+                             c.size.height(), nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QMargins frame = dialog.windowHandle()->frameMargins();
+        const QSize outer = c.size.grownBy(frame);
+        const QPoint middle(area.left() + (area.width() - outer.width()) / 2,
+                            area.top() + (area.height() - outer.height()) / 2);
+        QCOMPARE(dialog.pos(), QPoint(c.wider ? area.left() : middle.x(), c.higher ? area.top() : middle.y()));
+    }
 }
 
 QTEST_MAIN(TestServices)

@@ -65,7 +65,7 @@ GrownMargins MarginsFor(Canvas& c) {
     c.SetFontName(QStringLiteral("MS Sans Serif"));
     GrownMargins m;
     m.titleBottom = kGap + title;
-    m.left = decades + 2 * kGap + platform::Presentation::MinLineWidth;
+    m.left = decades + 2 * kGap + platform::Presentation::LineWidth();
     m.right = logical(angle.width()) / 2 + 3 * kGap + theta;
     m.bottom = std::max(angle.height(), thetaInk.height()) + c.Px(5 + 2 * kGap);
     const int ppd = std::max(1, (c.LogicalWidth() - m.left - m.right) / 180);
@@ -449,7 +449,7 @@ QImage DrawLargeFormula(double ratio, int pixels) {
     const QString four = QStringLiteral("4");
     const QString argument = QStringLiteral("(θ/2)");
     const int gap = std::max(2, scaled(2));
-    const int stroke = std::max(platform::Presentation::MinLineWidth, scaled(2));
+    const int stroke = std::max(platform::Presentation::LineWidth(), scaled(2));
     const int total = metrics.horizontalAdvance(sinText) + metrics.horizontalAdvance(four) +
                       metrics.horizontalAdvance(argument);
     const int barLeft = scaled(32);

@@ -1,11 +1,14 @@
 // FileDialogs: the open and save dialogs with a filter and a default extension.
 #include "FileDialogs.h"
 
+#include "Presentation.h"
 #include "Services.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -47,6 +50,17 @@ FileDialogAnswerHook& CurrentAnswerHook() {
     return hook;
 }
 
+// In the presentation mode the dialog's large text needs more room than Qt's default size
+// gives it (the folder and the file type were cut): two thirds of the screen, never less than
+// the dialog asks for.
+void FitToPresentation(QFileDialog& dialog, const QWidget* parent) {
+    if (!Presentation::On()) return;
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QSize available = screen->availableGeometry().size();
+    dialog.resize(dialog.sizeHint().expandedTo(available * 2 / 3).boundedTo(available));
+}
+
 QString Run(FileDialogKind kind, QWidget* parent, const QString& filter,
             const QString& defaultExtension, const QString& offeredName = QString(),
             int* chosenFilter = nullptr) {
@@ -72,6 +86,7 @@ QString Run(FileDialogKind kind, QWidget* parent, const QString& filter,
         // of the completed name, and an open finds "run1.dat" for "run1".
         dialog.setDefaultSuffix(defaultExtension);
         if (!offeredName.isEmpty()) dialog.selectFile(OfferedPath(offeredName));
+        FitToPresentation(dialog, parent);
         if (ExecDialog(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         path = dialog.selectedFiles().constFirst();

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace platform {
 
 CentredDialog::CentredDialog(const QString& objectName, const QString& caption, int width,
@@ -29,9 +31,10 @@ void CentredDialog::showEvent(QShowEvent* event) {
         const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
         const QSize outer(width() + frame.left() + frame.right(),
                           height() + frame.top() + frame.bottom());
-        // A top-level window's position is that of its frame.
-        move(area.left() + (area.width() - outer.width()) / 2,
-             area.top() + (area.height() - outer.height()) / 2);
+        // A top-level window's position is that of its frame. A dialog larger than the area
+        // (a small screen at a large scale) keeps its title and left edge on the screen.
+        move(std::max(area.left(), area.left() + (area.width() - outer.width()) / 2),
+             std::max(area.top(), area.top() + (area.height() - outer.height()) / 2));
     }
     QDialog::showEvent(event);
 }

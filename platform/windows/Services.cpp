@@ -1,6 +1,9 @@
 // Services: beep, message boxes, the error box of a failed handler and the hourglass cursor.
 #include "Services.h"
 
+#include "Presentation.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
@@ -8,9 +11,13 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 #include <atomic>
+#include <cmath>
 #include <exception>
+#include <memory>
 
 namespace platform {
 
@@ -99,10 +106,54 @@ void ShowAtFront(QWidget* window) {
 
 namespace {
 
+// A message box in the presentation mode: its margins and its buttons' margins grow with the
+// text, which the application's style keeps at their usual size (the OK button's text had run
+// into its icon and frame). The symbols stay: their pictures come in small sizes only.
+class GrownBoxStyle : public QProxyStyle {
+public:
+    explicit GrownBoxStyle(double factor)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), factor_(factor) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_ButtonMargin:
+        case PM_LayoutLeftMargin:
+        case PM_LayoutTopMargin:
+        case PM_LayoutRightMargin:
+        case PM_LayoutBottomMargin:
+        case PM_LayoutHorizontalSpacing:
+        case PM_LayoutVerticalSpacing:
+            return static_cast<int>(std::lround(value * factor_));
+        default:
+            return value;
+        }
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        const QSize value = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type != CT_PushButton) return value;
+        // The style's padding beside a button's icon and text, grown as the text is.
+        const int pad = static_cast<int>(std::lround(6 * (factor_ - 1)));
+        return value + QSize(2 * pad, pad);
+    }
+
+private:
+    double factor_;
+};
+
 QMessageBox::StandardButton Box(QMessageBox::Icon icon, QWidget* parent, const QString& title,
                                 const QString& text, QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton) {
-    QMessageBox box(icon, title, text, buttons, parent);
+    // Outlives the box that uses it.
+    std::unique_ptr<QStyle> grown;
+    if (Presentation::On()) grown = std::make_unique<GrownBoxStyle>(Presentation::TextScale());
+    QMessageBox box(QMessageBox::NoIcon, title, text, buttons, parent);
+    box.setIcon(icon);
+    if (grown) {
+        box.setStyle(grown.get());
+        for (QAbstractButton* button : box.buttons()) button->setStyle(grown.get());
+    }
     box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(ExecDialog(&box));
 }

@@ -229,7 +229,7 @@ void DrawFlightSegments(platform::Canvas& canvas, const std::vector<Segment>& se
         const bool xMajor = std::abs(x2 - x1) >= std::abs(y2 - y1);
         // A class sees the photon and the arrow at the wide pen's width at least.
         const int lines = std::max(segment.widthPx, platform::Presentation::On()
-                                                        ? platform::Presentation::MinLineWidth
+                                                        ? platform::Presentation::LineWidth()
                                                         : 1);
         for (int offset = 0; offset < lines; ++offset) {
             const int dx = xMajor ? 0 : offset, dy = xMajor ? offset : 0;

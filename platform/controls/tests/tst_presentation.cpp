@@ -36,6 +36,16 @@ using platform::Presentation;
 
 namespace {
 
+// Where a horizontal scroll bar's right arrow button lies, as its style lays it out.
+QRect AddLineButton(const QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar);
+}
+
 constexpr QRgb Black = 0xff000000u;
 constexpr QRgb White = 0xffffffffu;
 constexpr QRgb Silver = 0xffc0c0c0u;
@@ -339,14 +349,7 @@ private slots:
             option.initFrom(button);
             return button->style()->subElementRect(element, &option, button);
         };
-        const auto arrowButton = [bar] {
-            QStyleOptionSlider option;
-            option.initFrom(bar);
-            option.orientation = Qt::Horizontal;
-            option.minimum = bar->minimum();
-            option.maximum = bar->maximum();
-            return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar);
-        };
+        const auto arrowButton = [bar] { return AddLineButton(bar); };
         const int normalRadio = indicator(radio, QStyle::SE_RadioButtonIndicator).width();
         const int normalCheck = indicator(check, QStyle::SE_CheckBoxIndicator).width();
         const int normalButton = arrowButton().width();
@@ -391,14 +394,7 @@ private slots:
         platform::GrowLikePanel(bar, panel);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto arrowButton = [bar] {
-            QStyleOptionSlider option;
-            option.initFrom(bar);
-            option.orientation = Qt::Horizontal;
-            option.minimum = bar->minimum();
-            option.maximum = bar->maximum();
-            return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar);
-        };
+        const auto arrowButton = [bar] { return AddLineButton(bar); };
         const int normalButton = arrowButton().width();
         const QImage normal = bar->grab().toImage();
 

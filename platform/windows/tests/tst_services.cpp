@@ -1,8 +1,10 @@
 // Tests of the services: message hook, guarded handlers, hourglass, help viewer, information box.
 #include "AboutBox.h"
+#include "CentredDialog.h"
 #include "Fonts.h"
 #include "HelpViewer.h"
 #include "HelpWindow.h"
+#include "Presentation.h"
 #include "Services.h"
 
 #include <QApplication>
@@ -11,12 +13,18 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLayout>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -78,6 +86,8 @@ private slots:
     void helpOpensInsideTheAvailableArea_data();
     void helpOpensInsideTheAvailableArea();
     void aboutBoxLayout();
+    void messageBoxButtonsGrowWithThePresentationMode();
+    void dialogStandsInTheMiddleOrKeepsItsTitleOnTheScreen();
 };
 
 void TestServices::beepIsCounted() {
@@ -372,6 +382,75 @@ void TestServices::aboutBoxLayout() {
     QTest::mouseClick(ok, Qt::LeftButton);
     QVERIFY(!box.isVisible());
     QCOMPARE(box.result(), int(QDialog::Accepted));
+}
+
+// In the presentation mode a message box's margins grow with the text, and its button keeps
+// room beside its large text (the application's style leaves it its small padding).
+void TestServices::messageBoxButtonsGrowWithThePresentationMode() {
+    struct Seen {
+        int extra = -1, margin = -1;
+    };
+    const auto look = [] {
+        Seen seen;
+        QTimer::singleShot(0, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            auto* ok = qobject_cast<QPushButton*>(box->button(QMessageBox::Ok));
+            QStyleOptionButton option;
+            option.initFrom(ok);
+            option.text = ok->text();
+            option.icon = ok->icon();
+            option.iconSize = ok->iconSize();
+            const QSize contents(ok->fontMetrics().horizontalAdvance(ok->text()) +
+                                     (ok->icon().isNull() ? 0 : ok->iconSize().width() + 4),
+                                 ok->fontMetrics().height());
+            const QSize plain = QApplication::style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, ok);
+            seen.extra = ok->style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, ok).width() -
+                         plain.width();
+            seen.margin = box->layout()->contentsMargins().left();
+            box->accept();
+        });
+        InformationBox(nullptr, QStringLiteral("Kestavo"), QStringLiteral("Data was stored in memory bank 1!"));
+        return seen;
+    };
+    const Seen normal = look();
+    QCOMPARE(normal.extra, 0);
+    Presentation::SetOn(true);
+    const double factor = Presentation::TextScale();
+    const Seen large = look();
+    Presentation::SetOn(false);
+    QVERIFY(factor > 1.5);
+    QVERIFY2(large.extra >= 2 * 6 * (factor - 1) - 1 && large.margin >= normal.margin * 1.5,
+             qPrintable(QStringLiteral("button %1 px wider, margin %2 (without the mode %3)")
+                            .arg(large.extra).arg(large.margin).arg(normal.margin)));
+    const Seen again = look();
+    QCOMPARE(again.extra, 0);
+    QCOMPARE(again.margin, normal.margin);
+}
+
+// A dialog stands in the middle of the available area; one larger than the area keeps its
+// top-left corner, and so its title, on the screen.
+void TestServices::dialogStandsInTheMiddleOrKeepsItsTitleOnTheScreen() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        QSize size;
+        bool wider, higher; // than the area
+    } cases[] = {
+        {QSize(200, 100), false, false},
+        {area.size() + QSize(100, 60), true, true},
+        {QSize(200, area.height() + 60), false, true},
+    };
+    for (const auto& c : cases) {
+        CentredDialog dialog(QStringLiteral("Dialog1"), QStringLiteral("Dialog"), c.size.width(),
+                             c.size.height(), nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QMargins frame = dialog.windowHandle()->frameMargins();
+        const QSize outer = c.size.grownBy(frame);
+        const QPoint middle(area.left() + (area.width() - outer.width()) / 2,
+                            area.top() + (area.height() - outer.height()) / 2);
+        QCOMPARE(dialog.pos(), QPoint(c.wider ? area.left() : middle.x(), c.higher ? area.top() : middle.y()));
+    }
 }
 
 QTEST_MAIN(TestServices)

@@ -228,13 +228,18 @@ void PaintScreen(Canvas& screen, AnimationState& s) {
 
     screen.SetBrushStyle(BrushStyle::Clear);
     const bool large = platform::Presentation::On();
+    // On a narrow screen (a small one at a large scale) the numbers of every 20° would run
+    // into each other: then those of every 40° (80° ...) stand, 0° among them.
+    const int widest = screen.TextExtent(QStringLiteral("-160°")).width();
+    int every = 2;
+    while (every < 16 && widest + screen.Px(4) > every * w / 36.0) every *= 2;
     for (int k = -17; k <= 17; ++k) {
         const double offset = w * k / 36.0;
         const int xk = RoundPx(w / 2 + offset);
         if (k % 2 == 0) {
             screen.Ellipse(RoundPx(w / 2 - offset), RoundPx(h / 2 - offset), xk,
                            RoundPx(h / 2 + offset));
-            if (!large)
+            if (!large && k % every == 0)
                 screen.TextOut(xk - screen.Px(6), h / 2 + h / 6,
                                QString::number(k * 10) + QStringLiteral("°"));
         } else {

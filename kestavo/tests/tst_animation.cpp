@@ -84,6 +84,8 @@ private slots:
     void presentationFlashesAreLargeAndFade();
     void labelsAreClear_data();
     void labelsAreClear();
+    void screenNumbersStandApartWithTheModeOff_data();
+    void screenNumbersStandApartWithTheModeOff();
     void setupDrawingPlacesRingOpeningAndShapes();
     void screenDrawingHasCirclesEveryTwentyDegrees();
     void pathsVanishWithoutATrace_data();
@@ -392,6 +394,34 @@ void AnimationTest::labelsAreClear() {
         QVERIFY2(faults.isEmpty(), qPrintable(QString::fromLatin1(picture.name) + QStringLiteral(": ") +
                                               faults.join(QStringLiteral("; "))));
     }
+}
+
+void AnimationTest::screenNumbersStandApartWithTheModeOff_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("numbers");
+    QTest::newRow("1024x768") << 1015 << 1.0 << 17;
+    QTest::newRow("1920x1080") << 1910 << 1.0 << 17;
+    QTest::newRow("1024x768 at 150 %") << 673 << 1.5 << 0;
+    QTest::newRow("1024x768 at 200 %") << 502 << 2.0 << 0;
+}
+
+// Where the numbers of every 20° would run into each other, fewer stand, 0° among them.
+void AnimationTest::screenNumbersStandApartWithTheModeOff() {
+    QFETCH(int, width);
+    QFETCH(double, ratio);
+    QFETCH(int, numbers);
+    AnimationState state;
+    platform::Canvas canvas(width, 70, ratio);
+    platform::DrawingLog log;
+    canvas.SetLog(&log);
+    PaintScreen(canvas, state);
+    // Where there is room, every one of them, as always.
+    if (numbers) QCOMPARE(log.texts.size(), numbers);
+    QVERIFY(std::any_of(log.texts.cbegin(), log.texts.cend(),
+                        [](const platform::DrawingLog::Text& t) { return t.text == QStringLiteral("0°"); }));
+    const QStringList faults = platform::LabelFaults(log, canvas.Image().size());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(AnimationTest)

@@ -459,18 +459,7 @@ void DialogsTest::growForAClassWithinTheScreenAndComeBack() {
         const char* name = objectName.constData();
         QVERIFY2(dialog->width() > sizes[i].width() && dialog->height() > sizes[i].height(), name);
         QVERIFY2(dialog->height() <= screen.height() - 40 && dialog->width() <= screen.width(), name);
-        // The check measures a label's text as one plain line; rich and several lines by the
-        // label's own hint.
-        QStringList cut = platform::CutControlTexts(dialog);
-        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-            if (!label->text().contains(QLatin1Char('<')) && !label->text().contains(QLatin1Char('\n')))
-                continue;
-            cut.removeIf([label](const QString& fault) {
-                return fault.startsWith(label->objectName() + QLatin1Char(':'));
-            });
-            if (label->sizeHint().width() > label->width() || label->sizeHint().height() > label->height())
-                cut << label->objectName();
-        }
+        const QStringList cut = platform::CutControlTexts(dialog);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         dialog->show();
         QTRY_VERIFY(dialog->isVisible());

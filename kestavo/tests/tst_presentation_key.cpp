@@ -26,11 +26,7 @@ private slots:
         QWidget* help = platform::OpenedAndActive(
             [&] { QVERIFY(QMetaObject::invokeMethod(form.get(), slot.toLatin1().constData())); });
         QVERIFY2(help, "no help window");
-        QVERIFY(QTest::qWaitForWindowActive(help));
-        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : help;
-        QCOMPARE(focus->window(), help);
-
-        const QString fault = platform::PresentationKeyFault(focus);
+        const QString fault = platform::PresentationKeyFaultIn(help);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };

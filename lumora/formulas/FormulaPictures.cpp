@@ -5,6 +5,7 @@
 #include "lumora/formulas/FormulaTable.h"
 
 #include <QHash>
+#include <QImageReader>
 #include <QPair>
 #include <QtGlobal>
 
@@ -27,13 +28,28 @@ const FormulaEntry* EntryNamed(const QString& name) {
 
 } // namespace
 
-QImage LoadFormulaPicture(const QString& name) {
+namespace {
+
+// The resource of the stored picture; empty for an unknown name.
+QString FormulaResourcePath(const QString& name) {
     static const bool initialised = (InitFormulaResources(), true);
     Q_UNUSED(initialised);
     const FormulaEntry* e = EntryNamed(name);
     if (!e) return {};
-    return QImage(QStringLiteral(":/formulas/") + QString::fromStdString(FormulaResourceName(*e)) +
-                  QStringLiteral(".png"));
+    return QStringLiteral(":/formulas/") + QString::fromStdString(FormulaResourceName(*e)) +
+           QStringLiteral(".png");
+}
+
+} // namespace
+
+QImage LoadFormulaPicture(const QString& name) {
+    const QString path = FormulaResourcePath(name);
+    return path.isEmpty() ? QImage() : QImage(path);
+}
+
+QSize FormulaPictureSize(const QString& name) {
+    const QString path = FormulaResourcePath(name);
+    return path.isEmpty() ? QSize() : QImageReader(path).size();
 }
 
 QImage FormulaPictureAt(const QString& name, double ratio) {

@@ -9,6 +9,8 @@ namespace lumora {
 // The picture named like "FORMEL21M1", found without regard to case ("Formel21m1" finds it).
 // A null image when there is no picture of that name.
 QImage LoadFormulaPicture(const QString& name);
+// Its size, read from the picture's header alone (empty for an unknown name).
+QSize FormulaPictureSize(const QString& name);
 
 // The same picture at `ratio` device pixels per logical pixel (its devicePixelRatio): the stored
 // one at ratio 1, else the formula drawn again at that ratio, so that it stays sharp on a screen

@@ -49,22 +49,6 @@ QStringList Look(QDialog* dialog) {
     return lines;
 }
 
-// The controls whose text is not shown whole; a rich or several-line label by its own hint,
-// since the shared check measures every label as one plain line.
-QStringList CutTexts(const QDialog* dialog) {
-    QStringList cut = platform::CutControlTexts(dialog);
-    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-        if (!label->text().contains(QLatin1Char('<')) && !label->text().contains(QLatin1Char('\n')))
-            continue;
-        cut.removeIf([label](const QString& fault) {
-            return fault.startsWith(label->objectName() + QLatin1Char(':'));
-        });
-        if (label->sizeHint().width() > label->width() || label->sizeHint().height() > label->height())
-            cut << label->objectName();
-    }
-    return cut;
-}
-
 struct Dialogs {
     AtomState state;
     std::unique_ptr<TBtnBottomDlg> orbit = std::make_unique<TBtnBottomDlg>(state);
@@ -117,7 +101,7 @@ void TestDialogsPresentation::growForAClassWithinTheScreenAndComeBack() {
         // Room for a window manager's frame.
         QVERIFY2(dialog->width() <= screen.width() - 40 && dialog->height() <= screen.height() - 40,
                  name);
-        const QStringList cut = CutTexts(dialog);
+        const QStringList cut = platform::CutControlTexts(dialog);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         dialog->show();
         QTRY_VERIFY(dialog->isVisible());

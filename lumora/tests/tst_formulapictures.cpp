@@ -100,6 +100,7 @@ void TestFormulaPictures::programNamesFindAPictureForEveryState() {
                 const QString name = FormulaPictureName(n, l, m);
                 const QImage picture = LoadFormulaPicture(name);
                 QVERIFY2(!picture.isNull(), qPrintable(name));
+                QCOMPARE(FormulaPictureSize(name), picture.size());
                 QVERIFY2(!seen.contains(picture), qPrintable(name + " repeats a picture"));
                 seen.append(picture);
             }
@@ -121,6 +122,7 @@ void TestFormulaPictures::namesWithoutAPictureGiveANullImage_data() {
 void TestFormulaPictures::namesWithoutAPictureGiveANullImage() {
     QFETCH(QString, name);
     QVERIFY(LoadFormulaPicture(name).isNull());
+    QVERIFY(FormulaPictureSize(name).isEmpty());
 }
 
 QTEST_MAIN(TestFormulaPictures)

@@ -184,14 +184,14 @@ int TForm4::StoredWidth() const {
     const QString name = state_.QuantumN < 5
                              ? FormulaNameOf(state_.QuantumN, state_.QuantumL, state_.QuantumM)
                              : QString();
-    const int client = name.isEmpty() ? ClientSize().width() : LoadFormulaPicture(name).width() + 2;
+    const int client = name.isEmpty() ? ClientSize().width() : FormulaPictureSize(name).width() + 2;
     return client + frame.left() + frame.right();
 }
 
 double TForm4::PresentationScale(const QString& name) const {
     if (!platform::Presentation::On()) return 1.0;
     const double capitals = FormulaCapitalHeight(name);
-    const QSize stored = LoadFormulaPicture(name).size();
+    const QSize stored = FormulaPictureSize(name);
     if (!(capitals > 0) || stored.isEmpty()) return 1.0;
     // Half a pixel more: the letters' outlines are hinted to whole pixels.
     double scale = (platform::Presentation::MinCapitalPixels() + 0.5) / capitals;

@@ -60,10 +60,15 @@ QStringList CutControlTexts(const QWidget* root) {
             text = label->text();
             if (text.isEmpty()) continue;
             has = label->contentsRect().size();
-            needs = label->wordWrap()
-                        ? metrics.boundingRect(QRect(0, 0, has.width(), 100000),
-                                               Qt::TextWordWrap, text).size()
-                        : QSize(metrics.horizontalAdvance(text), metrics.ascent());
+            if (text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('\n'))) {
+                // Rich text or several lines: as the label lays itself out.
+                has = label->size();
+                needs = label->sizeHint();
+            } else if (label->wordWrap()) {
+                needs = metrics.boundingRect(QRect(0, 0, has.width(), 100000), Qt::TextWordWrap, text).size();
+            } else {
+                needs = QSize(metrics.horizontalAdvance(text), metrics.ascent());
+            }
         } else if (const auto* field = qobject_cast<const QLineEdit*>(w)) {
             text = field->text();
             if (text.isEmpty()) continue;

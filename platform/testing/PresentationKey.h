@@ -35,4 +35,16 @@ inline QString PresentationKeyFault(QWidget* focus) {
     return {};
 }
 
+// The same, pressed where the keyboard is in `window` once it is active (the window itself
+// where no control has the focus); also says where the window did not become active or the
+// keyboard is in another one.
+inline QString PresentationKeyFaultIn(QWidget* window) {
+    if (!QTest::qWaitForWindowActive(window))
+        return QStringLiteral("%1 did not become active").arg(window->objectName());
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    if (focus->window() != window)
+        return QStringLiteral("the keyboard is in %1, another window").arg(focus->objectName());
+    return PresentationKeyFault(focus);
+}
+
 } // namespace platform

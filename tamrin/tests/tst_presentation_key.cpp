@@ -28,11 +28,7 @@ private slots:
                 [&] { QVERIFY(QMetaObject::invokeMethod(form.get(), slot)); });
             QVERIFY2(window, "no help window");
         }
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
-        QVERIFY2(focus->window() == window, qPrintable(focus->objectName()));
-
-        const QString fault = platform::PresentationKeyFault(focus);
+        const QString fault = platform::PresentationKeyFaultIn(window);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };

@@ -89,6 +89,20 @@ const ControlRow IndicatorRows[] = {
      .height = 17},
 };
 
+// A 1200 px window with a grown panel of the indicator rows along its top.
+struct IndicatorPanel {
+    QWidget window;
+    QFrame* panel = new QFrame(&window);
+    platform::Controls controls;
+    IndicatorPanel() {
+        window.resize(1200, 200);
+        panel->setFixedHeight(30);
+        panel->resize(1200, 30);
+        controls = platform::BuildControls(panel, IndicatorRows);
+        platform::GrowWithPresentation(panel);
+    }
+};
+
 // A field with its arrows beside it, as the programs' panels have them.
 const ControlRow SpinRows[] = {
     {.kind = ControlKind::Field, .name = "Edit1", .left = 18, .top = 20, .width = 31, .height = 25,
@@ -332,13 +346,10 @@ private slots:
     // bar's arrow buttons and arrows grow by the panel's factor, the texts stay whole; off,
     // the application's style and every pixel are back.
     void indicatorsAndScrollArrowsGrowWithThePanel() {
-        QWidget window;
-        window.resize(1200, 200);
-        auto* panel = new QFrame(&window);
-        panel->setFixedHeight(30);
-        panel->resize(1200, 30);
-        const platform::Controls c = platform::BuildControls(panel, IndicatorRows);
-        platform::GrowWithPresentation(panel);
+        IndicatorPanel f;
+        QWidget& window = f.window;
+        QFrame* panel = f.panel;
+        const platform::Controls& c = f.controls;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* radio = c.Get<QRadioButton>(QStringLiteral("Radio"));
@@ -382,13 +393,9 @@ private slots:
     // A scroll bar its window places itself, below a grown panel, takes the panel's grown
     // arrows, also when the panel grows by less on a narrower window; off, it is as before.
     void controlOutsideGrowsLikeThePanel() {
-        QWidget window;
-        window.resize(1200, 200);
-        auto* panel = new QFrame(&window);
-        panel->setFixedHeight(30);
-        panel->resize(1200, 30);
-        platform::BuildControls(panel, IndicatorRows);
-        platform::GrowWithPresentation(panel);
+        IndicatorPanel f;
+        QWidget& window = f.window;
+        QFrame* panel = f.panel;
         auto* bar = new QScrollBar(Qt::Horizontal, &window);
         bar->setGeometry(0, 150, 600, 17);
         platform::GrowLikePanel(bar, panel);

@@ -100,14 +100,26 @@ HelpWindow::HelpWindow(const QString& filePath, QWidget* parent)
         const double wanted = Presentation::TextPixelSize(browser_->font().family(), false);
         SetZoomSteps(on ? static_cast<int>(std::ceil(std::log(wanted / normalPixels) / std::log(1.2)))
                         : 0);
+        // An open window grows for the zoomed text; switched off, it keeps its size.
+        if (on && isVisible() && screen()) {
+            const QRect area = screen()->availableGeometry();
+            const QSize wanted = WantedSize(area);
+            if (width() < wanted.width() || height() < wanted.height())
+                setGeometry(PlaceInside(wanted, area));
+        }
     };
     if (Presentation::On()) followPresentation(true);
     connect(&Presentation::Instance(), &Presentation::Changed, this, followPresentation);
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen)
-        setGeometry(PlaceInside(QSize(640, 560), screen->availableGeometry()));
+        setGeometry(PlaceInside(WantedSize(screen->availableGeometry()), screen->availableGeometry()));
     else
         resize(640, 560);
+}
+
+QSize HelpWindow::WantedSize(const QRect& area) {
+    const QSize normal(640, 560);
+    return Presentation::On() ? normal.expandedTo(area.size() * 2 / 3) : normal;
 }
 
 QRect HelpWindow::PlaceInside(const QSize& wanted, const QRect& area) {

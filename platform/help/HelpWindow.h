@@ -42,6 +42,9 @@ public:
     // Where a window of `wanted` size goes on a screen's available area: inside it, centred, and
     // shrunk to fit where the area is smaller (a projector at 200 %).
     static QRect PlaceInside(const QSize& wanted, const QRect& area);
+    // The size the window asks for on that area: 640 x 560, and in the presentation mode, whose
+    // text is zoomed with the screen, at least two thirds of the area.
+    static QSize WantedSize(const QRect& area);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

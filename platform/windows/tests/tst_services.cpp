@@ -85,6 +85,7 @@ private slots:
     void helpTextZoomsFromTheKeyboardAndTheWheel();
     void helpOpensInsideTheAvailableArea_data();
     void helpOpensInsideTheAvailableArea();
+    void helpOpensLargeInThePresentationMode();
     void aboutBoxLayout();
     void messageBoxButtonsGrowWithThePresentationMode();
     void dialogStandsInTheMiddleOrKeepsItsTitleOnTheScreen();
@@ -326,6 +327,21 @@ void TestServices::helpOpensInsideTheAvailableArea() {
     if (area.width() >= 680 && area.height() >= 600) QCOMPARE(placed.size(), QSize(640, 560));
     QVERIFY(qAbs(placed.center().x() - area.center().x()) <= 1);
 
+    HelpWindow help(QStringLiteral("none.HLP"));
+    QVERIFY(help.screen()->availableGeometry().contains(help.geometry()));
+}
+
+// Zoomed for a class, the help text needs a larger window than 640 x 560 (on a 4K screen it
+// showed a few words a line): two thirds of the area, inside it.
+void TestServices::helpOpensLargeInThePresentationMode() {
+    const QRect uhd(0, 0, 3840, 2120);
+    QCOMPARE(HelpWindow::WantedSize(uhd), QSize(640, 560));
+    Presentation::SetOn(true);
+    const auto off = qScopeGuard([] { Presentation::SetOn(false); });
+    const QRect placed = HelpWindow::PlaceInside(HelpWindow::WantedSize(uhd), uhd);
+    QVERIFY(uhd.contains(placed));
+    QVERIFY(placed.width() >= 3840 * 2 / 3 && placed.height() >= 2120 * 2 / 3);
+    // On a small area the mode still opens it inside.
     HelpWindow help(QStringLiteral("none.HLP"));
     QVERIFY(help.screen()->availableGeometry().contains(help.geometry()));
 }
